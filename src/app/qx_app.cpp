@@ -1,0 +1,58 @@
+#include "app/qx_app.h"
+
+#include "app/calculation_run.h"
+#include "exchange/exchange_file.h"
+#include "settings/qx_doc.h"
+#include "settings/qx_view.h"
+
+namespace qx {
+namespace {
+
+const char kSettingsMode[] = "/s";
+// 設定画面を開けません (the settings window cannot be opened)
+const char kNoWindowMessage[] =
+    "\x90\xdd\x92\xe8\x89\xe6\x96\xca\x82\xf0\x8aJ\x82\xaf\x82\xdc\x82\xb9\x82\xf1";
+
+int StatusOf(const CalculationResult& run) {
+  if (!run.output.ok) return kExitWriteFailed;
+  switch (run.outcome) {
+    case WalkOutcome::kAreasWritten: return kExitOk;
+    case WalkOutcome::kErrorReported: return kExitLinesReported;
+    case WalkOutcome::kNothingProcessed: return kExitNothingProcessed;
+  }
+  return kExitOk;
+}
+
+}  // namespace
+
+CQXApp::CQXApp(IFileSystem& files, IMessageBox& messages, ISettingsWindow* settingsWindow)
+    : files_(files), messages_(messages), settingsWindow_(settingsWindow) {}
+
+int CQXApp::InitInstance(const std::vector<std::string>& arguments) {
+  CQXDoc document(files_, messages_);
+  document.LoadSettings();
+  // The form's initial update runs in both modes, before the mode is chosen: it normalises
+  // two rounding codes that the calculation then uses.
+  CQXView view;
+  view.OnInitialUpdate(document);
+
+  const std::string firstArgument = arguments.empty() ? std::string() : arguments.front();
+  int status = kExitOk;
+  if (firstArgument == kSettingsMode) {
+    if (settingsWindow_ == nullptr || !settingsWindow_->Run(document, view)) {
+      messages_.ShowError(kNoWindowMessage);
+      status = kExitNoWindow;
+    }
+  } else {
+    const CalculationResult run = RunCalculation(firstArgument, document, files_, messages_);
+    if (!run.output.ok) {
+      messages_.ShowError(WriteFailureMessage(kOutputFileName, run.output.reason));
+    }
+    status = StatusOf(run);
+  }
+  // The settings table is written back at the end of every run, in both modes.
+  if (!document.SaveSettings().ok && status != kExitWriteFailed) status = kExitWriteFailed;
+  return status;
+}
+
+}  // namespace qx

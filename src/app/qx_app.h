@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "app/front_end.h"
+#include "platform/file_system.h"
+#include "platform/message_box.h"
+
+namespace qx {
+
+// Exit statuses of the program.
+enum ExitStatus : int {
+  kExitOk = 0,               // areas written, or settings mode ended
+  kExitLinesReported = 1,    // the error report was written: lines that belong to no figure
+  kExitNothingProcessed = 2, // no "temp.txt", or no segment on layers 0 to 15: no file written
+  kExitWriteFailed = 3,      // "jwc_temp.txt" or "QX2d.ini" could not be written
+  kExitNoWindow = 4,         // settings mode could not show its window
+};
+
+// Start-up: loads the settings, chooses the mode by the first argument and runs it.
+class CQXApp {
+ public:
+  CQXApp(IFileSystem& files, IMessageBox& messages, ISettingsWindow* settingsWindow);
+
+  // `arguments` are the command-line arguments after the program name.
+  int InitInstance(const std::vector<std::string>& arguments);
+
+ private:
+  IFileSystem& files_;
+  IMessageBox& messages_;
+  ISettingsWindow* settingsWindow_;
+};
+
+}  // namespace qx

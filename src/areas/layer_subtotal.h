@@ -1,0 +1,11 @@
+#pragma once
+
+#include "areas/area_row.h"
+#include "settings/qx_doc.h"
+
+namespace qx {
+
+// Appends the subtotal row of the layer whose rows follow `subtotalStart`.
+void AddLayerSubtotal(CAreaRowList& areaRows, CQXDoc& document);
+
+}  // namespace qx

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "figures/segment.h"
+
+namespace qx {
+
+// Finds the rectangles and right triangles of one layer at a time.
+// The layer walk assigns `segments` and `divisionLines`, calls `Run`, and on a count of 0 the
+// figure tables read and erase `rectangleEdges` and `triangleEdges`.
+class CShapeFinder {
+ public:
+  // Prepares the layer's segments and searches its figures; returns the number of solid
+  // segments that belong to no figure (those left as read, plus `uncoveredSegments`).
+  int Run();
+
+  // Brings T (second list, second index) into chain orientation behind S, so T.p2 == S.p1.
+  // Mode 1 may reverse either segment, mode 2 only T.
+  static bool ChainSegments(CSegmentList& first, std::size_t firstIndex, CSegmentList& second,
+                            std::size_t secondIndex, int mode);
+  // True when the two elements of `segments` have the same two ends, in either order.
+  bool SameEnds(std::size_t a, std::size_t b) const;
+
+  std::int32_t unprocessedCount = 0;
+  CSegmentList segments;
+  CSegmentList divisionLines;
+  CSegmentList triangleEdges;
+  CSegmentList rectangleEdges;
+  // Solid segments as read that were cut or joined and whose length the figures' sides do not
+  // wholly cover, in file order; the error report marks them after the leftover ones.
+  CSegmentList uncoveredSegments;
+};
+
+}  // namespace qx

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "platform/file_system.h"
+
+namespace qx {
+
+// The real files of a directory (the working directory unless another is given).
+class CDiskFileSystem : public IFileSystem {
+ public:
+  explicit CDiskFileSystem(std::string directory = {});
+  std::unique_ptr<ILineReader> OpenForReading(const std::string& name) override;
+  FileResult ReplaceFile(const std::string& name, const std::string& contents) override;
+
+ private:
+  std::string PathOf(const std::string& name) const;
+  std::string directory_;
+};
+
+}  // namespace qx

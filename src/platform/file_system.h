@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace qx {
+
+// The outcome of a file operation; `reason` says why it failed, in words a user understands.
+struct FileResult {
+  bool ok = true;
+  std::string reason;
+
+  static FileResult Success() { return {}; }
+  static FileResult Failure(std::string why) { return {false, std::move(why)}; }
+};
+
+// Lines of a text file, one at a time, without their line ends (CR LF or LF); bytes unchanged.
+class ILineReader {
+ public:
+  virtual ~ILineReader() = default;
+  // False at the end of the file or after a read error; `Failed` tells the two apart.
+  virtual bool ReadLine(std::string& line) = 0;
+  virtual bool Failed() const = 0;
+};
+
+// The working directory's files, named without a path.  Texts are code page 932 bytes.
+class IFileSystem {
+ public:
+  virtual ~IFileSystem() = default;
+  // Null when the file cannot be opened.
+  virtual std::unique_ptr<ILineReader> OpenForReading(const std::string& name) = 0;
+  // Replaces the file atomically: a reader sees the old contents or all of `contents`, never a part.
+  // When anything fails the old file is left as it was.
+  virtual FileResult ReplaceFile(const std::string& name, const std::string& contents) = 0;
+};
+
+// The message for a file that cannot be opened: the name, ": " and "ファイルがありません".
+std::string MissingFileMessage(const std::string& name);
+// The message for a file that cannot be written: the name, ": ", "書き込めません" and the reason.
+std::string WriteFailureMessage(const std::string& name, const std::string& reason);
+
+// The bytes of a text file with CR LF after every line, as QX writes all its files.
+std::string JoinCrLf(const std::vector<std::string>& lines);
+
+// Writes `lines` as a text file with CR LF line ends, replacing the file atomically.
+FileResult WriteTextFile(IFileSystem& files, const std::string& name,
+                         const std::vector<std::string>& lines);
+
+}  // namespace qx

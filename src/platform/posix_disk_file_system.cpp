@@ -1,0 +1,150 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/disk_file_system.h"
+
+namespace qx {
+namespace {
+
+std::string ErrnoText(int error) { return std::strerror(error); }
+
+class CFileLineReader : public ILineReader {
+ public:
+  explicit CFileLineReader(std::FILE* file) : file_(file) {}
+  ~CFileLineReader() override { std::fclose(file_); }
+  CFileLineReader(const CFileLineReader&) = delete;
+  CFileLineReader& operator=(const CFileLineReader&) = delete;
+
+  bool ReadLine(std::string& line) override {
+    line.clear();
+    bool any = false;
+    for (;;) {
+      if (next_ == end_ && !Refill()) break;
+      any = true;
+      const char* start = buffer_.data() + next_;
+      const void* found = std::memchr(start, '\n', end_ - next_);
+      if (found == nullptr) {
+        line.append(start, end_ - next_);
+        next_ = end_;
+        continue;
+      }
+      const std::size_t length = static_cast<const char*>(found) - start;
+      line.append(start, length);
+      next_ += length + 1;
+      StripCarriageReturn(line);
+      return true;
+    }
+    if (failed_ || !any) return false;
+    StripCarriageReturn(line);  // a last line without a line end
+    return true;
+  }
+
+  bool Failed() const override { return failed_; }
+
+ private:
+  static void StripCarriageReturn(std::string& line) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+  }
+
+  bool Refill() {
+    if (failed_ || std::feof(file_)) return false;
+    const std::size_t count = std::fread(buffer_.data(), 1, buffer_.size(), file_);
+    if (count == 0 && std::ferror(file_)) failed_ = true;
+    next_ = 0;
+    end_ = count;
+    return count > 0;
+  }
+
+  std::FILE* file_;
+  std::vector<char> buffer_ = std::vector<char>(1 << 16);
+  std::size_t next_ = 0;
+  std::size_t end_ = 0;
+  bool failed_ = false;
+};
+
+// Writes everything or reports why not; short writes are retried.
+bool WriteAll(int descriptor, const std::string& contents, int& error) {
+  const char* data = contents.data();
+  std::size_t left = contents.size();
+  while (left > 0) {
+    const ssize_t written = ::write(descriptor, data, left);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      return false;
+    }
+    data += written;
+    left -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+}  // namespace
+
+CDiskFileSystem::CDiskFileSystem(std::string directory) : directory_(std::move(directory)) {}
+
+std::string CDiskFileSystem::PathOf(const std::string& name) const {
+  if (directory_.empty()) return name;
+  return directory_ + "/" + name;
+}
+
+std::unique_ptr<ILineReader> CDiskFileSystem::OpenForReading(const std::string& name) {
+  const std::string path = PathOf(name);
+  struct stat info {};
+  // A directory opens on some systems and then fails on the first read; it is no text file.
+  if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return nullptr;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (file == nullptr) return nullptr;
+  return std::make_unique<CFileLineReader>(file);
+}
+
+// The new contents go to a temporary file beside the target, reach the disk, and only then take
+// the target's name, so the host or the next run never finds a half-written file.
+FileResult CDiskFileSystem::ReplaceFile(const std::string& name, const std::string& contents) {
+  const std::string path = PathOf(name);
+  struct stat info {};
+  if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
+    return FileResult::Failure(ErrnoText(EISDIR));
+  }
+  std::string temporary = PathOf("." + name + ".XXXXXX");
+  std::vector<char> pattern(temporary.begin(), temporary.end());
+  pattern.push_back('\0');
+  const int descriptor = ::mkstemp(pattern.data());
+  if (descriptor < 0) return FileResult::Failure(ErrnoText(errno));
+  temporary = pattern.data();
+
+  int error = 0;
+  bool ok = WriteAll(descriptor, contents, error);
+  if (ok && ::fsync(descriptor) != 0) {
+    error = errno;
+    ok = false;
+  }
+  // Keep the permissions an existing file had; a new file gets the usual ones.
+  const mode_t mode = (::stat(path.c_str(), &info) == 0) ? (info.st_mode & 07777) : 0644;
+  if (ok && ::fchmod(descriptor, mode) != 0) {
+    error = errno;
+    ok = false;
+  }
+  if (::close(descriptor) != 0 && ok) {
+    error = errno;
+    ok = false;
+  }
+  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    error = errno;
+    ok = false;
+  }
+  if (!ok) {
+    ::unlink(temporary.c_str());
+    return FileResult::Failure(ErrnoText(error));
+  }
+  return FileResult::Success();
+}
+
+}  // namespace qx

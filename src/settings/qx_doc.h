@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "platform/file_system.h"
+#include "platform/message_box.h"
+#include "settings/field_list.h"
+
+namespace qx {
+
+// Settings lines by number (line k of "QX2d.ini" is entry k).
+enum SettingLine : int {
+  kFactorDigits = 1,
+  kFactorRounding = 2,
+  kProductDigits = 3,
+  kProductRounding = 4,
+  kTotalDigits = 5,
+  kTotalRounding = 6,
+  kTextKind = 7,
+  kShowRawValues = 8,
+  kShowSideLengths = 9,
+  kSideLengthOffset = 10,
+  kOutputLayer = 12,
+  kOutputColor = 13,
+  kRowPitch = 24,
+  kMarkerSize = 25,
+  kSideLengthTextKind = 28,
+  kMultiplicationSign = 29,
+  kOutsideSideLengths = 30,
+  kLabelOption = 33,  // the name of this line, not its value
+  kSettingLineCount = 34,
+};
+
+constexpr char kSettingsFileName[] = "QX2d.ini";
+
+// The settings table: one name and one integer value per line of the settings file.
+class CQXDoc {
+ public:
+  CQXDoc(IFileSystem& files, IMessageBox& messages);  // the table holds the defaults
+
+  // Loads the settings file over the table; entries the file does not have keep their values.
+  // A missing or unreadable file is reported in a message box.
+  void LoadSettings();
+  // Writes all lines atomically; on failure the message box names the file and the reason and
+  // the previous file stays as it was.
+  FileResult SaveSettings();
+
+  std::int32_t Value(int line) const { return settingValues[static_cast<std::size_t>(line)]; }
+
+  std::int32_t maxDigitsY = 0;
+  std::int32_t maxDigitsX = 0;
+  CFieldList lineFields;
+  std::array<std::string, kSettingLineCount + 1> settingNames;
+  std::array<std::int32_t, kSettingLineCount + 1> settingValues{};
+
+ private:
+  IFileSystem& files_;
+  IMessageBox& messages_;
+};
+
+}  // namespace qx

@@ -1,0 +1,68 @@
+#include "support/fakes.h"
+
+namespace qx::test {
+namespace {
+
+class CMemoryLineReader : public ILineReader {
+ public:
+  CMemoryLineReader(std::string contents, std::size_t failAfter)
+      : contents_(std::move(contents)), failAfter_(failAfter) {}
+
+  bool ReadLine(std::string& line) override {
+    if (failed_ || position_ >= contents_.size()) return false;
+    if (linesRead_ == failAfter_) {
+      failed_ = true;
+      return false;
+    }
+    std::size_t end = contents_.find('\n', position_);
+    if (end == std::string::npos) end = contents_.size();
+    line = contents_.substr(position_, end - position_);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    position_ = end + 1;
+    ++linesRead_;
+    return true;
+  }
+  bool Failed() const override { return failed_; }
+
+ private:
+  std::string contents_;
+  std::size_t failAfter_;
+  std::size_t position_ = 0;
+  std::size_t linesRead_ = 0;
+  bool failed_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<ILineReader> CMemoryFileSystem::OpenForReading(const std::string& name) {
+  const auto file = files.find(name);
+  if (file == files.end()) return nullptr;
+  const auto failure = failReadsAfter.find(name);
+  const std::size_t failAfter = failure == failReadsAfter.end() ? SIZE_MAX : failure->second;
+  return std::make_unique<CMemoryLineReader>(file->second, failAfter);
+}
+
+FileResult CMemoryFileSystem::ReplaceFile(const std::string& name, const std::string& contents) {
+  const auto failure = failWrites.find(name);
+  if (failure != failWrites.end()) return FileResult::Failure(failure->second);
+  files[name] = contents;
+  writeLog.push_back(name);
+  return FileResult::Success();
+}
+
+std::vector<std::string> SplitCrLf(const std::string& contents) {
+  std::vector<std::string> lines;
+  std::size_t position = 0;
+  while (position < contents.size()) {
+    const std::size_t end = contents.find("\r\n", position);
+    if (end == std::string::npos) {
+      lines.push_back(contents.substr(position));
+      break;
+    }
+    lines.push_back(contents.substr(position, end - position));
+    position = end + 2;
+  }
+  return lines;
+}
+
+}  // namespace qx::test

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/file_system.h"
+#include "platform/message_box.h"
+
+namespace qx::test {
+
+// Files in memory.  A name listed in `failWrites` cannot be written; `failReadsAfter` makes the
+// reader fail after that many lines, as a disk error in the middle of a file would.
+class CMemoryFileSystem : public IFileSystem {
+ public:
+  std::unique_ptr<ILineReader> OpenForReading(const std::string& name) override;
+  FileResult ReplaceFile(const std::string& name, const std::string& contents) override;
+
+  bool Has(const std::string& name) const { return files.count(name) != 0; }
+
+  std::map<std::string, std::string> files;
+  std::map<std::string, std::string> failWrites;  // name -> reason
+  std::map<std::string, std::size_t> failReadsAfter;
+  std::vector<std::string> writeLog;  // names in the order they were replaced
+};
+
+// Remembers every message instead of showing it.
+class CRecordingMessageBox : public IMessageBox {
+ public:
+  void ShowError(const std::string& text) override { messages.push_back(text); }
+  std::vector<std::string> messages;
+};
+
+// The lines of a file's bytes, split at CR LF; a last line without CR LF is kept as it is.
+std::vector<std::string> SplitCrLf(const std::string& contents);
+
+}  // namespace qx::test
