@@ -6,11 +6,31 @@
 
 namespace qx {
 
+class CShapeFinder;
+
+// How a layer's segments are prepared and searched.  The straightforward search is the
+// reference that every faster one must match exactly: same figures, same order, same edge
+// orientation, same leftover segments.
+class IFigureSearch {
+ public:
+  virtual ~IFigureSearch() = default;
+  // Joins and cuts `segments` at the division lines.
+  virtual void PrepareSegments(CShapeFinder& finder) const = 0;
+  // Records the figures in `triangleEdges` and `rectangleEdges`, leaves in `segments` what no
+  // figure consumed, and returns the number of solid segments as read that remain unused.
+  virtual int FindFigures(CShapeFinder& finder) const = 0;
+};
+
+// The search the product uses.
+const IFigureSearch& DefaultFigureSearch();
+
 // Finds the rectangles and right triangles of one layer at a time.
 // The layer walk assigns `segments` and `divisionLines`, calls `Run`, and on a count of 0 the
 // figure tables read and erase `rectangleEdges` and `triangleEdges`.
 class CShapeFinder {
  public:
+  explicit CShapeFinder(const IFigureSearch& search = DefaultFigureSearch()) : search_(&search) {}
+
   // Prepares the layer's segments and searches its figures; returns the number of solid
   // segments that belong to no figure (those left as read, plus `uncoveredSegments`).
   int Run();
@@ -30,6 +50,9 @@ class CShapeFinder {
   // Solid segments as read that were cut or joined and whose length the figures' sides do not
   // wholly cover, in file order; the error report marks them after the leftover ones.
   CSegmentList uncoveredSegments;
+
+ private:
+  const IFigureSearch* search_;
 };
 
 }  // namespace qx
