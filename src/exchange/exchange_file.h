@@ -40,15 +40,43 @@ class CExchangeFile {
   std::array<double, 11> textWidth{};
   std::vector<CSegmentList> layerSegments;
   std::vector<CSegmentList> layerDivisionLines;
+  // Commands whose first line has been taken; later lines of "lg", "lc" and "cn" are not
+  // header lines, and later "ly" and "lt" lines change only the current value.
+  bool layerGroupTaken = false;
+  bool layerTaken = false;
+  bool lineColorTaken = false;
+  bool lineTypeTaken = false;
+  bool textKindTaken = false;
 
   // ---- output ---------------------------------------------------------------------------------
   // Writes the area output from the run's rows (`firstArgument` selects the labels) and
-  // stores the label option and the side-length text kind in the settings table.
+  // stores the label option and the side-length text kind in the settings table.  When the
+  // file cannot be written both settings keep the values they had.
   FileResult WriteResult(CAreaRowList& areaRows, CQXDoc& document,
                          const std::string& firstArgument, IFileSystem& files);
   // Tells the user, then writes the error report that marks the layer's leftover solid segments.
   FileResult WriteErrorReport(int layerIndex, int count, const CShapeFinder& finder,
                               CQXDoc& document, IMessageBox& messages, IFileSystem& files);
+
+  // The steps of WriteResult, in its order.
+  void BuildFormulaTexts(const CQXDoc& document);
+  void ReadLabelOption(const std::string& firstArgument, const CQXDoc& document);
+  void ComputeLayout(const CQXDoc& document);
+  FileResult WriteOutputFile(CQXDoc& document, IFileSystem& files);
+
+  // The label of figure number `figureNumber` (1 for the run's first figure).
+  std::string LabelText(std::int32_t figureNumber) const;
+
+  // The blocks of the output file.
+  void AppendMarkerBlock(std::vector<std::string>& lines, std::int32_t figureNumber,
+                         std::size_t rowIndex, CQXDoc& document) const;
+  void AppendTableLine(std::vector<std::string>& lines, std::size_t rowIndex,
+                       const CQXDoc& document) const;
+  void AppendSubtotalBlock(std::vector<std::string>& lines, std::size_t rowIndex,
+                           const CQXDoc& document) const;
+  void AppendTableFrame(std::vector<std::string>& lines, const CQXDoc& document) const;
+  void AppendSideLengthBlock(std::vector<std::string>& lines, const CAreaRow& row,
+                             CQXDoc& document) const;
 
   std::int32_t labelStart = -2;
   std::string optionText;
@@ -61,6 +89,7 @@ class CExchangeFile {
   double subtotalX = 0.0;
   double rawSubtotalX = 0.0;
   double halfTextHeight = 0.0;
+  double characterWidth = 0.0;  // how far the horizontal lines reach beyond their columns
   CSegmentList leftoverSegments;
   std::vector<CAreaRow> outputRows;
 };

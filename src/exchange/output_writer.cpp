@@ -1,10 +1,70 @@
-// PLACEHOLDER until the writer lands.
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "exchange/exchange_file.h"
+#include "exchange/output_lines.h"
 
 namespace qx {
+namespace {
 
-FileResult CExchangeFile::WriteResult(CAreaRowList&, CQXDoc&, const std::string&, IFileSystem&) {
-  return FileResult::Success();
+// The two settings the output changes; a file that could not be written changes neither.
+struct CWriterSettings {
+  std::string labelOption;
+  std::int32_t sideLengthTextKind = 0;
+
+  static CWriterSettings Of(const CQXDoc& document) {
+    return {document.settingNames[kLabelOption], document.Value(kSideLengthTextKind)};
+  }
+  void RestoreInto(CQXDoc& document) const {
+    document.settingNames[kLabelOption] = labelOption;
+    document.settingValues[kSideLengthTextKind] = sideLengthTextKind;
+  }
+};
+
+}  // namespace
+
+FileResult CExchangeFile::WriteResult(CAreaRowList& areaRows, CQXDoc& document,
+                                      const std::string& firstArgument, IFileSystem& files) {
+  outputRows = std::move(areaRows.rows);
+  areaRows.rows.clear();
+  BuildFormulaTexts(document);
+  ReadLabelOption(firstArgument, document);
+  ComputeLayout(document);
+  const CWriterSettings before = CWriterSettings::Of(document);
+  const FileResult written = WriteOutputFile(document, files);
+  if (!written.ok) before.RestoreInto(document);
+  outputRows.clear();
+  return written;
+}
+
+FileResult CExchangeFile::WriteOutputFile(CQXDoc& document, IFileSystem& files) {
+  std::vector<std::string> lines;
+  lines.push_back("ly" + SettingCode(document.Value(kOutputLayer), layer[0]));
+  lines.push_back("lc" + SettingCode(document.Value(kOutputColor), lineColor[0]));
+  lines.push_back("cn" + SettingCode(document.Value(kTextKind), textKind[0]));
+  lines.push_back(kSolidLineType);
+
+  const bool showSideLengths = document.Value(kShowSideLengths) == 1;
+  std::int32_t figureNumber = 0;
+  for (std::size_t index = 0; index < outputRows.size(); ++index) {
+    if (outputRows[index].Kind() == kSubtotalRow) {
+      AppendSubtotalBlock(lines, index, document);
+      continue;
+    }
+    ++figureNumber;
+    AppendMarkerBlock(lines, figureNumber, index, document);
+    AppendTableLine(lines, index, document);
+    if (showSideLengths) AppendSideLengthBlock(lines, outputRows[index], document);
+  }
+  AppendTableFrame(lines, document);
+
+  // The host's own state when it wrote the input, whatever the settings asked for.
+  lines.push_back("ly" + layer[0]);
+  lines.push_back("lc" + lineColor[0]);
+  lines.push_back("cn" + textKind[0]);
+  lines.push_back("lt" + lineType[0]);
+  return WriteTextFile(files, kOutputFileName, lines);
 }
 
 }  // namespace qx

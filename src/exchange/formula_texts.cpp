@@ -1,0 +1,44 @@
+#include <cstdint>
+#include <string>
+
+#include "exchange/exchange_file.h"
+#include "numbers/printing.h"
+#include "numbers/rounding.h"
+
+namespace qx {
+namespace {
+
+// Six bytes each in code page 932, so the signs stand in one column whichever is chosen.
+const char kTimesSign[] = "  \x81\x7e  ";  // "  ×  "
+const char kAsteriskSign[] = "  *   ";
+const char kLetterSign[] = "  x   ";
+const char kHalfSuffix[] = "  /  2";
+
+const char* SignText(std::int32_t setting) {
+  if (setting == 1) return kTimesSign;
+  if (setting == 2) return kAsteriskSign;
+  return kLetterSign;
+}
+
+// The width that right-aligns every length of the run to the widest integer part.
+int FittedWidth(std::int32_t maxDigits, int digits) {
+  return static_cast<int>(static_cast<std::int64_t>(maxDigits) + digits + 1);
+}
+
+}  // namespace
+
+void CExchangeFile::BuildFormulaTexts(const CQXDoc& document) {
+  // The lengths were rounded and printed with at most this many decimals.
+  const int digits = ClampDigits(document.Value(kFactorDigits));
+  const int widthX = FittedWidth(document.maxDigitsX, digits);
+  const int widthY = FittedWidth(document.maxDigitsY, digits);
+  const std::string sign = SignText(document.Value(kMultiplicationSign));
+  for (CAreaRow& row : outputRows) {
+    if (row.Kind() != kTriangleRow && row.Kind() != kRectangleRow) continue;
+    row.formulaText = FormatFixed(row.lengthX, digits, widthX) + sign +
+                      FormatFixed(row.lengthY, digits, widthY);
+    if (row.Kind() == kTriangleRow) row.formulaText += kHalfSuffix;
+  }
+}
+
+}  // namespace qx

@@ -1,0 +1,45 @@
+#include "exchange/output_metrics.h"
+
+#include <cstddef>
+
+#include "numbers/conversions.h"
+
+namespace qx {
+namespace {
+
+constexpr std::int32_t kFirstTextKind = 1;
+constexpr std::int32_t kLastTextKind = 10;
+
+bool IsTextKind(std::int32_t kind) { return kind >= kFirstTextKind && kind <= kLastTextKind; }
+
+// The host gives metrics for text kinds 1 to 10 only.  Any other setting ("Jww" among them)
+// asks for the input's own text kind; when that is no text kind either, kind 1 is the
+// host's default.
+std::size_t MeasuredTextKind(const CExchangeFile& exchange, const CQXDoc& document) {
+  const std::int32_t configured = document.Value(kTextKind);
+  if (IsTextKind(configured)) return static_cast<std::size_t>(configured);
+  const std::int32_t input = TextToInt(exchange.textKind[0]);
+  if (IsTextKind(input)) return static_cast<std::size_t>(input);
+  return static_cast<std::size_t>(kFirstTextKind);
+}
+
+// A layer group the host never writes has no scale; the first group's stands in.
+std::int32_t LayerGroupScale(const CExchangeFile& exchange) {
+  const std::int32_t group = exchange.layerGroup;
+  const bool known = group >= 0 && static_cast<std::size_t>(group) < exchange.scales.size();
+  return exchange.scales[known ? static_cast<std::size_t>(group) : 0];
+}
+
+}  // namespace
+
+COutputMetrics OutputMetrics(const CExchangeFile& exchange, const CQXDoc& document) {
+  const std::size_t kind = MeasuredTextKind(exchange, document);
+  COutputMetrics metrics;
+  metrics.scale = LayerGroupScale(exchange);
+  metrics.textHeight = exchange.textHeight[kind];
+  metrics.textWidth = exchange.textWidth[kind];
+  metrics.textSpacing = exchange.textSpacing[kind];
+  return metrics;
+}
+
+}  // namespace qx

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+
+#include "exchange/exchange_file.h"
+#include "settings/qx_doc.h"
+
+namespace qx {
+
+// The host's text size and scale that the output is measured with: the text kind setting's
+// metrics at the input's layer-group scale.
+struct COutputMetrics {
+  std::int32_t scale = 0;
+  double textHeight = 0.0;  // at scale 1
+  double textWidth = 0.0;
+  double textSpacing = 0.0;
+};
+
+COutputMetrics OutputMetrics(const CExchangeFile& exchange, const CQXDoc& document);
+
+}  // namespace qx

@@ -1,0 +1,88 @@
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "exchange/exchange_file.h"
+#include "exchange/output_lines.h"
+#include "exchange/output_metrics.h"
+#include "numbers/conversions.h"
+
+namespace qx {
+namespace {
+
+constexpr std::int32_t kHorizontalSide = 1;
+constexpr std::int32_t kVerticalSide = -1;
+constexpr std::size_t kRectangleSides = 4;
+constexpr std::size_t kTriangleSides = 3;
+
+// The host counts the offset in whole drawing units with 32-bit arithmetic: the division
+// truncates toward zero, and an overflowing product wraps instead of being undefined.
+std::int32_t SideOffset(std::int32_t scale, std::int32_t offsetSetting, std::int32_t sign) {
+  return Wrap32(static_cast<std::int64_t>(scale) * offsetSetting * sign) / 10;
+}
+
+// A positive offset pushes a text towards the figure's inside: up or left for the sides below
+// or right of the centre (sign +1), down or right for the others.
+void AppendSideText(std::vector<std::string>& lines, const CAreaRow& row, std::size_t side,
+                    std::int32_t offset) {
+  if (row.codes[side] == kHorizontalSide) {
+    lines.push_back(HorizontalTextLine(row.markX[side], row.markY[side] + offset,
+                                       row.lengthXText));
+  } else {
+    lines.push_back(VerticalTextLine(row.markX[side] - offset, row.markY[side],
+                                     row.lengthYText));
+  }
+}
+
+struct CSideSettings {
+  std::int32_t scale = 0;
+  std::int32_t offset = 0;
+  bool onlyNearSides = false;
+};
+
+void AppendRectangleSides(std::vector<std::string>& lines, const CAreaRow& row,
+                          const CSideSettings& settings) {
+  for (std::size_t side = 1; side <= kRectangleSides; ++side) {
+    const bool near = row.markX[side] >= row.centreX && row.markY[side] <= row.centreY;
+    if (!near && settings.onlyNearSides) continue;
+    lines.push_back(near ? kNearSideColour : kFarSideColour);
+    AppendSideText(lines, row, side, SideOffset(settings.scale, settings.offset, near ? 1 : -1));
+  }
+}
+
+// Only the legs are labelled; the setting that leaves out far sides is for rectangles.
+void AppendTriangleSides(std::vector<std::string>& lines, const CAreaRow& row,
+                         const CSideSettings& settings) {
+  for (std::size_t side = 1; side <= kTriangleSides; ++side) {
+    bool near = false;
+    if (row.codes[side] == kHorizontalSide) {
+      near = row.markY[side] <= row.centreY;
+    } else if (row.codes[side] == kVerticalSide) {
+      near = row.markX[side] >= row.centreX;
+    } else {
+      continue;
+    }
+    lines.push_back(near ? kNearSideColour : kFarSideColour);
+    AppendSideText(lines, row, side, SideOffset(settings.scale, settings.offset, near ? 1 : -1));
+  }
+}
+
+}  // namespace
+
+void CExchangeFile::AppendSideLengthBlock(std::vector<std::string>& lines, const CAreaRow& row,
+                                          CQXDoc& document) const {
+  std::int32_t& sideTextKind = document.settingValues[kSideLengthTextKind];
+  if (sideTextKind == 0) sideTextKind = document.Value(kTextKind);
+  lines.push_back("cn" + IntToText(sideTextKind));
+
+  CSideSettings settings;
+  settings.scale = OutputMetrics(*this, document).scale;
+  settings.offset = document.Value(kSideLengthOffset);
+  settings.onlyNearSides = document.Value(kOutsideSideLengths) == 1;
+  if (row.Kind() == kRectangleRow) AppendRectangleSides(lines, row, settings);
+  if (row.Kind() == kTriangleRow) AppendTriangleSides(lines, row, settings);
+
+  lines.push_back("cn" + SettingCode(document.Value(kTextKind), textKind[0]));
+}
+
+}  // namespace qx
