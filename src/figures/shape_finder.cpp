@@ -1,31 +1,49 @@
-// PLACEHOLDER until recognition lands.
 #include "figures/shape_finder.h"
+
+#include <utility>
 
 namespace qx {
 namespace {
 
-class CPlaceholderSearch : public IFigureSearch {
- public:
-  void PrepareSegments(CShapeFinder&) const override {}
-  int FindFigures(CShapeFinder& finder) const override {
-    return static_cast<int>(finder.segments.size());
-  }
-};
+void Reverse(CSegment& segment) { std::swap(segment.p1, segment.p2); }
 
 }  // namespace
 
-const IFigureSearch& DefaultFigureSearch() {
-  static const CPlaceholderSearch search;
-  return search;
+int CShapeFinder::Run() {
+  unprocessedCount = 0;
+  uncoveredSegments.clear();
+  segmentsAsRead = segments;
+  search_->PrepareSegments(*this);
+  unprocessedCount = search_->FindFigures(*this);
+  return unprocessedCount;
 }
 
-int CShapeFinder::Run() {
-  search_->PrepareSegments(*this);
-  return unprocessedCount = search_->FindFigures(*this);
-}
-bool CShapeFinder::ChainSegments(CSegmentList&, std::size_t, CSegmentList&, std::size_t, int) {
+// Every access goes through list and index: the two lists may be one and the same.
+bool CShapeFinder::ChainSegments(CSegmentList& first, std::size_t firstIndex, CSegmentList& second,
+                                 std::size_t secondIndex, int mode) {
+  if (first[firstIndex].p1 == second[secondIndex].p2) return true;
+  if (first[firstIndex].p1 == second[secondIndex].p1) {
+    Reverse(second[secondIndex]);
+    return true;
+  }
+  if (mode == 2) return false;
+  if (first[firstIndex].p2 == second[secondIndex].p2) {
+    Reverse(first[firstIndex]);
+    return true;
+  }
+  if (first[firstIndex].p2 == second[secondIndex].p1) {
+    Reverse(first[firstIndex]);
+    Reverse(second[secondIndex]);
+    return true;
+  }
   return false;
 }
-bool CShapeFinder::SameEnds(std::size_t, std::size_t) const { return false; }
+
+bool CShapeFinder::SameEnds(std::size_t a, std::size_t b) const {
+  const CSegment& first = segments[a];
+  const CSegment& second = segments[b];
+  return (first.p2 == second.p2 && first.p1 == second.p1) ||
+         (first.p2 == second.p1 && first.p1 == second.p2);
+}
 
 }  // namespace qx

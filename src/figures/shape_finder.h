@@ -44,6 +44,8 @@ class CShapeFinder {
 
   std::int32_t unprocessedCount = 0;
   CSegmentList segments;
+  // The layer's segments as `Run` received them, before preparation changed anything.
+  CSegmentList segmentsAsRead;
   CSegmentList divisionLines;
   CSegmentList triangleEdges;
   CSegmentList rectangleEdges;

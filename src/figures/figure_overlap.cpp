@@ -1,0 +1,110 @@
+#include "figures/figure_overlap.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "figures/shape_finder.h"
+
+namespace qx {
+namespace {
+
+double Cross(const CDPoint& o, const CDPoint& a, const CDPoint& b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+double SignedArea(const CCorners& corners) {
+  double twice = 0.0;
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const CDPoint& p = corners[i];
+    const CDPoint& q = corners[(i + 1) % corners.size()];
+    twice += p.x * q.y - q.x * p.y;
+  }
+  return twice / 2.0;
+}
+
+CCorners CounterClockwise(CCorners corners) {
+  if (SignedArea(corners) < 0) std::reverse(corners.begin(), corners.end());
+  return corners;
+}
+
+CDPoint Between(const CDPoint& p, const CDPoint& q, double t) {
+  return CDPoint(p.y + (q.y - p.y) * t, p.x + (q.x - p.x) * t);
+}
+
+// Keeps the part of the convex polygon on the left of the line from a to b.
+CCorners ClipLeftOf(const CCorners& polygon, const CDPoint& a, const CDPoint& b) {
+  CCorners kept;
+  for (std::size_t i = 0; i < polygon.size(); ++i) {
+    const CDPoint& p = polygon[(i + polygon.size() - 1) % polygon.size()];
+    const CDPoint& q = polygon[i];
+    const double cp = Cross(a, b, p);
+    const double cq = Cross(a, b, q);
+    // The signs differ strictly here, so the division is safe.
+    if ((cp >= 0) != (cq >= 0)) kept.push_back(Between(p, q, cp / (cp - cq)));
+    if (cq >= 0) kept.push_back(q);
+  }
+  return kept;
+}
+
+// Both figures are convex: triangles and axis-parallel rectangles.
+double SharedArea(const CCorners& a, const CCorners& b) {
+  CCorners shared = CounterClockwise(a);
+  const CCorners clip = CounterClockwise(b);
+  for (std::size_t i = 0; i < clip.size() && !shared.empty(); ++i) {
+    shared = ClipLeftOf(shared, clip[i], clip[(i + 1) % clip.size()]);
+  }
+  return shared.size() < 3 ? 0.0 : std::fabs(SignedArea(shared));
+}
+
+bool AllDivisionLines(const CSegmentList& edges) {
+  return std::all_of(edges.begin(), edges.end(),
+                     [](const CSegment& edge) { return edge.kind == kDivision; });
+}
+
+bool RefusedBeside(const CCorners& corners, const CCorners& recorded, bool allDivision,
+                   bool refuseOverlaps) {
+  if (allDivision && SameCorners(corners, recorded)) return true;
+  return refuseOverlaps && FiguresOverlap(corners, recorded);
+}
+
+bool RefusedAmong(const CCorners& corners, const CSegmentList& recorded, std::size_t edgeCount,
+                  bool allDivision, bool refuseOverlaps) {
+  for (std::size_t first = 0; first + edgeCount <= recorded.size(); first += edgeCount) {
+    const CCorners other = FigureCorners(recorded, first, edgeCount);
+    if (RefusedBeside(corners, other, allDivision, refuseOverlaps)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+CCorners FigureCorners(const CSegmentList& edges, std::size_t first, std::size_t count) {
+  CCorners corners;
+  for (std::size_t i = first; i < first + count; ++i) corners.push_back(edges[i].p2);
+  return corners;
+}
+
+bool FiguresOverlap(const CCorners& a, const CCorners& b) {
+  const double smaller = std::min(std::fabs(SignedArea(a)), std::fabs(SignedArea(b)));
+  // A figure without area has no interior to share.
+  if (smaller == 0.0) return false;
+  return SharedArea(a, b) > smaller * 1e-6;
+}
+
+bool SameCorners(const CCorners& a, const CCorners& b) {
+  if (a.size() != b.size()) return false;
+  auto before = [](const CDPoint& p, const CDPoint& q) { return p.y < q.y || (p.y == q.y && p.x < q.x); };
+  CCorners left = a, right = b;
+  std::sort(left.begin(), left.end(), before);
+  std::sort(right.begin(), right.end(), before);
+  return left == right;
+}
+
+bool FigureRefused(const CShapeFinder& finder, const CSegmentList& edges, bool refuseOverlaps) {
+  const CCorners corners = FigureCorners(edges, 0, edges.size());
+  const bool allDivision = AllDivisionLines(edges);
+  return RefusedAmong(corners, finder.triangleEdges, 3, allDivision, refuseOverlaps) ||
+         RefusedAmong(corners, finder.rectangleEdges, 4, allDivision, refuseOverlaps);
+}
+
+}  // namespace qx

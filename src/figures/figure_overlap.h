@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "figures/segment.h"
+
+namespace qx {
+
+class CShapeFinder;
+
+// A figure as the polygon of its corners: the `p2` ends of its edges, in edge order.
+using CCorners = std::vector<CDPoint>;
+
+CCorners FigureCorners(const CSegmentList& edges, std::size_t first, std::size_t count);
+
+// True when the interiors share more than one millionth of the smaller figure's area.
+// Figures that only touch along sides or at corners do not overlap.
+bool FiguresOverlap(const CCorners& a, const CCorners& b);
+
+// True when both figures have the same corners, whatever the edge order.
+bool SameCorners(const CCorners& a, const CCorners& b);
+
+// Whether a newly closed chain may be recorded beside the figures `finder` already holds.
+// A figure whose edges are all division lines is never recorded twice (nothing would use it
+// up), and with `refuseOverlaps` no figure may overlap a recorded one.
+bool FigureRefused(const CShapeFinder& finder, const CSegmentList& edges, bool refuseOverlaps);
+
+}  // namespace qx

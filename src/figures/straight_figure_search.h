@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+
+#include "figures/search_rules.h"
+#include "figures/shape_finder.h"
+
+namespace qx {
+
+// The figure search exactly as the recognition rules describe it: exhaustive scans over full
+// copies of the lists, one pass per figure.  Slow on large layers, but every faster search is
+// checked against it.
+class CStraightFigureSearch : public IFigureSearch {
+ public:
+  explicit CStraightFigureSearch(const CSearchRules& rules = CSearchRules()) : rules_(rules) {}
+
+  void PrepareSegments(CShapeFinder& finder) const override;
+  int FindFigures(CShapeFinder& finder) const override;
+
+  // Cuts `segments` element `targetIndex` where `divisionLines` element `lineIndex` meets it.
+  void SplitSegment(CShapeFinder& finder, std::size_t lineIndex, std::size_t targetIndex) const;
+
+  const CSearchRules& Rules() const { return rules_; }
+
+ private:
+  CSearchRules rules_;
+};
+
+}  // namespace qx
