@@ -1,12 +1,34 @@
-// PLACEHOLDER until field splitting lands.
 #include "settings/field_list.h"
 
 #include "numbers/conversions.h"
 
 namespace qx {
+namespace {
+
+const char kNoField[] = "Dummy";
+
+}  // namespace
 
 CFieldList::CFieldList() { fields.fill("0"); }
-void CFieldList::Split(const std::string&, char) { fields.fill("Dummy"); }
+
+// Walks the line once with a cursor; lines can be megabytes long, so the front is never erased.
+// An empty token leaves the field index where it is, so runs of separators and leading
+// separators make no fields, and a trailing separator leaves the empty text in the next field.
+void CFieldList::Split(const std::string& text, char separator) {
+  fields.fill(kNoField);
+  // The line is read as if one separator followed it.
+  const std::size_t length = text.size() + 1;
+  std::size_t position = 0;
+  std::size_t field = 0;
+  while (position < length && field < fields.size()) {
+    std::size_t end = text.find(separator, position);
+    if (end == std::string::npos) end = text.size();
+    fields[field].assign(text, position, end - position);
+    if (end != position) ++field;
+    position = end + 1;
+  }
+}
+
 double CFieldList::TextToDouble(const std::string& text) { return qx::TextToDouble(text); }
 std::int32_t CFieldList::TextToInt(const std::string& text) { return qx::TextToInt(text); }
 std::string CFieldList::CodeToDigits(const std::string& text) { return qx::CodeToDigits(text); }
