@@ -1,9 +1,166 @@
-// PLACEHOLDER until the settings form lands.
 #include "settings/qx_view.h"
 
-namespace qx {
+#include "numbers/conversions.h"
 
-void CQXView::OnInitialUpdate(CQXDoc&) {}
-void CQXView::RefreshControls() {}
+namespace qx {
+namespace {
+
+const char kFollowsMark[] = "(F)";
+const char kArrow[] = "-->";
+const char kNoArrow[] = "   ";
+
+// Values read from the settings file may be anything a 32-bit integer holds; the form's
+// arithmetic is done wider and wraps as 32-bit arithmetic would, so no value overflows.
+std::int64_t Twice(std::int32_t value) { return 2 * static_cast<std::int64_t>(value); }
+
+std::int32_t NextRounding(std::int32_t code) { return code >= 3 ? 1 : code + 1; }
+
+bool IsChecked(std::int32_t settingValue) { return settingValue == 1; }
+
+}  // namespace
+
+std::string CQXView::RoundingLabel(std::int32_t code) {
+  switch (code) {
+    case 0: return "  ----  ";
+    case 1: return "\x90\xd8\x82\xe8\x8f\xe3\x82\xb0";  // 切り上げ
+    case 2: return "\x8el\x8e\xcc\x8c\xdc\x93\xfc";     // 四捨五入
+    case 3: return "\x90\xd8\x82\xe8\x8e\xcc\x82\xc4";  // 切り捨て
+    default: return std::string();
+  }
+}
+
+void CQXView::OnInitialUpdate(CQXDoc& document) {
+  WriteBoundFields();
+  document_ = &document;
+  factorDigits = document.Value(kFactorDigits);
+  factorRounding = document.Value(kFactorRounding);
+  productDigits = document.Value(kProductDigits);
+  productRounding = document.Value(kProductRounding);
+  totalDigits = document.Value(kTotalDigits);
+  totalRounding = document.Value(kTotalRounding);
+  textKindIndex = Wrap32(static_cast<std::int64_t>(document.Value(kTextKind)) - 1);
+  controls_.showRawValuesChecked = IsChecked(document.Value(kShowRawValues));
+  controls_.showSideLengthsChecked = IsChecked(document.Value(kShowSideLengths));
+  closeRequested_ = false;
+  RefreshControls();
+}
+
+void CQXView::RefreshControls() {
+  controls_.productRoundingEnabled = true;
+  controls_.totalRoundingEnabled = true;
+
+  std::string productLabel = IntToText(productDigits);
+  if (productDigits == Twice(factorDigits)) {
+    productLabel += kFollowsMark;
+    productRounding = 0;
+    controls_.productRoundingEnabled = false;
+  }
+  std::string totalLabel = IntToText(totalDigits);
+  if (totalDigits == productDigits) {
+    totalLabel += kFollowsMark;
+    totalRounding = 0;
+    controls_.totalRoundingEnabled = false;
+  }
+
+  controls_.captions = {IntToText(factorDigits), RoundingLabel(factorRounding), productLabel,
+                        RoundingLabel(productRounding), totalLabel, RoundingLabel(totalRounding)};
+  WriteBoundFields();
+  StoreWorkingValues();
+}
+
+void CQXView::OnFactorDigits() {
+  factorDigits = factorDigits >= 3 ? 0 : factorDigits + 1;
+  productDigits = Wrap32(Twice(factorDigits));
+  totalDigits = productDigits;
+  productArrowText = kArrow;
+  totalArrowText = kArrow;
+  RefreshControls();
+}
+
+void CQXView::OnFactorRounding() {
+  factorRounding = NextRounding(factorRounding);
+  RefreshControls();
+}
+
+void CQXView::OnProductDigits() {
+  const std::int64_t next = static_cast<std::int64_t>(productDigits) + 1;
+  productDigits = next > Twice(factorDigits) ? 0 : Wrap32(next);
+  if (productRounding == 0) productRounding = 1;
+  totalDigits = productDigits;
+  productArrowText = kNoArrow;
+  totalArrowText = kArrow;
+  RefreshControls();
+}
+
+void CQXView::OnProductRounding() {
+  productRounding = NextRounding(productRounding);
+  RefreshControls();
+}
+
+void CQXView::OnTotalDigits() {
+  const std::int64_t next = static_cast<std::int64_t>(totalDigits) + 1;
+  totalDigits = next > productDigits ? 0 : Wrap32(next);
+  if (totalRounding == 0) totalRounding = 1;
+  totalArrowText = kNoArrow;
+  RefreshControls();
+}
+
+void CQXView::OnTotalRounding() {
+  totalRounding = NextRounding(totalRounding);
+  RefreshControls();
+}
+
+void CQXView::OnConfirmButton() {
+  ReadBoundFields();
+  StoreWorkingValues();
+  if (document_ != nullptr) {
+    CQXDoc& document = *document_;
+    // No checked button would store text kind 0, which gives the output texts no size; that
+    // happens whenever the table holds the input's own text kind (99999), which checks none.
+    if (textKindIndex >= 0) {
+      document.settingValues[kTextKind] = textKindIndex + 1;
+    }
+    document.settingValues[kShowRawValues] = controls_.showRawValuesChecked ? 1 : 0;
+    document.settingValues[kShowSideLengths] = controls_.showSideLengthsChecked ? 1 : 0;
+    document.SaveSettings();
+  }
+  closeRequested_ = true;
+}
+
+void CQXView::OnCancelButton() { closeRequested_ = true; }
+
+void CQXView::OnTextKindButton(int position) {
+  if (position >= 0 && position < kTextKindButtonCount) controls_.checkedTextKind = position;
+}
+
+void CQXView::OnShowRawValuesCheck(bool checked) { controls_.showRawValuesChecked = checked; }
+
+void CQXView::OnShowSideLengthsCheck(bool checked) { controls_.showSideLengthsChecked = checked; }
+
+// Writing the radio group checks the button at `textKindIndex`, so it undoes a text kind the
+// user picked since the form last read its controls.
+void CQXView::WriteBoundFields() {
+  controls_.productArrowText = productArrowText;
+  controls_.totalArrowText = totalArrowText;
+  controls_.checkedTextKind =
+      textKindIndex >= 0 && textKindIndex < kTextKindButtonCount ? textKindIndex : -1;
+}
+
+void CQXView::ReadBoundFields() {
+  productArrowText = controls_.productArrowText;
+  totalArrowText = controls_.totalArrowText;
+  textKindIndex = controls_.checkedTextKind;
+}
+
+void CQXView::StoreWorkingValues() {
+  if (document_ == nullptr) return;
+  CQXDoc& document = *document_;
+  document.settingValues[kFactorDigits] = factorDigits;
+  document.settingValues[kFactorRounding] = factorRounding;
+  document.settingValues[kProductDigits] = productDigits;
+  document.settingValues[kProductRounding] = productRounding;
+  document.settingValues[kTotalDigits] = totalDigits;
+  document.settingValues[kTotalRounding] = totalRounding;
+}
 
 }  // namespace qx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -7,15 +8,93 @@
 
 namespace qx {
 
-// The settings form without its window: the working values, the captions and enabled states it
-// shows, and its handlers.  A window shows this state and forwards clicks; a calculation run
-// uses it without any window for the form's initial update.
+// The identifiers of the form's addressed controls.
+enum FormControlId : int {
+  kFactorDigitsButton = 1000,
+  kFactorRoundingButton = 1001,
+  kProductDigitsButton = 1002,
+  kProductRoundingButton = 1003,
+  kTotalDigitsButton = 1004,
+  kTotalRoundingButton = 1005,
+  kFirstTextKindButton = 1006,  // 1006 to 1015: text kind 1 to 10
+  kShowRawValuesCheck = 1016,
+  kCancelButton = 1017,
+  kConfirmButton = 1018,
+  kProductArrow = 1019,
+  kTotalArrow = 1020,
+  kShowSideLengthsCheck = 1021,
+};
+
+constexpr int kTextKindButtonCount = 10;
+constexpr int kDigitsAndRoundingButtonCount = 6;
+
+// What the form's controls show.  Texts are code page 932 bytes.
+struct CFormControls {
+  // Buttons 1000 to 1005 in this order.
+  std::array<std::string, kDigitsAndRoundingButtonCount> captions;
+  bool productRoundingEnabled = true;  // 1003
+  bool totalRoundingEnabled = true;    // 1005
+  std::string productArrowText;        // 1019
+  std::string totalArrowText;          // 1020
+  int checkedTextKind = -1;            // position 0 to 9 in the group 1006 to 1015, -1 for none
+  bool showRawValuesChecked = false;   // 1016
+  bool showSideLengthsChecked = false; // 1021
+};
+
+// The settings form without its window: the working values, what the controls show, and the
+// handlers.  A window copies `Controls()` onto its controls after every event and forwards every
+// click; a calculation run uses the form only for its initial update.
 class CQXView {
  public:
-  // Fills the form from the document and refreshes it (which already normalises two rounding
-  // codes in the settings table).
+  // Fills the form from the settings table and refreshes it, which already normalises two
+  // rounding codes in the table.  Runs again when the settings are reloaded.
   void OnInitialUpdate(CQXDoc& document);
+  // Recomputes captions and enabled states, writes the bound fields to the controls and the six
+  // working values to settings lines 1 to 6.
   void RefreshControls();
+
+  void OnFactorDigits();
+  void OnFactorRounding();
+  void OnProductDigits();
+  void OnProductRounding();
+  void OnTotalDigits();
+  void OnTotalRounding();
+  // Stores all nine settings, saves the settings file and asks the window to close.
+  void OnConfirmButton();
+  // Asks the window to close; the text kind and the check boxes are not stored.
+  void OnCancelButton();
+
+  // The controls that change by themselves when clicked; the window reports their new state.
+  void OnTextKindButton(int position);  // 0 to 9
+  void OnShowRawValuesCheck(bool checked);
+  void OnShowSideLengthsCheck(bool checked);
+
+  // The caption of a rounding code; empty for a code that is none of the four.
+  static std::string RoundingLabel(std::int32_t code);
+
+  const CFormControls& Controls() const { return controls_; }
+  bool CloseRequested() const { return closeRequested_; }
+
+  // The bound fields and the working copy of settings lines 1 to 6.
+  std::int32_t textKindIndex = -1;
+  std::string productArrowText;
+  std::string totalArrowText;
+  std::int32_t factorDigits = 0;
+  std::int32_t factorRounding = 0;
+  std::int32_t productDigits = 0;
+  std::int32_t productRounding = 0;
+  std::int32_t totalDigits = 0;
+  std::int32_t totalRounding = 0;
+
+ private:
+  void WriteBoundFields();
+  void ReadBoundFields();
+  void StoreWorkingValues();
+
+  // The document whose settings table the form edits; it outlives the form.
+  CQXDoc* document_ = nullptr;
+  CFormControls controls_;
+  bool closeRequested_ = false;
 };
 
 }  // namespace qx
