@@ -1,13 +1,33 @@
-// PLACEHOLDER until the area tables land.
 #include "areas/figure_table.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "areas/fitted_text.h"
+#include "numbers/rounding.h"
 
 namespace qx {
 
-void CRectangleTable::AddRows(CShapeFinder&, CAreaRowList&, CQXDoc&) {}
-void CRectangleTable::MeasureRectangle(CAreaRow&, std::size_t) const {}
-void CRectangleTable::RoundAndFormat(CAreaRow&, int, int, int, int) {}
-void CTriangleTable::AddRows(CShapeFinder&, CAreaRowList&, CQXDoc&) {}
-void CTriangleTable::MeasureTriangle(CAreaRow&, std::size_t) const {}
-void CTriangleTable::RoundAndFormat(CAreaRow&, int, int, int, int) {}
+CFigureSettings CFigureSettings::From(const CQXDoc& document) {
+  CFigureSettings settings;
+  settings.factorDigits = document.Value(kFactorDigits);
+  settings.factorRounding = document.Value(kFactorRounding);
+  settings.productDigits = document.Value(kProductDigits);
+  settings.productRounding = document.Value(kProductRounding);
+  settings.showSideLengths = document.Value(kShowSideLengths) == 1;
+  return settings;
+}
+
+void CFigureTable::TakeEdges(CSegmentList& finderEdges) {
+  edges = std::move(finderEdges);
+  finderEdges.clear();
+}
+
+void CFigureTable::FormatLengths(CAreaRow& row, int factorDigits, CQXDoc& document) {
+  document.maxDigitsX = std::max(document.maxDigitsX, IntegerWidth(row.lengthX));
+  row.lengthXText = FittedText(row.lengthX, factorDigits);
+  document.maxDigitsY = std::max(document.maxDigitsY, IntegerWidth(row.lengthY));
+  row.lengthYText = FittedText(row.lengthY, factorDigits);
+}
 
 }  // namespace qx

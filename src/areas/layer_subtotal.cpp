@@ -1,8 +1,27 @@
-// PLACEHOLDER until the area tables land.
 #include "areas/layer_subtotal.h"
+
+#include "areas/fitted_text.h"
+#include "numbers/rounding.h"
 
 namespace qx {
 
-void AddLayerSubtotal(CAreaRowList&, CQXDoc&) {}
+void AddLayerSubtotal(CAreaRowList& areaRows, CQXDoc& document) {
+  // The rounded areas are summed, so the subtotal is the sum of the areas as printed.
+  double sum = 0.0;
+  for (std::size_t i = areaRows.subtotalStart; i < areaRows.rows.size(); ++i) {
+    sum = sum + areaRows.rows[i].product;
+  }
+  const int totalDigits = document.Value(kTotalDigits);
+  const double total = RoundValue(sum, totalDigits, document.Value(kTotalRounding));
+
+  CAreaRow row;
+  row.codes[0] = kSubtotalRow;
+  row.rawProductText = BracketedFittedText(sum, document.Value(kProductDigits), true);
+  row.rawProduct = sum;
+  row.productText = FittedText(total, totalDigits, true);
+  row.product = total;
+  areaRows.rows.push_back(row);
+  areaRows.subtotalStart = areaRows.rows.size();
+}
 
 }  // namespace qx

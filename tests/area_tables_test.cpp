@@ -1,0 +1,380 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "areas/area_row.h"
+#include "areas/figure_table.h"
+#include "figures/shape_finder.h"
+#include "numbers/rounding.h"
+#include "settings/qx_doc.h"
+#include "support/fakes.h"
+
+namespace qx {
+namespace {
+
+// Points as the host writes them: x first.
+CDPoint At(double x, double y) { return CDPoint(y, x); }
+
+CSegment Edge(CDPoint p2, CDPoint p1) {
+  CSegment edge;
+  edge.kind = kSolid;
+  edge.p2 = p2;
+  edge.p1 = p1;
+  edge.direction = p1.x == p2.x ? kVertical : (p1.y == p2.y ? kHorizontal : kOblique);
+  return edge;
+}
+
+// The edges of a figure as the search lays them out: each edge starts (p2) at one corner and
+// ends (p1) at the next, so e2.p2 == e1.p1 and the last edge ends where the first starts.
+CSegmentList Chain(const std::vector<CDPoint>& corners) {
+  CSegmentList edges;
+  for (std::size_t k = 0; k < corners.size(); ++k) {
+    edges.push_back(Edge(corners[k], corners[(k + 1) % corners.size()]));
+  }
+  return edges;
+}
+
+void Append(CSegmentList& list, const CSegmentList& more) {
+  list.insert(list.end(), more.begin(), more.end());
+}
+
+struct Settings {
+  int factorDigits;
+  int factorRounding;
+  int productDigits;
+  int productRounding;
+};
+
+class FigureTables : public testing::Test {
+ protected:
+  void Use(const Settings& settings, int showSideLengths = 0) {
+    document.settingValues[kFactorDigits] = settings.factorDigits;
+    document.settingValues[kFactorRounding] = settings.factorRounding;
+    document.settingValues[kProductDigits] = settings.productDigits;
+    document.settingValues[kProductRounding] = settings.productRounding;
+    document.settingValues[kShowSideLengths] = showSideLengths;
+  }
+  const CAreaRow& OnlyRow() {
+    EXPECT_EQ(areaRows.rows.size(), 1u);
+    return areaRows.rows.at(0);
+  }
+
+  test::CMemoryFileSystem files;
+  test::CRecordingMessageBox messages;
+  CQXDoc document{files, messages};
+  CShapeFinder finder;
+  CAreaRowList areaRows;
+  CRectangleTable rectangles;
+  CTriangleTable triangles;
+};
+
+// What a table makes of one figure.
+struct Expected {
+  double lengthX;
+  double lengthY;
+  double rawProduct;
+  double product;
+  const char* lengthXText;
+  const char* lengthYText;
+  const char* productText;
+  const char* rawProductText;
+};
+
+void ExpectRow(const CAreaRow& row, const Expected& expected) {
+  EXPECT_DOUBLE_EQ(row.lengthX, expected.lengthX);
+  EXPECT_DOUBLE_EQ(row.lengthY, expected.lengthY);
+  EXPECT_DOUBLE_EQ(row.rawProduct, expected.rawProduct);
+  EXPECT_DOUBLE_EQ(row.product, expected.product);
+  EXPECT_EQ(row.lengthXText, expected.lengthXText);
+  EXPECT_EQ(row.lengthYText, expected.lengthYText);
+  EXPECT_EQ(row.productText, expected.productText);
+  EXPECT_EQ(row.rawProductText, expected.rawProductText);
+}
+
+// ---- rectangles -------------------------------------------------------------------------------
+
+struct RectangleCase {
+  const char* name;
+  Settings settings;
+  Expected expected;
+};
+void PrintTo(const RectangleCase& c, std::ostream* out) { *out << c.name; }
+
+class RectangleRounding : public FigureTables,
+                          public testing::WithParamInterface<RectangleCase> {};
+
+// The rectangle from (1, 2) to (3.45, 3.17): sides 2.45 and 1.17.
+TEST_P(RectangleRounding, SidesAndAreaAreRoundedAndPrintedFitted) {
+  Use(GetParam().settings);
+  finder.rectangleEdges = Chain({At(1.0, 2.0), At(3.45, 2.0), At(3.45, 3.17), At(1.0, 3.17)});
+  rectangles.AddRows(finder, areaRows, document);
+  const CAreaRow& row = OnlyRow();
+  EXPECT_EQ(row.Kind(), kRectangleRow);
+  EXPECT_DOUBLE_EQ(row.centreX, 2225.0);
+  EXPECT_DOUBLE_EQ(row.centreY, 2585.0);
+  ExpectRow(row, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, RectangleRounding,
+    testing::Values(
+        RectangleCase{"TruncatedSidesAreaHalfUp",
+                      {1, ROUND_TRUNCATE, 2, ROUND_HALF_UP},
+                      {2.4, 1.1, 2.64, 2.64, "2.4", "1.1", "2.64", "(2.64)"}},
+        RectangleCase{"AreaRoundedUpToOneDigitRawKeepsTwiceTheFactorDigits",
+                      {1, ROUND_TRUNCATE, 1, ROUND_UP},
+                      {2.4, 1.1, 2.64, 2.7, "2.4", "1.1", "2.7", "(2.64)"}},
+        RectangleCase{"NoDecimalsGiveOneLeadingBlank",
+                      {0, ROUND_UP, 0, ROUND_NONE},
+                      {3, 2, 6, 6, " 3", " 2", " 6", "( 6)"}},
+        RectangleCase{"SidesHalfUp",
+                      {1, ROUND_HALF_UP, 2, ROUND_HALF_UP},
+                      {2.5, 1.2, 3.0, 3.0, "2.5", "1.2", "3.00", "(3.00)"}},
+        RectangleCase{"FullPrecisionAreaEqualsTheRawOne",
+                      {1, ROUND_TRUNCATE, 2, ROUND_NONE},
+                      {2.4, 1.1, 2.64, 2.64, "2.4", "1.1", "2.64", "(2.64)"}},
+        RectangleCase{"UnroundedSidesAreaTruncated",
+                      {2, ROUND_NONE, 1, ROUND_TRUNCATE},
+                      {2.45, 1.17, 2.8665, 2.8, "2.45", "1.17", "2.8", "(2.8665)"}}),
+    [](const testing::TestParamInfo<RectangleCase>& row) { return std::string(row.param.name); });
+
+TEST_F(FigureTables, RectangleInAnyOrientationAndFromAnyCornerMeasuresTheSame) {
+  Use({3, ROUND_NONE, 6, ROUND_NONE});
+  const std::vector<CDPoint> corners = {At(1.0, 2.0), At(3.45, 2.0), At(3.45, 3.17),
+                                        At(1.0, 3.17)};
+  for (int reversed = 0; reversed < 2; ++reversed) {
+    for (std::size_t start = 0; start < 4; ++start) {
+      std::vector<CDPoint> order;
+      for (std::size_t k = 0; k < 4; ++k) {
+        const std::size_t step = reversed ? 4 - k : k;
+        order.push_back(corners[(start + step) % 4]);
+      }
+      Append(finder.rectangleEdges, Chain(order));
+    }
+  }
+  rectangles.AddRows(finder, areaRows, document);
+  ASSERT_EQ(areaRows.rows.size(), 8u);
+  for (const CAreaRow& row : areaRows.rows) {
+    EXPECT_EQ(row.lengthX, 2.45);
+    EXPECT_EQ(row.lengthY, 1.17);
+    EXPECT_NEAR(row.centreX, 2225.0, 1e-9);
+    EXPECT_NEAR(row.centreY, 2585.0, 1e-9);
+  }
+}
+
+TEST_F(FigureTables, SideLengthsOnRecordMidpointsAndCodesOfAllFourSides) {
+  Use({2, ROUND_HALF_UP, 2, ROUND_HALF_UP}, 1);
+  finder.rectangleEdges = Chain({At(0.0, 0.0), At(4.0, 0.0), At(4.0, 2.0), At(0.0, 2.0)});
+  rectangles.AddRows(finder, areaRows, document);
+  const CAreaRow& row = OnlyRow();
+  EXPECT_EQ(row.codes, (std::array<std::int32_t, 10>{4, 1, -1, 1, -1}));
+  EXPECT_EQ(row.markX, (std::array<double, 10>{0, 2000, 4000, 2000, 0}));
+  EXPECT_EQ(row.markY, (std::array<double, 10>{0, 0, 1000, 2000, 1000}));
+}
+
+TEST_F(FigureTables, SideLengthsOffLeaveMarksAndSideCodesUnset) {
+  Use({2, ROUND_HALF_UP, 2, ROUND_HALF_UP}, 2);  // only 1 means on
+  finder.rectangleEdges = Chain({At(0.0, 0.0), At(4.0, 0.0), At(4.0, 2.0), At(0.0, 2.0)});
+  finder.triangleEdges = Chain({At(0.0, 0.0), At(4.0, 0.0), At(4.0, 2.0)});
+  rectangles.AddRows(finder, areaRows, document);
+  triangles.AddRows(finder, areaRows, document);
+  ASSERT_EQ(areaRows.rows.size(), 2u);
+  for (const CAreaRow& row : areaRows.rows) {
+    EXPECT_EQ(row.codes, (std::array<std::int32_t, 10>{row.Kind()}));
+    EXPECT_EQ(row.markX, (std::array<double, 10>{}));
+    EXPECT_EQ(row.markY, (std::array<double, 10>{}));
+  }
+}
+
+// ---- triangles --------------------------------------------------------------------------------
+
+struct TriangleCase {
+  const char* name;
+  std::vector<CDPoint> corners;
+  Settings settings;
+  Expected expected;
+};
+void PrintTo(const TriangleCase& c, std::ostream* out) { *out << c.name; }
+
+class TriangleRounding : public FigureTables, public testing::WithParamInterface<TriangleCase> {};
+
+TEST_P(TriangleRounding, LegsAndHalfTheirProductAreRoundedAndPrintedFitted) {
+  Use(GetParam().settings);
+  finder.triangleEdges = Chain(GetParam().corners);
+  triangles.AddRows(finder, areaRows, document);
+  const CAreaRow& row = OnlyRow();
+  EXPECT_EQ(row.Kind(), kTriangleRow);
+  ExpectRow(row, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, TriangleRounding,
+    testing::Values(
+        TriangleCase{"TruncatedLegsAreaHalfUp",
+                     {At(0.545, 0.517), At(0.1, 0.2), At(0.545, 0.2)},
+                     {1, ROUND_TRUNCATE, 2, ROUND_HALF_UP},
+                     {0.4, 0.3, 0.06, 0.06, "0.4", "0.3", "0.06", "(0.06)"}},
+        // 1.5 x 1.5 / 2 = 1.125 exactly: both texts print the half away from zero.
+        TriangleCase{"FullPrecisionExactHalfPrintsUp",
+                     {At(0.0, 0.0), At(1.5, 0.0), At(1.5, 1.5)},
+                     {1, ROUND_NONE, 2, ROUND_NONE},
+                     {1.5, 1.5, 1.125, 1.125, "1.5", "1.5", "1.13", "(1.13)"}},
+        TriangleCase{"LegsOneAndFiveNoDecimalsUnrounded",
+                     {At(0.0, 0.0), At(1.0, 0.0), At(1.0, 5.0)},
+                     {0, ROUND_HALF_UP, 0, ROUND_NONE},
+                     {1, 5, 2.5, 2.5, " 1", " 5", " 3", "( 3)"}},
+        TriangleCase{"LegsOneAndFiveAreaHalfUp",
+                     {At(0.0, 0.0), At(1.0, 0.0), At(1.0, 5.0)},
+                     {0, ROUND_HALF_UP, 0, ROUND_HALF_UP},
+                     {1, 5, 2.5, 3, " 1", " 5", " 3", "( 3)"}},
+        TriangleCase{"LegsOneAndFiveAreaTruncated",
+                     {At(0.0, 0.0), At(1.0, 0.0), At(1.0, 5.0)},
+                     {0, ROUND_HALF_UP, 0, ROUND_TRUNCATE},
+                     {1, 5, 2.5, 2, " 1", " 5", " 2", "( 3)"}},
+        // Round up looks at one decimal more only: 2.01 stays 2, 3.3 goes to 4.
+        TriangleCase{"LegsRoundedUp",
+                     {At(0.0, 0.0), At(2.01, 0.0), At(2.01, 3.3)},
+                     {0, ROUND_UP, 1, ROUND_HALF_UP},
+                     {2, 4, 4, 4, " 2", " 4", "4.0", "( 4)"}}),
+    [](const testing::TestParamInfo<TriangleCase>& row) { return std::string(row.param.name); });
+
+TEST_F(FigureTables, TriangleWorkedExampleCentroidMarksAndCodes) {
+  Use({1, ROUND_TRUNCATE, 2, ROUND_HALF_UP}, 1);
+  // e1 oblique, e2 horizontal, e3 vertical.
+  finder.triangleEdges = {Edge(At(0.545, 0.517), At(0.1, 0.2)),
+                          Edge(At(0.1, 0.2), At(0.545, 0.2)),
+                          Edge(At(0.545, 0.2), At(0.545, 0.517))};
+  triangles.AddRows(finder, areaRows, document);
+  const CAreaRow& row = OnlyRow();
+  EXPECT_EQ(row.centreX, 396.66666666666663);
+  EXPECT_EQ(row.centreY, 305.6666666666667);
+  EXPECT_EQ((std::vector<std::int32_t>(row.codes.begin(), row.codes.begin() + 4)),
+            (std::vector<std::int32_t>{3, 100, 1, -1}));
+  EXPECT_EQ(row.markX[1], 0.0);  // the oblique edge gets no mark
+  EXPECT_EQ(row.markY[1], 0.0);
+  EXPECT_EQ(row.markX[2], 322.5);
+  EXPECT_EQ(row.markY[2], 200.0);
+  EXPECT_EQ(row.markX[3], 545.0);
+  EXPECT_EQ(row.markY[3], 358.50000000000006);
+}
+
+TEST_F(FigureTables, ObliqueEdgeAtAnyPositionAndEitherTurnMeasuresTheSame) {
+  Use({3, ROUND_NONE, 6, ROUND_NONE});
+  const std::vector<CDPoint> corners = {At(0.1, 0.2), At(0.545, 0.2), At(0.545, 0.517)};
+  for (int reversed = 0; reversed < 2; ++reversed) {
+    for (std::size_t start = 0; start < 3; ++start) {
+      std::vector<CDPoint> order;
+      for (std::size_t k = 0; k < 3; ++k) {
+        order.push_back(corners[(start + (reversed ? 3 - k : k)) % 3]);
+      }
+      Append(finder.triangleEdges, Chain(order));
+    }
+  }
+  triangles.AddRows(finder, areaRows, document);
+  ASSERT_EQ(areaRows.rows.size(), 6u);
+  for (const CAreaRow& row : areaRows.rows) {
+    EXPECT_DOUBLE_EQ(row.lengthX, 0.445);
+    EXPECT_DOUBLE_EQ(row.lengthY, 0.317);
+    EXPECT_NEAR(row.centreX, 396.6666666666666, 1e-9);
+    EXPECT_NEAR(row.centreY, 305.6666666666667, 1e-9);
+  }
+}
+
+TEST_F(FigureTables, TriangleGroupWithoutObliqueEdgeHasZeroExtents) {
+  Use({2, ROUND_HALF_UP, 2, ROUND_HALF_UP});
+  finder.triangleEdges = {Edge(At(1.0, 1.0), At(1.0, 1.0)), Edge(At(1.0, 1.0), At(2.0, 1.0)),
+                          Edge(At(2.0, 1.0), At(1.0, 1.0))};
+  triangles.AddRows(finder, areaRows, document);
+  ExpectRow(OnlyRow(), {0, 0, 0, 0, "0.00", "0.00", "0.00", "(0.0000)"});
+}
+
+// ---- both tables over a run -------------------------------------------------------------------
+
+TEST_F(FigureTables, RowsFollowEarlierRowsRectanglesBeforeTrianglesInGroupOrder) {
+  Use({2, ROUND_HALF_UP, 2, ROUND_HALF_UP});
+  CAreaRow earlier;
+  earlier.codes[0] = kSubtotalRow;
+  areaRows.rows.push_back(earlier);
+  // The triangle was drawn first; the walk still calls the rectangle table first.
+  finder.triangleEdges = Chain({At(0.0, 0.0), At(3.0, 0.0), At(3.0, 3.0)});
+  finder.rectangleEdges = Chain({At(0.0, 0.0), At(1.0, 0.0), At(1.0, 1.0), At(0.0, 1.0)});
+  Append(finder.rectangleEdges,
+         Chain({At(5.0, 5.0), At(7.0, 5.0), At(7.0, 6.0), At(5.0, 6.0)}));
+  rectangles.AddRows(finder, areaRows, document);
+  triangles.AddRows(finder, areaRows, document);
+
+  ASSERT_EQ(areaRows.rows.size(), 4u);
+  std::vector<std::string> seen;
+  for (const CAreaRow& row : areaRows.rows) {
+    seen.push_back(std::to_string(row.Kind()) + " " + row.productText);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"5 ", "4 1.00", "4 2.00", "3 4.50"}));
+  EXPECT_TRUE(finder.rectangleEdges.empty());
+  EXPECT_TRUE(finder.triangleEdges.empty());
+  EXPECT_EQ(rectangles.Edges().size(), 8u);
+  EXPECT_EQ(triangles.Edges().size(), 3u);
+}
+
+TEST_F(FigureTables, LayerWithoutFiguresTakesTheEmptyListsAndLeavesTheRows) {
+  Use({2, ROUND_HALF_UP, 2, ROUND_HALF_UP});
+  finder.rectangleEdges = Chain({At(0.0, 0.0), At(1.0, 0.0), At(1.0, 1.0), At(0.0, 1.0)});
+  finder.triangleEdges = Chain({At(0.0, 0.0), At(3.0, 0.0), At(3.0, 3.0)});
+  rectangles.AddRows(finder, areaRows, document);
+  triangles.AddRows(finder, areaRows, document);
+  const std::size_t before = areaRows.rows.size();
+
+  rectangles.AddRows(finder, areaRows, document);  // the next layer has none
+  triangles.AddRows(finder, areaRows, document);
+  EXPECT_EQ(areaRows.rows.size(), before);
+  EXPECT_TRUE(rectangles.Edges().empty());
+  EXPECT_TRUE(triangles.Edges().empty());
+}
+
+TEST_F(FigureTables, IncompleteTrailingGroupIsNoFigure) {
+  Use({2, ROUND_HALF_UP, 2, ROUND_HALF_UP});
+  finder.rectangleEdges = Chain({At(0.0, 0.0), At(1.0, 0.0), At(1.0, 1.0), At(0.0, 1.0)});
+  finder.rectangleEdges.push_back(finder.rectangleEdges[0]);
+  finder.triangleEdges = {finder.rectangleEdges[0], finder.rectangleEdges[1]};
+  rectangles.AddRows(finder, areaRows, document);
+  triangles.AddRows(finder, areaRows, document);
+  EXPECT_EQ(areaRows.rows.size(), 1u);
+}
+
+TEST_F(FigureTables, WidestIntegerPartsGrowOverAllFiguresAndNeverShrink) {
+  Use({1, ROUND_HALF_UP, 2, ROUND_HALF_UP});
+  document.maxDigitsY = 4;
+  finder.rectangleEdges = Chain({At(0.0, 0.0), At(12.5, 0.0), At(12.5, 1.0), At(0.0, 1.0)});
+  finder.triangleEdges = Chain({At(0.0, 0.0), At(1.0, 0.0), At(1.0, 345.0)});
+  rectangles.AddRows(finder, areaRows, document);
+  EXPECT_EQ(document.maxDigitsX, 2);
+  EXPECT_EQ(document.maxDigitsY, 4);
+  triangles.AddRows(finder, areaRows, document);
+  EXPECT_EQ(document.maxDigitsX, 2);
+  EXPECT_EQ(document.maxDigitsY, 4);
+  EXPECT_EQ(areaRows.rows[1].lengthYText, "345.0");
+}
+
+TEST_F(FigureTables, DigitSettingsFarOutOfRangeStillGiveShortTexts) {
+  for (const Settings settings : {Settings{INT_MAX, ROUND_HALF_UP, INT_MIN, ROUND_UP},
+                                  Settings{INT_MIN, ROUND_TRUNCATE, INT_MAX, ROUND_NONE}}) {
+    Use(settings);
+    finder.rectangleEdges = Chain({At(0.0, 0.0), At(1.5, 0.0), At(1.5, 2.0), At(0.0, 2.0)});
+    finder.triangleEdges = Chain({At(0.0, 0.0), At(1.5, 0.0), At(1.5, 2.0)});
+    rectangles.AddRows(finder, areaRows, document);
+    triangles.AddRows(finder, areaRows, document);
+  }
+  ASSERT_EQ(areaRows.rows.size(), 4u);
+  for (const CAreaRow& row : areaRows.rows) {
+    for (const std::string* text : {&row.lengthXText, &row.lengthYText, &row.productText,
+                                    &row.rawProductText}) {
+      EXPECT_LE(text->size(), 24u) << *text;
+      EXPECT_FALSE(text->empty());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qx
