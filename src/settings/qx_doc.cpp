@@ -1,10 +1,79 @@
-// PLACEHOLDER until the settings store lands.
 #include "settings/qx_doc.h"
 
-namespace qx {
+#include <utility>
+#include <vector>
 
-CQXDoc::CQXDoc(IFileSystem& files, IMessageBox& messages) : files_(files), messages_(messages) {}
-void CQXDoc::LoadSettings() {}
-FileResult CQXDoc::SaveSettings() { return FileResult::Success(); }
+#include "numbers/conversions.h"
+
+namespace qx {
+namespace {
+
+constexpr std::int32_t kFromInput = 99999;  // written "Jww": take what the input file gives
+
+constexpr std::array<SettingDefault, kSettingLineCount + 1> kDefaults = {{
+    {"", 0},
+    {"FactorDigits", 2},        {"FactorRounding", 2},    {"ProductDigits", 2},
+    {"ProductRounding", 2},     {"TotalDigits", 2},       {"TotalRounding", 2},
+    {"TextKind", 3},            {"ShowRawValues", 0},     {"ShowSideLengths", 0},
+    {"SideLengthOffset", 10},   {"Reserved11", 0},        {"OutputLayer", kFromInput},
+    {"OutputColor", kFromInput}, {"Reserved14", 0},       {"Reserved15", 0},
+    {"Reserved16", 0},          {"Reserved17", 0},        {"Reserved18", 0},
+    {"Reserved19", 0},          {"Reserved20", 0},        {"Reserved21", 0},
+    {"Reserved22", 0},          {"Reserved23", 0},        {"RowPitch", 200},
+    {"MarkerSize", 100},        {"Reserved26", 0},        {"Reserved27", 0},
+    {"SideLengthTextKind", 0},  {"MultiplicationSign", 1}, {"OutsideSideLengths", 0},
+    {"Reserved31", 0},          {"Reserved32", 0},
+    {"/N1", 0},  // the label option lives in the name; "/T" continues from it
+    {"Reserved34", 0},
+}};
+
+std::string ValueText(int line, std::int32_t value) {
+  return line == kOutputLayer || line == kOutputColor ? IntToCodeText(value) : IntToText(value);
+}
+
+}  // namespace
+
+const std::array<SettingDefault, kSettingLineCount + 1>& DefaultSettings() { return kDefaults; }
+
+CQXDoc::CQXDoc(IFileSystem& files, IMessageBox& messages) : files_(files), messages_(messages) {
+  for (std::size_t line = 1; line < kDefaults.size(); ++line) {
+    settingNames[line] = kDefaults[line].name;
+    settingValues[line] = kDefaults[line].value;
+  }
+}
+
+// Code texts are accepted on every line, since TextToInt knows them; a line without a value
+// reads 0.  Entries beyond the file's last line keep what they held.
+void CQXDoc::LoadSettings() {
+  const std::unique_ptr<ILineReader> reader = files_.OpenForReading(kSettingsFileName);
+  if (reader == nullptr) {
+    messages_.ShowError(MissingFileMessage(kSettingsFileName));
+    return;
+  }
+  std::string line;
+  for (std::size_t k = 1; k <= kSettingLineCount && reader->ReadLine(line); ++k) {
+    lineFields.Split(line, ' ');
+    settingNames[k] = lineFields.fields[0];
+    settingValues[k] = TextToInt(lineFields.fields[1]);
+  }
+  if (reader->Failed()) messages_.ShowError(MissingFileMessage(kSettingsFileName));
+}
+
+// Every line is written, so an empty name (a blank line in the file) cannot drop the lines after
+// it; such a line gets its default name back and keeps its value.
+FileResult CQXDoc::SaveSettings() {
+  std::vector<std::string> lines;
+  lines.reserve(kSettingLineCount);
+  for (int k = 1; k <= kSettingLineCount; ++k) {
+    const auto index = static_cast<std::size_t>(k);
+    std::string text = settingNames[index].empty() ? kDefaults[index].name : settingNames[index];
+    text += ' ';
+    text += ValueText(k, settingValues[index]);
+    lines.push_back(std::move(text));
+  }
+  FileResult result = WriteTextFile(files_, kSettingsFileName, lines);
+  if (!result.ok) messages_.ShowError(WriteFailureMessage(kSettingsFileName, result.reason));
+  return result;
+}
 
 }  // namespace qx

@@ -35,6 +35,15 @@ enum SettingLine : int {
 
 constexpr char kSettingsFileName[] = "QX2d.ini";
 
+// What the table holds before the file is loaded, so a missing or short file still gives a full,
+// working table.
+struct SettingDefault {
+  const char* name;
+  std::int32_t value;
+};
+// Index k is line k; index 0 is unused.
+const std::array<SettingDefault, kSettingLineCount + 1>& DefaultSettings();
+
 // The settings table: one name and one integer value per line of the settings file.
 class CQXDoc {
  public:
