@@ -35,7 +35,7 @@ class CFileLineReader : public ILineReader {
         next_ = end_;
         continue;
       }
-      const std::size_t length = static_cast<const char*>(found) - start;
+      const auto length = static_cast<std::size_t>(static_cast<const char*>(found) - start);
       line.append(start, length);
       next_ += length + 1;
       StripCarriageReturn(line);
