@@ -113,10 +113,9 @@ char DigitAt(const DecimalDigits& number, int index) {
 
 }  // namespace
 
-// Exact binary halves go away from zero: the double's exact value is rounded half up to 17
-// significant digits, then half up at the last printed decimal, so 1.125 prints "1.13" while
-// 2.675 prints "2.67" (the double is 2.67499999999999982).  A value that is not finite can
-// only come from a fault upstream; it prints as 0 rather than as a word the host cannot read.
+// Exact binary halves go away from zero: 1.125 prints "1.13", while 2.675 prints "2.67"
+// because the double is 2.67499999999999982.  A value that is not finite can only come from a
+// fault upstream; it prints as 0 rather than as a word the host cannot read.
 std::string FormatFixed(double value, int precision, int width, bool leftJustify) {
   if (!std::isfinite(value)) value = 0.0;
   precision = ClampDigits(precision);

@@ -5,9 +5,12 @@
 namespace qx {
 
 // The one printing rule for every number text of QX ("%f", "%*.*f", "%-*.*f", "(%*.*f)"):
-// the exact value of the double is rounded half up to 17 significant digits, and that digit
-// string half up at the last printed decimal; the sign stands in front of the rounded digits.
-// `width` pads with blanks on the left, or on the right when `leftJustify` is set.
+// exact binary halves go away from zero, because the double's exact value is rounded half up to
+// 17 significant digits and that digit string half up at the last printed decimal, so 1.125
+// prints "1.13" and 2.675 prints "2.67" (the double is 2.67499999999999982).  The sign stands in
+// front of the rounded digits (-0.001 with two decimals is "-0.00").  `precision` is clamped to
+// 0..15; `width` pads with blanks on the left, or on the right when `leftJustify` is set, and a
+// longer text is returned whole.  A value that is not finite prints as 0.
 std::string FormatFixed(double value, int precision, int width = 0, bool leftJustify = false);
 
 }  // namespace qx
