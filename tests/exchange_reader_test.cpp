@@ -75,6 +75,12 @@ std::vector<std::string> Segments(const CExchangeFile& file) {
 
 using Texts = std::vector<std::string>;
 
+// A literal's bytes, embedded NULs included.
+template <std::size_t N>
+std::string Bytes(const char (&literal)[N]) {
+  return std::string(literal, N - 1);
+}
+
 // ---- line forms -------------------------------------------------------------------------------
 
 struct LineCase {
@@ -141,8 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "# 1 2 3", "\t1 2 3 4"},
                  {}},
         LineCase{"BinaryJunkIsIgnored",
-                 {"lt1", std::string("\x81\x40 \xff\x00\x01 \x7f \x80", 12),
-                  std::string("1\0 2 3 4", 8), "\x82\xa0 1 2 3"},
+                 {"lt1", Bytes("\x81\x40 \xff\x00\x01 \x7f \x80"),
+                  Bytes("1\0 2 3 4"), "\x82\xa0 1 2 3"},
                  {"0 solid o (0.001,0.002)-(0.003,0.004)"}}),
     [](const testing::TestParamInfo<LineCase>& row) { return std::string(row.param.name); });
 
