@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "figures/search_rules.h"
+#include "figures/shape_finder.h"
+
+namespace qx::test {
+
+// The five mending rules all off: the search exactly as first described, faults included.
+CSearchRules LiteralRules();
+
+// A segment from a host-style quadruple already in reader units: the first point becomes p2,
+// the second p1, as the reader stores them.
+CSegment DrawnSegment(std::int32_t kind, double x1, double y1, double x2, double y2);
+
+// One layer as the reader files it: every segment in `segments`, division lines also in
+// `divisionLines`.
+struct CDrawing {
+  CDrawing& Solid(double x1, double y1, double x2, double y2);
+  CDrawing& Division(double x1, double y1, double x2, double y2);
+
+  CSegmentList segments;
+  CSegmentList divisionLines;
+};
+
+// A finder holding the layer's lists, ready for `Run` or for one step alone.
+CShapeFinder FinderFor(const CDrawing& drawing, const IFigureSearch& search);
+
+// Areas of the recorded figures from the corners of their edges, rectangles first.
+std::vector<double> FigureAreas(const CShapeFinder& finder);
+double TotalArea(const CShapeFinder& finder);
+
+// What must hold after every `Run`: edges chain end to end in figure order, no area is
+// negative, every solid segment as read lies under figure sides or is counted, and with
+// `noOverlaps` no two figures share area.
+::testing::AssertionResult RunInvariantsHold(const CShapeFinder& finder, int count,
+                                             bool noOverlaps);
+
+// Runs the finder and checks the invariants; returns the count.
+int RunChecked(CShapeFinder& finder, bool noOverlaps);
+
+// "x1,y1-x2,y2" per segment, for readable expectations on lists.
+std::string Describe(const CSegment& segment);
+std::vector<std::string> Describe(const CSegmentList& list);
+
+}  // namespace qx::test
