@@ -1,0 +1,259 @@
+// Runs of the real qx executable in a scratch working directory, compared byte for byte.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/fakes.h"
+
+namespace qx {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+class CScratchDirectory {
+ public:
+  CScratchDirectory() {
+    std::string pattern = (fs::temp_directory_path() / "qx-e2e-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch directory");
+    path_ = pattern;
+  }
+  ~CScratchDirectory() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  CScratchDirectory(const CScratchDirectory&) = delete;
+  CScratchDirectory& operator=(const CScratchDirectory&) = delete;
+
+  const fs::path& Path() const { return path_; }
+
+  void Write(const std::string& name, const std::string& bytes) const {
+    std::ofstream(path_ / name, std::ios::binary) << bytes;
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream file(path_ / name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+  }
+
+ private:
+  fs::path path_;
+};
+
+struct CRunResult {
+  int status = -1;
+  std::string messages;  // standard error: where QX_MESSAGES=stderr sends every message box
+};
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+// QX_MESSAGES=stderr keeps a display-less run from ever waiting on a dialog.
+CRunResult RunQx(const CScratchDirectory& directory, const std::string& argument = "") {
+  const std::string errors = directory.Path().string() + ".stderr";
+  std::string command = "cd " + Quoted(directory.Path().string()) +
+                        " && QX_MESSAGES=stderr " + Quoted(QX_EXECUTABLE);
+  if (!argument.empty()) command += " " + Quoted(argument);
+  command += " 2> " + Quoted(errors) + " < /dev/null";
+  const int raw = std::system(command.c_str());
+  CRunResult result;
+  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::ifstream file(errors, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  result.messages = bytes.str();
+  fs::remove(errors);
+  return result;
+}
+
+std::string CrLf(const Lines& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+// A settings file of all 34 lines; `values` overrides lines of the shipped defaults.
+std::string SettingsFile(const std::map<int, std::string>& values, const std::string& option) {
+  static const char* const kNames[35] = {
+      "",           "FactorDigits", "FactorRounding", "ProductDigits", "ProductRounding",
+      "TotalDigits", "TotalRounding", "TextKind",   "ShowRawValues", "ShowSideLengths",
+      "SideLengthOffset", "Reserved11", "OutputLayer", "OutputColor", "Reserved14",
+      "Reserved15", "Reserved16", "Reserved17", "Reserved18", "Reserved19", "Reserved20",
+      "Reserved21", "Reserved22", "Reserved23", "RowPitch", "MarkerSize", "Reserved26",
+      "Reserved27", "SideLengthTextKind", "MultiplicationSign", "OutsideSideLengths",
+      "Reserved31", "Reserved32", "", "Reserved34"};
+  Lines lines;
+  for (int line = 1; line <= 34; ++line) {
+    const auto value = values.find(line);
+    const std::string name = line == 33 ? option : kNames[line];
+    lines.push_back(name + " " + (value == values.end() ? "0" : value->second));
+  }
+  return CrLf(lines);
+}
+
+// The settings of the worked example file.
+std::map<int, std::string> ExampleSettings() {
+  return {{1, "2"},  {2, "2"},   {3, "2"},   {4, "2"},  {5, "2"},  {6, "2"},
+          {7, "3"},  {8, "1"},   {9, "0"},   {10, "30"}, {12, "5"}, {13, "2"},
+          {24, "200"}, {25, "100"}, {28, "0"}, {29, "0"}, {30, "0"}};
+}
+
+// A host file at scale 1:10 whose text kind 3 is 2.5 high, 2.5 wide, 0.5 apart, origin (0, 500).
+Lines HostHeader() {
+  return {"hq",
+          "hs 10 10 10 10 10 10 10 10 10 10 10 10 10 10 10 10",
+          "hcw 2 2 2.5 3 4 5 6 7 8 9",
+          "hch 2 2 2.5 3 4 5 6 7 8 9",
+          "hcd 0 0 0.5 0.5 0.5 0.5 1 1 1 1",
+          "hp1 0 500",
+          "lg0",
+          "ly0",
+          "lc1",
+          "lt1",
+          "cn1"};
+}
+
+Lines Append(Lines lines, const Lines& more) {
+  lines.insert(lines.end(), more.begin(), more.end());
+  return lines;
+}
+
+const Lines kExampleRectangle = {"0 0 970 0", "970 0 970 340", "970 340 0 340", "0 340 0 0"};
+
+std::string LineOf(const std::string& file, std::size_t number) {
+  const Lines lines = test::SplitCrLf(file);
+  return number <= lines.size() ? lines[number - 1] : std::string();
+}
+
+const Lines kExampleFile = {
+    "ly5", "lc2", "cn3", "lt1", "cc4", "lt1",
+    "ch 485.000000 170.000000 100 0 \"1",
+    "ci 485.000000 170.000000 12.500000",
+    "ch 7.500000 462.500000 100 0 \"1",
+    "ci 7.500000 462.500000 12.500000",
+    "cc0",
+    "ch 82.500000 450.000000 100 0 \"0.97  x   0.34",
+    "ch 337.500000 450.000000 100 0 \"=",
+    "cc2",
+    "ch 472.500000 450.000000 100 0 \"0.33",
+    "ch 637.500000 450.000000 100 0 \"(0.3298)",
+    "lt9",
+    "-25.000000 450.000000 497.500000 450.000000",
+    "497.500000 450.000000 662.500000 450.000000",
+    "lt1",
+    "cc2",
+    "ch 787.500000 450.000000 100 0 \"0.33",
+    "lt9",
+    "497.500000 450.000000 812.500000 450.000000",
+    "lt1",
+    "-25.000000 440.000000 812.500000 440.000000",
+    "lt9",
+    "ch 922.500000 450.000000 100 0 \"(0.33)",
+    "812.500000 450.000000 947.500000 450.000000",
+    "lt1",
+    "812.500000 440.000000 947.500000 440.000000",
+    "lt9",
+    "0.000000 500.000000 0.000000 400.000000",
+    "82.500000 500.000000 82.500000 400.000000",
+    "472.500000 500.000000 472.500000 400.000000",
+    "787.500000 500.000000 787.500000 400.000000",
+    "637.500000 500.000000 637.500000 400.000000",
+    "922.500000 500.000000 922.500000 400.000000",
+    "lt1", "ly0", "lc1", "cn1", "lt1"};
+
+TEST(EndToEnd, OneRectangleGivesTheFortyThreeLineFile) {
+  CScratchDirectory directory;
+  directory.Write("temp.txt", CrLf(Append(HostHeader(), kExampleRectangle)));
+  directory.Write("QX2d.ini", SettingsFile(ExampleSettings(), "/NA"));
+  const CRunResult run = RunQx(directory);
+  EXPECT_EQ(run.status, 0) << run.messages;
+  EXPECT_EQ(run.messages, "");
+  EXPECT_EQ(directory.Read("jwc_temp.txt"), CrLf(kExampleFile));
+  EXPECT_EQ(LineOf(directory.Read("QX2d.ini"), 33), "/N2 0");
+}
+
+TEST(EndToEnd, SideLengthsFollowTheTableLineAndStoreTheirTextKind) {
+  CScratchDirectory directory;
+  std::map<int, std::string> settings = ExampleSettings();
+  settings[9] = "1";
+  directory.Write("temp.txt", CrLf(Append(HostHeader(), kExampleRectangle)));
+  directory.Write("QX2d.ini", SettingsFile(settings, "/NA"));
+  const CRunResult run = RunQx(directory);
+  EXPECT_EQ(run.status, 0) << run.messages;
+  Lines expected = kExampleFile;
+  const Lines block = {"cn3",
+                       "cc1", "ch 485.000000 30.000000 100 0 \"0.97",
+                       "cc1", "ch 940.000000 170.000000 0 100 \"0.34",
+                       "cc7", "ch 485.000000 310.000000 100 0 \"0.97",
+                       "cc7", "ch 30.000000 170.000000 0 100 \"0.34",
+                       "cn3"};
+  expected.insert(expected.begin() + 20, block.begin(), block.end());
+  EXPECT_EQ(directory.Read("jwc_temp.txt"), CrLf(expected));
+  EXPECT_EQ(LineOf(directory.Read("QX2d.ini"), 28), "SideLengthTextKind 3");
+}
+
+// 処理できない線があります。 as code page 932, and the report's message line for layer a.
+const char kUnprocessable[] =
+    "\xe5\x87\xa6\xe7\x90\x86\xe3\x81\xa7\xe3\x81\x8d\xe3\x81\xaa\xe3\x81\x84\xe7\xb7\x9a\xe3"
+    "\x81\x8c\xe3\x81\x82\xe3\x82\x8a\xe3\x81\xbe\xe3\x81\x99\xe3\x80\x82";  // as UTF-8
+const char kLayerAMessage[] =
+    "h# \x8f\x88\x97\x9d\x82\xc5\x82\xab\x82\xc8\x82\xa2\x90\xfc\x82\xaa\x81\x40"
+    "a \x83\x8c\x83\x43\x83\x84\x82\xc9\x81\x40"
+    "2 \x96\x7b\x97\x4c\x82\xe8\x82\xdc\x82\xb7\xa1";
+
+// Two loose lines on layer a after a good rectangle on layer 0: only the report is written.
+TEST(EndToEnd, LooseLinesGiveTheSixLineErrorReport) {
+  CScratchDirectory directory;
+  directory.Write("temp.txt", CrLf(Append(Append(HostHeader(), kExampleRectangle),
+                                          {"lya", "0 0 1000 0", "0 500 1000 500"})));
+  directory.Write("QX2d.ini", SettingsFile(ExampleSettings(), "/NA"));
+  directory.Write("jwc_temp.txt", "earlier\r\n");
+  const CRunResult run = RunQx(directory);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_NE(run.messages.find(kUnprocessable), std::string::npos) << run.messages;
+  EXPECT_EQ(directory.Read("jwc_temp.txt"),
+            CrLf({kLayerAMessage, "lya", "lc1", "lt1", "ci 500.000000 0.000000 12.500000",
+                  "ci 500.000000 500.000000 12.500000"}));
+  EXPECT_EQ(LineOf(directory.Read("QX2d.ini"), 33), "/NA 0");  // no label was used
+}
+
+TEST(EndToEnd, AnUnwritableOutputIsReportedWithStatusThree) {
+  CScratchDirectory directory;
+  directory.Write("temp.txt", CrLf(Append(HostHeader(), kExampleRectangle)));
+  directory.Write("QX2d.ini", SettingsFile(ExampleSettings(), "/NA"));
+  fs::create_directory(directory.Path() / "jwc_temp.txt");
+  directory.Write("jwc_temp.txt/keep", "kept");
+  const CRunResult run = RunQx(directory);
+  EXPECT_EQ(run.status, 3);
+  EXPECT_NE(run.messages.find("jwc_temp.txt: "), std::string::npos) << run.messages;
+  EXPECT_TRUE(fs::is_directory(directory.Path() / "jwc_temp.txt"));
+  EXPECT_EQ(directory.Read("jwc_temp.txt/keep"), "kept");
+  // Nothing was drawn, so the stored label option stays where it was.
+  EXPECT_EQ(LineOf(directory.Read("QX2d.ini"), 33), "/NA 0");
+}
+
+TEST(EndToEnd, BundledPlanGivesAnAreaTable) {
+  CScratchDirectory directory;
+  const fs::path plan = fs::path(QX_EXAMPLES_DIR) / "plan";
+  fs::copy_file(plan / "temp.txt", directory.Path() / "temp.txt");
+  fs::copy_file(plan / "QX2d.ini", directory.Path() / "QX2d.ini");
+  const CRunResult run = RunQx(directory);
+  EXPECT_EQ(run.status, 0) << run.messages;
+  EXPECT_EQ(run.messages, "");
+  std::ifstream expected(plan / "expected-jwc_temp.txt", std::ios::binary);
+  std::ostringstream bytes;
+  bytes << expected.rdbuf();
+  EXPECT_EQ(directory.Read("jwc_temp.txt"), bytes.str());
+}
+
+}  // namespace
+}  // namespace qx
