@@ -1,0 +1,168 @@
+#include <windows.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/disk_file_system.h"
+#include "platform/win_wide_text.h"
+
+namespace qx {
+namespace {
+
+class CFileLineReader : public ILineReader {
+ public:
+  explicit CFileLineReader(HANDLE file) : file_(file) {}
+  ~CFileLineReader() override { ::CloseHandle(file_); }
+  CFileLineReader(const CFileLineReader&) = delete;
+  CFileLineReader& operator=(const CFileLineReader&) = delete;
+
+  bool ReadLine(std::string& line) override {
+    line.clear();
+    bool any = false;
+    for (;;) {
+      if (next_ == end_ && !Refill()) break;
+      any = true;
+      const char* start = buffer_.data() + next_;
+      const void* found = std::memchr(start, '\n', end_ - next_);
+      if (found == nullptr) {
+        line.append(start, end_ - next_);
+        next_ = end_;
+        continue;
+      }
+      const std::size_t length = static_cast<std::size_t>(static_cast<const char*>(found) - start);
+      line.append(start, length);
+      next_ += length + 1;
+      StripCarriageReturn(line);
+      return true;
+    }
+    if (failed_ || !any) return false;
+    StripCarriageReturn(line);  // a last line without a line end
+    return true;
+  }
+
+  bool Failed() const override { return failed_; }
+
+ private:
+  static void StripCarriageReturn(std::string& line) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+  }
+
+  bool Refill() {
+    if (failed_ || atEnd_) return false;
+    DWORD count = 0;
+    if (!::ReadFile(file_, buffer_.data(), static_cast<DWORD>(buffer_.size()), &count, nullptr)) {
+      failed_ = true;
+      count = 0;
+    }
+    if (count == 0) atEnd_ = true;
+    next_ = 0;
+    end_ = count;
+    return count > 0;
+  }
+
+  HANDLE file_;
+  std::vector<char> buffer_ = std::vector<char>(1 << 16);
+  std::size_t next_ = 0;
+  std::size_t end_ = 0;
+  bool failed_ = false;
+  bool atEnd_ = false;
+};
+
+bool IsDirectory(const std::wstring& path) {
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+// Writes everything or reports why not; short writes are retried.
+bool WriteAll(HANDLE file, const std::string& contents, DWORD& error) {
+  const char* data = contents.data();
+  std::size_t left = contents.size();
+  while (left > 0) {
+    const DWORD chunk = left > (1u << 30) ? (1u << 30) : static_cast<DWORD>(left);
+    DWORD written = 0;
+    if (!::WriteFile(file, data, chunk, &written, nullptr)) {
+      error = ::GetLastError();
+      return false;
+    }
+    data += written;
+    left -= written;
+  }
+  return true;
+}
+
+// A new file beside the target that no other run uses: the name, the process and a counter.
+HANDLE CreateTemporaryBeside(const std::wstring& target, std::wstring& temporary, DWORD& error) {
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = target + L"." + std::to_wstring(::GetCurrentProcessId()) + L"." +
+                std::to_wstring(++counter) + L".tmp";
+    const HANDLE file = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) return file;
+    error = ::GetLastError();
+    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
+  }
+  return INVALID_HANDLE_VALUE;
+}
+
+// 名前に使えない文字があります (the name holds a byte sequence that is no character)
+const char kInvalidNameReason[] =
+    "\x96\xbc\x91O\x82\xc9\x8eg\x82\xa6\x82\xc8\x82\xa2\x95\xb6\x8e\x9a\x82\xaa\x82\xa0\x82\xe8"
+    "\x82\xdc\x82\xb7";
+
+}  // namespace
+
+CDiskFileSystem::CDiskFileSystem(std::string directory) : directory_(std::move(directory)) {}
+
+std::string CDiskFileSystem::PathOf(const std::string& name) const {
+  if (directory_.empty()) return name;
+  return directory_ + "\\" + name;
+}
+
+std::unique_ptr<ILineReader> CDiskFileSystem::OpenForReading(const std::string& name) {
+  std::wstring path;
+  if (!Cp932NameToWide(PathOf(name), path)) return nullptr;
+  // Another program may still hold the file open; reading beside it is harmless.
+  const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return nullptr;
+  return std::make_unique<CFileLineReader>(file);
+}
+
+// The new contents go to a temporary file beside the target, reach the disk, and only then take
+// the target's name, so the host or the next run never finds a half-written file.
+FileResult CDiskFileSystem::ReplaceFile(const std::string& name, const std::string& contents) {
+  std::wstring path;
+  if (!Cp932NameToWide(PathOf(name), path)) return FileResult::Failure(kInvalidNameReason);
+  if (IsDirectory(path)) return FileResult::Failure(SystemErrorText(ERROR_ACCESS_DENIED));
+
+  DWORD error = 0;
+  std::wstring temporary;
+  const HANDLE file = CreateTemporaryBeside(path, temporary, error);
+  if (file == INVALID_HANDLE_VALUE) return FileResult::Failure(SystemErrorText(error));
+
+  bool ok = WriteAll(file, contents, error);
+  if (ok && !::FlushFileBuffers(file)) {
+    error = ::GetLastError();
+    ok = false;
+  }
+  if (!::CloseHandle(file) && ok) {
+    error = ::GetLastError();
+    ok = false;
+  }
+  // A read-only target refuses the replacement, as it refuses any other write.
+  if (ok && !::MoveFileExW(temporary.c_str(), path.c_str(),
+                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    error = ::GetLastError();
+    ok = false;
+  }
+  if (!ok) {
+    ::DeleteFileW(temporary.c_str());
+    return FileResult::Failure(SystemErrorText(error));
+  }
+  return FileResult::Success();
+}
+
+}  // namespace qx

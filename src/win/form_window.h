@@ -1,0 +1,38 @@
+#pragma once
+
+#include <windows.h>
+
+#include "settings/qx_doc.h"
+#include "settings/qx_view.h"
+
+namespace qx {
+
+// The settings form as a child dialog built from form template 101.  It shows what the
+// toolkit-free form logic says and forwards every click to it; it decides nothing itself.
+class CFormWindow {
+ public:
+  CFormWindow(CQXDoc& document, CQXView& view);
+  ~CFormWindow();
+  CFormWindow(const CFormWindow&) = delete;
+  CFormWindow& operator=(const CFormWindow&) = delete;
+
+  // False when the dialog cannot be created.
+  bool Create(HWND parent);
+  HWND Handle() const { return dialog_; }
+  // The size of the form in pixels, for fitting the main window around it.
+  SIZE Size() const;
+  // The settings file was loaded again: the form starts over from the settings table.
+  void Reload();
+
+ private:
+  static INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
+  void OnClicked(int id);
+  void ShowControls();
+  void SetText(int id, const std::string& cp932);
+
+  CQXDoc& document_;
+  CQXView& view_;
+  HWND dialog_ = nullptr;
+};
+
+}  // namespace qx

@@ -1,0 +1,43 @@
+#include "win/settings_window.h"
+
+#include "win/form_window.h"
+#include "win/main_frame.h"
+#include "win/resource.h"
+
+namespace qx {
+namespace {
+
+// "Varnok", two spaces and 設定 (settings).
+constexpr wchar_t kSettingsTitle[] = L"Varnok  \u8A2D\u5B9A";
+
+// Until the window closes.  The accelerators go to the main window, the keyboard's dialog keys
+// (Tab, Space) to the form.
+void RunMessageLoop(HWND frame, HWND form) {
+  const HACCEL accelerators =
+      ::LoadAcceleratorsW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_MAINFRAME));
+  MSG message{};
+  while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (accelerators != nullptr && ::TranslateAcceleratorW(frame, accelerators, &message)) continue;
+    if (::IsWindow(form) && ::IsDialogMessageW(form, &message)) continue;
+    ::TranslateMessage(&message);
+    ::DispatchMessageW(&message);
+  }
+}
+
+}  // namespace
+
+bool CSettingsWindow::Run(CQXDoc& document, CQXView& view) {
+  CFormWindow form(document, view);
+  CMainFrame frame(form);
+  if (!frame.Create() || !form.Create(frame.Handle())) return false;
+  frame.FitToForm();
+  ::SetWindowTextW(frame.Handle(), kSettingsTitle);
+  if (messages_ != nullptr) messages_->SetOwner(frame.Handle());
+  ::ShowWindow(frame.Handle(), SW_SHOWNORMAL);
+  ::UpdateWindow(frame.Handle());
+  RunMessageLoop(frame.Handle(), form.Handle());
+  if (messages_ != nullptr) messages_->SetOwner(nullptr);
+  return true;
+}
+
+}  // namespace qx
