@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/disk_file_system.h"
+#include "platform/encoding.h"
+#include "platform/file_system.h"
+#include "support/scratch_directory.h"
+
+namespace qx {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DiskFiles : public testing::Test {
+ protected:
+  void Put(const std::string& name, const std::string& bytes) { scratch_.Put(name, bytes); }
+  std::string Get(const std::string& name) { return scratch_.Get(name); }
+  std::vector<std::string> ReadAll(const std::string& name) {
+    CDiskFileSystem files(directory_.string());
+    auto reader = files.OpenForReading(name);
+    std::vector<std::string> lines;
+    std::string line;
+    while (reader->ReadLine(line)) lines.push_back(line);
+    EXPECT_FALSE(reader->Failed());
+    return lines;
+  }
+
+  test::CScratchDirectory scratch_;
+  const fs::path& directory_ = scratch_.Path();
+};
+
+TEST_F(DiskFiles, LinesComeWithoutTheirEndsWhateverTheEndsAre) {
+  // CR LF, LF, an empty line, code page 932 bytes and a last line without a line end.
+  Put("temp.txt", "hs 1\r\nly\x83t\n\r\n\x82\xa0 z");
+  EXPECT_EQ(ReadAll("temp.txt"), (std::vector<std::string>{"hs 1", "ly\x83t", "", "\x82\xa0 z"}));
+}
+
+TEST_F(DiskFiles, ALineLongerThanTheReadBufferArrivesWhole) {
+  const std::string longLine(300000, 'x');
+  Put("temp.txt", longLine + "\r\nend\r\n");
+  EXPECT_EQ(ReadAll("temp.txt"), (std::vector<std::string>{longLine, "end"}));
+}
+
+TEST_F(DiskFiles, AMissingFileOrADirectoryCannotBeOpened) {
+  CDiskFileSystem files(directory_.string());
+  EXPECT_EQ(files.OpenForReading("temp.txt"), nullptr);
+  fs::create_directory(directory_ / "QX2d.ini");
+  EXPECT_EQ(files.OpenForReading("QX2d.ini"), nullptr);
+}
+
+TEST_F(DiskFiles, ReplaceWritesTheBytesAndLeavesNoTemporaryFile) {
+  Put("jwc_temp.txt", "old contents that are longer\r\n");
+  CDiskFileSystem files(directory_.string());
+  ASSERT_TRUE(WriteTextFile(files, "jwc_temp.txt", {"ly5", "\x8f\x91"}).ok);
+  EXPECT_EQ(Get("jwc_temp.txt"), "ly5\r\n\x8f\x91\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1);
+}
+
+TEST_F(DiskFiles, AFailedReplaceLeavesTheTargetAndSaysWhy) {
+  fs::create_directory(directory_ / "jwc_temp.txt");
+  CDiskFileSystem files(directory_.string());
+  const FileResult result = files.ReplaceFile("jwc_temp.txt", "new\r\n");
+  EXPECT_FALSE(result.ok);
+  EXPECT_FALSE(result.reason.empty());
+  EXPECT_TRUE(fs::is_directory(directory_ / "jwc_temp.txt"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1);
+
+  CDiskFileSystem missing((directory_ / "no such folder").string());
+  EXPECT_FALSE(missing.ReplaceFile("QX2d.ini", "x").ok);
+}
+
+TEST(Encoding, CodePage932BecomesUtf8AndInvalidBytesAreReplaced) {
+  EXPECT_EQ(Cp932ToUtf8("\x8f\x91\x82\xab abc"), "\xe6\x9b\xb8\xe3\x81\x8d abc");  // 書き abc
+  EXPECT_EQ(Cp932ToUtf8("\xa1"), "\xef\xbd\xa1");  // the halfwidth ideographic full stop
+  EXPECT_EQ(Cp932ToUtf8("a\x81"), "a\xef\xbf\xbd");  // a lead byte without its trail byte
+  EXPECT_EQ(Utf8ToCp932("\xe8\xa8\xad\xe5\xae\x9a"), "\x90\xdd\x92\xe8");  // 設定
+}
+
+TEST(TextFiles, JoinPutsCrLfAfterEveryLine) {
+  EXPECT_EQ(JoinCrLf({}), "");
+  EXPECT_EQ(JoinCrLf({"a", ""}), "a\r\n\r\n");
+}
+
+}  // namespace
+}  // namespace qx
