@@ -41,7 +41,9 @@ TEST_P(ChainSegmentsTest, OrientsInPlaceSoTheSecondLeadsIntoTheFirst) {
   EXPECT_EQ(CShapeFinder::ChainSegments(first, 0, second, 0, row.mode), row.chained);
   EXPECT_EQ(Describe(first[0]), Describe(row.sAfter));
   EXPECT_EQ(Describe(second[0]), Describe(row.tAfter));
-  if (row.chained) EXPECT_EQ(second[0].p2, first[0].p1);
+  if (row.chained) {
+    EXPECT_EQ(second[0].p2, first[0].p1);
+  }
 }
 
 // S runs from p2 = B to p1 = A in every row.

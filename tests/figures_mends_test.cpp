@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "figures/figure_overlap.h"
+#include "figures/straight_figure_search.h"
+#include "support/figure_drawing.h"
+
+namespace qx::test {
+namespace {
+
+// Each case runs the literal search, to show the fault, beside the product's search.
+struct CPair {
+  CStraightFigureSearch literal{LiteralRules()};
+  CStraightFigureSearch mended{CSearchRules()};
+};
+
+CDrawing Square(double size) {
+  return CDrawing().Solid(0, 0, size, 0).Solid(size, 0, size, size).Solid(size, size, 0, size).Solid(0, size, 0, 0);
+}
+
+// A solid square divided into n by n cells by whole division lines, or by division lines drawn
+// from junction to junction.
+CDrawing DividedSquare(int n, bool inPieces) {
+  CDrawing drawing = Square(n);
+  for (int k = 1; k < n; ++k) {
+    if (!inPieces) {
+      drawing.Division(k, 0, k, n).Division(0, k, n, k);
+      continue;
+    }
+    for (int p = 0; p < n; ++p) drawing.Division(k, p, k, p + 1).Division(p, k, p + 1, k);
+  }
+  return drawing;
+}
+
+int TimesFound(const CShapeFinder& finder, const CCorners& corners) {
+  int found = 0;
+  for (std::size_t i = 0; i + 4 <= finder.rectangleEdges.size(); i += 4) {
+    if (SameCorners(FigureCorners(finder.rectangleEdges, i, 4), corners)) ++found;
+  }
+  return found;
+}
+
+struct GridCase {
+  std::string name;
+  int cells;
+  double literalTotal;
+};
+void PrintTo(const GridCase& row, std::ostream* out) { *out << row.name; }
+
+class CrossingGridTest : public ::testing::TestWithParam<GridCase> {};
+
+// Whole division lines beside their pieces make large figures over the small ones.
+TEST_P(CrossingGridTest, OverlappingFiguresAreRefused) {
+  const GridCase& row = GetParam();
+  CPair search;
+  CShapeFinder literal = FinderFor(DividedSquare(row.cells, false), search.literal);
+  EXPECT_EQ(RunChecked(literal, false), 0);
+  EXPECT_EQ(TotalArea(literal), row.literalTotal);
+  CShapeFinder mended = FinderFor(DividedSquare(row.cells, false), search.mended);
+  EXPECT_EQ(RunChecked(mended, true), 0);
+  EXPECT_EQ(TotalArea(mended), row.cells * row.cells);
+  // A cell whose sides are all division lines is recorded once, so even the literal search
+  // ends; mended, that cell lies inside a larger figure found first.
+  const CCorners middle{CDPoint(1, 1), CDPoint(1, 2), CDPoint(2, 2), CDPoint(2, 1)};
+  EXPECT_EQ(TimesFound(literal, middle), 1);
+  EXPECT_EQ(TimesFound(mended, middle), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Squares, CrossingGridTest,
+                         ::testing::Values(GridCase{"ThreeByThree", 3, 11.0},
+                                           GridCase{"FourByFour", 4, 36.0}),
+                         [](const ::testing::TestParamInfo<GridCase>& row) { return row.param.name; });
+
+TEST(ObliqueJoining, BentPathIsNoHypotenuse) {
+  CPair search;
+  const CDrawing bent =
+      CDrawing().Solid(0, 0, 4, 0).Solid(4, 0, 4, 4).Division(0, 0, 2, 1).Division(2, 1, 4, 4);
+  CShapeFinder literal = FinderFor(bent, search.literal);
+  EXPECT_EQ(RunChecked(literal, false), 0);
+  EXPECT_EQ(TotalArea(literal), 8.0);  // a triangle over a side that was never drawn
+  CShapeFinder mended = FinderFor(bent, search.mended);
+  EXPECT_EQ(RunChecked(mended, true), 2);
+  EXPECT_TRUE(mended.triangleEdges.empty());
+}
+
+TEST(ObliqueJoining, StraightRunInTwoPiecesStillJoins) {
+  CPair search;
+  CShapeFinder mended = FinderFor(
+      CDrawing().Solid(0, 0, 4, 0).Solid(4, 0, 4, 4).Division(0, 0, 2, 2).Division(2, 2, 4, 4),
+      search.mended);
+  EXPECT_EQ(RunChecked(mended, true), 0);
+  EXPECT_EQ(TotalArea(mended), 8.0);
+}
+
+TEST(UnusedSolidLineWork, CutStraySegmentIsReported) {
+  CPair search;
+  const CDrawing stray = Square(2).Solid(5, 1, 7, 1).Division(6, 0, 6, 2);
+  CShapeFinder literal = FinderFor(stray, search.literal);
+  EXPECT_EQ(literal.Run(), 0);  // success, while a line the user drew went nowhere
+  EXPECT_FALSE(RunInvariantsHold(literal, 0, false));
+  CShapeFinder mended = FinderFor(stray, search.mended);
+  EXPECT_EQ(RunChecked(mended, true), 1);
+  ASSERT_EQ(mended.uncoveredSegments.size(), 1u);
+  EXPECT_EQ(Describe(mended.uncoveredSegments[0]), "5,1-7,1");
+  EXPECT_EQ(mended.uncoveredSegments[0].mark, kAsRead);
+}
+
+TEST(UnusedSolidLineWork, PartlyUsedPiecesAreReportedAsRead) {
+  CPair search;
+  // The bottom side reaches past the divided room; its piece beyond x = 2 is no figure's.
+  const CDrawing longer = CDrawing()
+                              .Solid(0, 0, 3, 0)
+                              .Solid(2, 2, 0, 2)
+                              .Solid(0, 2, 0, 0)
+                              .Division(1, 0, 1, 2)
+                              .Division(2, 0, 2, 2);
+  CShapeFinder literal = FinderFor(longer, search.literal);
+  EXPECT_EQ(literal.Run(), 0);
+  CShapeFinder mended = FinderFor(longer, search.mended);
+  EXPECT_EQ(RunChecked(mended, true), 1);
+  ASSERT_EQ(mended.uncoveredSegments.size(), 1u);
+  EXPECT_EQ(Describe(mended.uncoveredSegments[0]), "0,0-3,0");
+  EXPECT_EQ(TotalArea(mended), 4.0);
+}
+
+TEST(JoinedKind, CollinearDivisionLinesStayADivisionBetweenTwoFigures) {
+  CPair search;
+  const CDrawing twoRooms = CDrawing()
+                                .Solid(0, 0, 2, 0)
+                                .Solid(2, 2, 0, 2)
+                                .Solid(0, 2, 0, 0)
+                                .Solid(2, 0, 4, 0)
+                                .Solid(4, 0, 4, 2)
+                                .Solid(4, 2, 2, 2)
+                                .Division(2, 0, 2, 1)
+                                .Division(2, 1, 2, 2);
+  CShapeFinder literal = FinderFor(twoRooms, search.literal);
+  EXPECT_EQ(RunChecked(literal, false), 3);  // the joined side went solid and was used up
+  CShapeFinder mended = FinderFor(twoRooms, search.mended);
+  EXPECT_EQ(RunChecked(mended, true), 0);
+  EXPECT_EQ(FigureAreas(mended), (std::vector<double>{4.0, 4.0}));
+}
+
+// A straight run of k pieces: the literal step joins every copy again, about 2^(k+1) joined
+// segments; made once, there is one per stretch of two or more pieces.
+TEST(JoinOnce, StraightRunOfPiecesMakesEachJoinedSegmentOnce) {
+  CPair search;
+  CDrawing run;
+  for (int piece = 0; piece < 6; ++piece) run.Division(0, piece, 0, piece + 1);
+  CShapeFinder literal = FinderFor(run, search.literal);
+  search.literal.PrepareSegments(literal);
+  EXPECT_EQ(literal.divisionLines.size() - 6, 114u);
+  CShapeFinder mended = FinderFor(run, search.mended);
+  search.mended.PrepareSegments(mended);
+  EXPECT_EQ(mended.divisionLines.size() - 6, 15u);
+  // Duplicates are dropped either way: the prepared lists agree.
+  EXPECT_EQ(Describe(literal.segments), Describe(mended.segments));
+}
+
+TEST(JoinOnce, SquareDividedInPiecesGivesItsCells) {
+  CPair search;
+  CShapeFinder mended = FinderFor(DividedSquare(5, true), search.mended);
+  EXPECT_EQ(RunChecked(mended, true), 0);
+  EXPECT_EQ(FigureAreas(mended), std::vector<double>(25, 1.0));
+}
+
+}  // namespace
+}  // namespace qx::test
