@@ -49,16 +49,24 @@ TEST_P(ChainSegmentsTest, OrientsInPlaceSoTheSecondLeadsIntoTheFirst) {
 // S runs from p2 = B to p1 = A in every row.
 INSTANTIATE_TEST_SUITE_P(
     BothModes, ChainSegmentsTest,
-    ::testing::Values(
-        ChainCase{"AlreadyChained", Between(A, B), Between(C, A), 2, true, Between(A, B), Between(C, A)},
-        ChainCase{"ReversedCopyChangesNothing", Between(A, B), Between(B, A), 2, true, Between(A, B), Between(B, A)},
-        ChainCase{"SameStartReversesSecond", Between(A, B), Between(A, C), 2, true, Between(A, B), Between(C, A)},
-        ChainCase{"SameOrientationCopyIsReversed", Between(A, B), Between(A, B), 1, true, Between(A, B), Between(B, A)},
-        ChainCase{"Mode1ReversesFirstAtItsOtherEnd", Between(A, B), Between(C, B), 1, true, Between(B, A), Between(C, B)},
-        ChainCase{"Mode2NeverReversesFirst", Between(A, B), Between(C, B), 2, false, Between(A, B), Between(C, B)},
-        ChainCase{"Mode1ReversesBoth", Between(A, B), Between(B, C), 1, true, Between(B, A), Between(C, B)},
-        ChainCase{"Mode2RefusesWhatNeedsBoth", Between(A, B), Between(B, C), 2, false, Between(A, B), Between(B, C)},
-        ChainCase{"NoToleranceAtAll", Between(A, B), Between(BNear, C), 1, false, Between(A, B), Between(BNear, C)}),
+    ::testing::Values(ChainCase{"AlreadyChained", Between(A, B), Between(C, A), 2, true,
+                                Between(A, B), Between(C, A)},
+                      ChainCase{"ReversedCopyChangesNothing", Between(A, B), Between(B, A), 2, true,
+                                Between(A, B), Between(B, A)},
+                      ChainCase{"SameStartReversesSecond", Between(A, B), Between(A, C), 2, true,
+                                Between(A, B), Between(C, A)},
+                      ChainCase{"SameOrientationCopyIsReversed", Between(A, B), Between(A, B), 1,
+                                true, Between(A, B), Between(B, A)},
+                      ChainCase{"Mode1ReversesFirstAtItsOtherEnd", Between(A, B), Between(C, B), 1,
+                                true, Between(B, A), Between(C, B)},
+                      ChainCase{"Mode2NeverReversesFirst", Between(A, B), Between(C, B), 2, false,
+                                Between(A, B), Between(C, B)},
+                      ChainCase{"Mode1ReversesBoth", Between(A, B), Between(B, C), 1, true,
+                                Between(B, A), Between(C, B)},
+                      ChainCase{"Mode2RefusesWhatNeedsBoth", Between(A, B), Between(B, C), 2, false,
+                                Between(A, B), Between(B, C)},
+                      ChainCase{"NoToleranceAtAll", Between(A, B), Between(BNear, C), 1, false,
+                                Between(A, B), Between(BNear, C)}),
     [](const ::testing::TestParamInfo<ChainCase>& row) { return row.param.name; });
 
 TEST(ChainSegments, OneListGivenTwiceIsChangedInPlace) {

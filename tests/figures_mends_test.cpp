@@ -17,7 +17,11 @@ struct CPair {
 };
 
 CDrawing Square(double size) {
-  return CDrawing().Solid(0, 0, size, 0).Solid(size, 0, size, size).Solid(size, size, 0, size).Solid(0, size, 0, 0);
+  return CDrawing()
+      .Solid(0, 0, size, 0)
+      .Solid(size, 0, size, size)
+      .Solid(size, size, 0, size)
+      .Solid(0, size, 0, 0);
 }
 
 // A solid square divided into n by n cells by whole division lines, or by division lines drawn
@@ -71,7 +75,9 @@ TEST_P(CrossingGridTest, OverlappingFiguresAreRefused) {
 INSTANTIATE_TEST_SUITE_P(Squares, CrossingGridTest,
                          ::testing::Values(GridCase{"ThreeByThree", 3, 11.0},
                                            GridCase{"FourByFour", 4, 36.0}),
-                         [](const ::testing::TestParamInfo<GridCase>& row) { return row.param.name; });
+                         [](const ::testing::TestParamInfo<GridCase>& row) {
+                           return row.param.name;
+                         });
 
 TEST(ObliqueJoining, BentPathIsNoHypotenuse) {
   CPair search;

@@ -93,7 +93,9 @@ bool FiguresOverlap(const CCorners& a, const CCorners& b) {
 
 bool SameCorners(const CCorners& a, const CCorners& b) {
   if (a.size() != b.size()) return false;
-  auto before = [](const CDPoint& p, const CDPoint& q) { return p.y < q.y || (p.y == q.y && p.x < q.x); };
+  auto before = [](const CDPoint& p, const CDPoint& q) {
+    return p.y < q.y || (p.y == q.y && p.x < q.x);
+  };
   CCorners left = a, right = b;
   std::sort(left.begin(), left.end(), before);
   std::sort(right.begin(), right.end(), before);

@@ -83,10 +83,9 @@ class CSearchPass {
 
 // Division lines stay available: the line between two figures is a side of both.
 void RemoveConsumed(CSegmentList& working) {
-  working.erase(std::remove_if(working.begin(), working.end(),
-                               [](const CSegment& s) {
-                                 return s.mark == kSuperseded && s.kind != kDivision;
-                               }),
+  working.erase(std::remove_if(
+                    working.begin(), working.end(),
+                    [](const CSegment& s) { return s.mark == kSuperseded && s.kind != kDivision; }),
                 working.end());
 }
 
