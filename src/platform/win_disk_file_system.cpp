@@ -1,4 +1,4 @@
-#include <windows.h>
+#include "platform/win_api.h"
 
 #include <cstring>
 #include <string>
@@ -69,9 +69,11 @@ class CFileLineReader : public ILineReader {
   bool atEnd_ = false;
 };
 
-bool IsDirectory(const std::wstring& path) {
+// A directory, or a file the user marked read-only: neither may be replaced by a text file.
+bool RefusesReplacement(const std::wstring& path) {
   const DWORD attributes = ::GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  if (attributes == INVALID_FILE_ATTRIBUTES) return false;
+  return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0;
 }
 
 // Writes everything or reports why not; short writes are retried.
@@ -136,7 +138,8 @@ std::unique_ptr<ILineReader> CDiskFileSystem::OpenForReading(const std::string& 
 FileResult CDiskFileSystem::ReplaceFile(const std::string& name, const std::string& contents) {
   std::wstring path;
   if (!Cp932NameToWide(PathOf(name), path)) return FileResult::Failure(kInvalidNameReason);
-  if (IsDirectory(path)) return FileResult::Failure(SystemErrorText(ERROR_ACCESS_DENIED));
+  // Checked before anything is written: a rename is not refused by every file system.
+  if (RefusesReplacement(path)) return FileResult::Failure(SystemErrorText(ERROR_ACCESS_DENIED));
 
   DWORD error = 0;
   std::wstring temporary;
@@ -152,7 +155,6 @@ FileResult CDiskFileSystem::ReplaceFile(const std::string& name, const std::stri
     error = ::GetLastError();
     ok = false;
   }
-  // A read-only target refuses the replacement, as it refuses any other write.
   if (ok && !::MoveFileExW(temporary.c_str(), path.c_str(),
                            MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
     error = ::GetLastError();

@@ -1,4 +1,4 @@
-#include <windows.h>
+#include "platform/win_api.h"
 
 #include <string>
 

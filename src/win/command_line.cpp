@@ -1,6 +1,6 @@
 #include "win/command_line.h"
 
-#include <windows.h>
+#include "platform/win_api.h"
 #include <shellapi.h>
 
 #include <memory>

@@ -1,0 +1,112 @@
+// The Windows file layer: names in code page 932, refused replacements, conversions of texts.
+#include "platform/win_api.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iterator>
+#include <string>
+
+#include "platform/disk_file_system.h"
+#include "platform/encoding.h"
+#include "platform/win_wide_text.h"
+#include "support/scratch_directory.h"
+
+namespace qx {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::size_t EntryCount(const fs::path& directory) {
+  return static_cast<std::size_t>(
+      std::distance(fs::directory_iterator(directory), fs::directory_iterator()));
+}
+
+class WindowsFiles : public testing::Test {
+ protected:
+  test::CScratchDirectory scratch_;
+  CDiskFileSystem files_{scratch_.Path().string()};
+};
+
+TEST_F(WindowsFiles, ACodePage932NameIsTheFileWithThatJapaneseName) {
+  const std::string name = "\x90\xdd\x92\xe8.ini";  // 設定.ini
+  ASSERT_TRUE(files_.ReplaceFile(name, "a\r\n").ok);
+  EXPECT_TRUE(fs::exists(scratch_.Path() / L"\u8A2D\u5B9A.ini"));
+  EXPECT_EQ(EntryCount(scratch_.Path()), 1u);
+
+  auto reader = files_.OpenForReading(name);
+  ASSERT_NE(reader, nullptr);
+  std::string line;
+  ASSERT_TRUE(reader->ReadLine(line));
+  EXPECT_EQ(line, "a");
+}
+
+TEST_F(WindowsFiles, ANameThatIsNoCodePage932TextOpensNothingAndCreatesNothing) {
+  // A lead byte followed by a byte that cannot trail it.
+  const std::string name = "bad\x81.txt";
+  EXPECT_EQ(files_.OpenForReading(name), nullptr);
+  const FileResult result = files_.ReplaceFile(name, "x");
+  EXPECT_FALSE(result.ok);
+  EXPECT_FALSE(result.reason.empty());
+  EXPECT_EQ(EntryCount(scratch_.Path()), 0u);
+}
+
+TEST_F(WindowsFiles, AReadOnlyTargetIsLeftAsItWasAndNoTemporaryFileStays) {
+  scratch_.Put("QX2d.ini", "old\r\n");
+  const std::wstring target = (scratch_.Path() / "QX2d.ini").wstring();
+  ASSERT_TRUE(::SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_READONLY));
+
+  const FileResult result = files_.ReplaceFile("QX2d.ini", "new\r\n");
+  ::SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);  // so the scratch folder can go
+  EXPECT_FALSE(result.ok);
+  EXPECT_FALSE(result.reason.empty());
+  EXPECT_EQ(scratch_.Get("QX2d.ini"), "old\r\n");
+  EXPECT_EQ(EntryCount(scratch_.Path()), 1u);
+}
+
+TEST_F(WindowsFiles, AReplacedFileKeepsNoTemporaryAttribute) {
+  ASSERT_TRUE(files_.ReplaceFile("jwc_temp.txt", "x\r\n").ok);
+  const DWORD attributes =
+      ::GetFileAttributesW((scratch_.Path() / "jwc_temp.txt").wstring().c_str());
+  ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);
+  EXPECT_EQ(attributes & (FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_READONLY), 0u);
+}
+
+struct WideCase {
+  const char* name;
+  std::string cp932;
+  std::wstring wide;
+};
+
+void PrintTo(const WideCase& c, std::ostream* out) { *out << c.name; }
+
+class CodePage932ToWide : public testing::TestWithParam<WideCase> {};
+
+TEST_P(CodePage932ToWide, GivesTheWideText) { EXPECT_EQ(Cp932ToWide(GetParam().cp932), GetParam().wide); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CodePage932ToWide,
+    testing::Values(
+        WideCase{"empty", "", L""},
+        WideCase{"kanji_and_ascii", "\x90\xdd\x92\xe8 QX", L"\u8A2D\u5B9A QX"},
+        WideCase{"halfwidth_katakana", "\xb1\xcc\xdf\xd8", L"\uFF71\uFF8C\uFF9F\uFF98"},
+        WideCase{"ideographic_space", "\x8a\x6d\x81\x40\x92\xe8", L"\u78BA\u3000\u5B9A"},
+        WideCase{"lead_byte_at_the_end", "a\x81", L"a\uFFFD"},
+        WideCase{"bad_trail_byte_keeps_the_next_character", "\x81\x20" "b", L"\uFFFD b"}),
+    [](const testing::TestParamInfo<WideCase>& param) { return std::string(param.param.name); });
+
+TEST(WideToCodePage932, CharactersTheCodePageLacksBecomeAQuestionMarkNeverALookAlike) {
+  EXPECT_EQ(WideToCp932(L"\u8A2D\u5B9A"), "\x90\xdd\x92\xe8");
+  EXPECT_EQ(WideToCp932(L"caf\u00E9"), "caf?");
+  EXPECT_EQ(Utf8ToCp932("\xe8\xa8\xad x \xff"), "\x90\xdd x ?");
+}
+
+TEST(SystemErrors, HaveATextWithoutLineEnd) {
+  const std::string text = SystemErrorText(ERROR_ACCESS_DENIED);
+  ASSERT_FALSE(text.empty());
+  EXPECT_NE(text.back(), '\n');
+  EXPECT_NE(text.back(), '\r');
+}
+
+}  // namespace
+}  // namespace qx
