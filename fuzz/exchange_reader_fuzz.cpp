@@ -1,0 +1,69 @@
+// The exchange reader on any bytes as "temp.txt": what it keeps must be safe for every later
+// step, whatever the file held.
+#include <cmath>
+#include <string>
+
+#include "exchange/exchange_file.h"
+#include "fuzz_support.h"
+#include "support/fakes.h"
+
+namespace {
+
+using qx::CSegment;
+
+// Coordinates of 1e12 host units or more are refused by the reader; it keeps them in
+// thousandths of a host unit.
+constexpr double kLargestKept = 1e9;
+
+void CheckSegment(const CSegment& segment) {
+  for (const double value : {segment.p1.x, segment.p1.y, segment.p2.x, segment.p2.y}) {
+    QX_FUZZ_REQUIRE(std::isfinite(value) && std::fabs(value) <= kLargestKept,
+                    "coordinate " + std::to_string(value));
+  }
+  const double expected = segment.p1.x == segment.p2.x   ? qx::kVertical
+                          : segment.p1.y == segment.p2.y ? qx::kHorizontal
+                                                         : qx::kOblique;
+  QX_FUZZ_REQUIRE(segment.direction == expected, "direction " + std::to_string(segment.direction));
+  QX_FUZZ_REQUIRE(segment.kind == qx::kSolid || segment.kind == qx::kDivision,
+                  "kind " + std::to_string(segment.kind));
+  QX_FUZZ_REQUIRE(segment.mark == qx::kAsRead, "mark " + std::to_string(segment.mark));
+}
+
+void CheckHeader(const qx::CExchangeFile& file) {
+  QX_FUZZ_REQUIRE(std::isfinite(file.originX) && std::isfinite(file.originY), "origin");
+  for (std::size_t k = 1; k <= 10; ++k) {
+    QX_FUZZ_REQUIRE(std::isfinite(file.textWidth[k]) && std::isfinite(file.textHeight[k]) &&
+                        std::isfinite(file.textSpacing[k]),
+                    "text metrics of kind " + std::to_string(k));
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  qx::test::CMemoryFileSystem files;
+  files.files[qx::kInputFileName] = std::string(reinterpret_cast<const char*>(data), size);
+  qx::test::CRecordingMessageBox messages;
+  qx::CExchangeFile file;
+  const bool read = file.Read(files, messages);
+
+  QX_FUZZ_REQUIRE(read && messages.messages.empty(), "a file that exists reads without message");
+  QX_FUZZ_REQUIRE(file.layerSegments.size() == qx::kLayerEntries &&
+                      file.layerDivisionLines.size() == qx::kLayerEntries,
+                  "17 entries per list");
+  CheckHeader(file);
+  for (std::size_t layer = 0; layer < qx::kLayerEntries; ++layer) {
+    std::size_t divisionLines = 0;
+    for (const CSegment& segment : file.layerSegments[layer]) {
+      CheckSegment(segment);
+      if (segment.kind == qx::kDivision) ++divisionLines;
+    }
+    // Every division line is in both lists, and only division lines are in the second.
+    QX_FUZZ_REQUIRE(divisionLines == file.layerDivisionLines[layer].size(),
+                    "division lines of layer " + std::to_string(layer));
+    for (const CSegment& segment : file.layerDivisionLines[layer]) {
+      QX_FUZZ_REQUIRE(segment.kind == qx::kDivision, "a solid segment among division lines");
+    }
+  }
+  return 0;
+}
