@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/qx_app.h"
 #include "exchange/exchange_file.h"
+#include "platform/file_system.h"
 #include "support/fakes.h"
 
 namespace qx {
@@ -650,6 +652,23 @@ TEST(OutputFile, FailedWriteKeepsTheOldFileAndTheSettings) {
   EXPECT_EQ(run.document.settingNames[kLabelOption], "/NA");
   EXPECT_EQ(run.document.Value(kSideLengthTextKind), 0);
   EXPECT_TRUE(run.rows.rows.empty());
+}
+
+// The whole run: the user learns which file failed and why, and the status says so.
+TEST(OutputFile, FailedWriteReachesTheUserWithStatusThree) {
+  test::CMemoryFileSystem files;
+  test::CRecordingMessageBox messages;
+  files.files["temp.txt"] =
+      "hs 10 10 10 10 10 10 10 10 10 10 10 10 10 10 10 10\r\nhcw 2 2 2.5\r\nhch 2 2 2.5\r\n"
+      "hp1 0 500\r\nlt1\r\n0 0 970 0\r\n970 0 970 340\r\n970 340 0 340\r\n0 340 0 0\r\n";
+  files.files["QX2d.ini"] = "FactorDigits 2\r\n";
+  files.files[kOutputFileName] = "old\r\n";
+  files.failWrites[kOutputFileName] = "disk full";
+  CQXApp app(files, messages, nullptr);
+  EXPECT_EQ(app.InitInstance({}), kExitWriteFailed);
+  EXPECT_EQ(messages.messages,
+            (std::vector<std::string>{WriteFailureMessage(kOutputFileName, "disk full")}));
+  EXPECT_EQ(files.files[kOutputFileName], "old\r\n");
 }
 
 }  // namespace
