@@ -1,0 +1,171 @@
+#!/bin/bash
+# Drives the settings window of `qx /s` under a virtual display as a person would: clicks its
+# buttons, confirms or cancels, and checks what reached "QX2d.ini" line by line.
+#
+# Usage: gui-test.sh QX_BINARY WORK_DIR [SCREENSHOT_PNG]
+# Exit status: 0 passed, 1 failed, 77 skipped (no virtual display available).
+set -u
+
+QX=$(readlink -f "$1")
+WORK=$2
+SCREENSHOT=${3:-$WORK/settings-linux.png}
+FAILURES=0
+XVFB_PID=
+QX_PID=
+
+mkdir -p "$WORK"
+WORK=$(readlink -f "$WORK")
+
+fail() { echo "FAIL: $*" >&2; FAILURES=$((FAILURES + 1)); }
+
+cleanup() {
+  [ -n "$QX_PID" ] && kill "$QX_PID" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+
+start_display() {
+  command -v Xvfb >/dev/null && command -v xdotool >/dev/null && command -v xwininfo >/dev/null \
+    || { echo "SKIP: Xvfb, xdotool or xwininfo missing" >&2; exit 77; }
+  # -displayfd picks a free display number, so parallel runs do not collide.
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$WORK/display" 2>"$WORK/xvfb.log" &
+  XVFB_PID=$!
+  for _ in $(seq 50); do
+    [ -s "$WORK/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$WORK/display" ] || { echo "SKIP: Xvfb did not start" >&2; exit 77; }
+  export DISPLAY=":$(head -n1 "$WORK/display")"
+}
+
+# The settings file every run starts from: lines 1 to 9 as given, then layout values (below
+# 10, which are written as plain digits on every line).
+write_settings() {
+  local names=(FactorDigits FactorRounding ProductDigits ProductRounding TotalDigits
+               TotalRounding TextKind ShowRawValues ShowSideLengths)
+  local values=(2 1 4 2 4 2 3 0 1)
+  : >"$1/QX2d.ini"
+  for i in $(seq 0 8); do printf '%s %s\r\n' "${names[$i]}" "${values[$i]}" >>"$1/QX2d.ini"; done
+  for line in $(seq 10 34); do printf 'Layout%s 5\r\n' "$line" >>"$1/QX2d.ini"; done
+}
+
+WINDOW=
+WIDTH=
+HEIGHT=
+LEFT=
+TOP=
+
+# Finds the window by its title and waits until it is shown.
+find_window() {
+  local title='"Varnok  設定"'
+  for _ in $(seq 100); do
+    WINDOW=$(xwininfo -root -tree 2>/dev/null | grep -F "$title" | awk '{print $1}' | head -n1)
+    if [ -n "$WINDOW" ] && xwininfo -id "$WINDOW" 2>/dev/null | grep -q 'IsViewable'; then
+      local info
+      info=$(xwininfo -id "$WINDOW")
+      LEFT=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+      TOP=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+      WIDTH=$(awk '/Width:/ {print $2}' <<<"$info")
+      HEIGHT=$(awk '/Height:/ {print $2}' <<<"$info")
+      sleep 0.5  # let the form paint before it is clicked
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# Clicks the middle of a control given in dialog units (left, top, width, height).  The form is
+# 164 by 180 dialog units and fills the window.
+click() {
+  local x=$(( LEFT + ($1 * 2 + $3) * WIDTH / 328 ))
+  local y=$(( TOP + ($2 * 2 + $4) * HEIGHT / 360 ))
+  timeout 5 xdotool mousemove "$x" "$y" click 1 || fail "click at $x,$y"
+  sleep 0.3
+}
+
+FACTOR_DIGITS="45 99 33 13"
+FACTOR_ROUNDING="45 112 33 13"
+TEXT_KIND_5="84 129 11 13"
+SHOW_RAW_VALUES="13 147 66 10"
+SHOW_SIDE_LENGTHS="87 147 63 10"
+CANCEL="33 161 51 13"
+CONFIRM="99 161 51 13"
+
+# Starts `qx /s` in a fresh directory; sets DIR.
+start_qx() {
+  DIR="$WORK/$1"
+  rm -rf "$DIR" && mkdir -p "$DIR"
+  write_settings "$DIR"
+  (cd "$DIR" && exec env QX_MESSAGES=stderr NO_AT_BRIDGE=1 "$QX" /s >"$DIR/qx.log" 2>&1) &
+  QX_PID=$!
+  find_window || { fail "$1: no window titled Varnok  設定"; return 1; }
+}
+
+# Waits for qx to end by itself after Confirm or Cancel, and checks its exit status.
+wait_for_exit() {
+  for _ in $(seq 100); do
+    kill -0 "$QX_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$QX_PID" 2>/dev/null; then
+    fail "$1: qx did not close its window"
+    kill "$QX_PID"
+  fi
+  wait "$QX_PID"
+  local status=$?
+  QX_PID=
+  [ "$status" -eq 0 ] || fail "$1: exit status $status"
+}
+
+# Compares lines 1 to 9 of the saved file, and that the layout lines came through unchanged.
+check_settings() {
+  local run=$1
+  shift
+  local expected=("$@")
+  local names=(FactorDigits FactorRounding ProductDigits ProductRounding TotalDigits
+               TotalRounding TextKind ShowRawValues ShowSideLengths)
+  mapfile -t lines < <(sed 's/\r$//' "$DIR/QX2d.ini")
+  [ "${#lines[@]}" -eq 34 ] || fail "$run: QX2d.ini has ${#lines[@]} lines, not 34"
+  for i in $(seq 0 8); do
+    local want="${names[$i]} ${expected[$i]}"
+    [ "${lines[$i]:-}" = "$want" ] || fail "$run: line $((i + 1)) is '${lines[$i]:-}', not '$want'"
+  done
+  for line in $(seq 10 34); do
+    [ "${lines[$((line - 1))]:-}" = "Layout$line 5" ] || fail "$run: line $line changed"
+  done
+  grep -q $'\r$' "$DIR/QX2d.ini" || fail "$run: QX2d.ini lacks CR LF line ends"
+}
+
+start_display
+
+# Confirm: factor digits 2 -> 3 pulls product and total digits to 6 in the followed state (their
+# rounding none); factor rounding 1 -> 2; then text kind 5 and show raw values.
+if start_qx confirm; then
+  click $FACTOR_DIGITS
+  click $FACTOR_ROUNDING
+  click $TEXT_KIND_5
+  click $SHOW_RAW_VALUES
+  timeout 10 import -window "$WINDOW" "$SCREENSHOT" || fail "screenshot"
+  click $CONFIRM
+  wait_for_exit confirm
+  check_settings confirm 3 2 6 0 6 0 5 1 1
+fi
+
+# Cancel: the digits shown on the buttons are saved at the end of the run, the text kind and the
+# check boxes are not.
+if start_qx cancel; then
+  click $FACTOR_DIGITS
+  click $TEXT_KIND_5
+  click $SHOW_SIDE_LENGTHS
+  click $CANCEL
+  wait_for_exit cancel
+  check_settings cancel 3 1 6 0 6 0 3 0 1
+fi
+
+if [ "$FAILURES" -ne 0 ]; then
+  echo "$FAILURES check(s) failed; logs in $WORK" >&2
+  exit 1
+fi
+echo "settings window: all checks passed"

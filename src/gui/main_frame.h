@@ -1,0 +1,29 @@
+#pragma once
+
+#include <wx/frame.h>
+
+#include "settings/qx_doc.h"
+#include "settings/qx_view.h"
+
+namespace qx {
+
+class CFormPanel;
+
+// The main window of settings mode: no menu bar, the form as its only content, sized to it.
+class CMainFrame : public wxFrame {
+ public:
+  CMainFrame(CQXDoc& document, CQXView& view);
+
+  bool HasForm() const { return form_ != nullptr; }
+
+ private:
+  void BindAccelerators();
+  void OnFileNew(wxCommandEvent& event);
+  void OnFileOpen(wxCommandEvent& event);
+
+  CQXDoc& document_;
+  CQXView& view_;
+  CFormPanel* form_ = nullptr;  // a child window, owned by the frame
+};
+
+}  // namespace qx
