@@ -1,0 +1,408 @@
+#include "support/drawing_generator.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+#include "numbers/conversions.h"
+#include "numbers/rounding.h"
+
+namespace qx::test {
+namespace {
+
+constexpr double kUnit = 1000.0;  // host units per reader unit
+
+// splitmix64: the standard library's distributions differ between platforms, so a failing seed
+// printed on one machine would not reproduce on another.
+class CRandom {
+ public:
+  explicit CRandom(std::uint64_t seed) : state_(seed) {}
+
+  std::uint64_t Next() {
+    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  }
+  // Uniform in [low, high].
+  int Between(int low, int high) {
+    const auto span = static_cast<std::uint64_t>(high - low + 1);
+    return low + static_cast<int>(Next() % span);
+  }
+  bool Chance(int percent) { return Between(1, 100) <= percent; }
+
+ private:
+  std::uint64_t state_;
+};
+
+std::string NumberText(double value) {
+  char text[40];
+  std::snprintf(text, sizeof text, "%.17g", value);
+  return text;
+}
+
+// As the reader does it: the text's value times 0.001, rounded half up to 5 decimals.
+double ReaderUnits(double hostValue) {
+  return RoundValue(TextToDouble(NumberText(hostValue)) * 0.001, 5, ROUND_HALF_UP);
+}
+
+CSegment ReadSegment(const CPlanLine& line) {
+  CSegment segment;
+  segment.kind = line.kind;
+  segment.p2 = CDPoint(ReaderUnits(line.y1), ReaderUnits(line.x1));
+  segment.p1 = CDPoint(ReaderUnits(line.y2), ReaderUnits(line.x2));
+  if (segment.p1.x == segment.p2.x) {
+    segment.direction = kVertical;
+  } else if (segment.p1.y == segment.p2.y) {
+    segment.direction = kHorizontal;
+  } else {
+    segment.direction = kOblique;
+  }
+  return segment;
+}
+
+// Distinct grid positions strictly between `low` and `high`, ascending.
+std::vector<int> InteriorPositions(CRandom& random, int low, int high, int most) {
+  std::vector<int> positions;
+  for (int p = low + 1; p < high; ++p) positions.push_back(p);
+  for (std::size_t i = positions.size(); i > 1; --i) {
+    std::swap(positions[i - 1], positions[static_cast<std::size_t>(random.Between(0, static_cast<int>(i) - 1))]);
+  }
+  const int count = std::min(random.Between(0, most), static_cast<int>(positions.size()));
+  positions.resize(static_cast<std::size_t>(count));
+  std::sort(positions.begin(), positions.end());
+  return positions;
+}
+
+// Lines of one layer in grid units; the layer's lines go to the plan at the end.
+class CLayerBuilder {
+ public:
+  CLayerBuilder(CRandom& random, int layer) : random_(random), layer_(layer) {}
+
+  void Add(std::int32_t kind, double x1, double y1, double x2, double y2) {
+    lines_.push_back(CPlanLine{layer_, kind, x1 * kUnit, y1 * kUnit, x2 * kUnit, y2 * kUnit});
+  }
+  // A wall, sometimes drawn as two pieces that meet at a grid point.
+  void Wall(std::int32_t kind, int x1, int y1, int x2, int y2) {
+    const int length = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+    if (length >= 2 && random_.Chance(12)) {
+      const int at = random_.Between(1, length - 1);
+      const int xm = x1 + (x2 - x1) / length * at;
+      const int ym = y1 + (y2 - y1) / length * at;
+      Add(kind, x1, y1, xm, ym);
+      Add(kind, xm, ym, x2, y2);
+      return;
+    }
+    Add(kind, x1, y1, x2, y2);
+  }
+
+  void DividedRectangle(int x0, int y0);
+  void LShape(int x0, int y0);
+  void UShape(int x0, int y0);
+  void TriangleBay(int x0, int y0);
+  void Faults();
+  void AppendTo(CPlan& plan);
+
+ private:
+  void Divide(int x0, int y0, int x1, int y1);
+  void ContinueWall(int x0, int y0, int x1, int y1);
+
+  CRandom& random_;
+  int layer_;
+  std::vector<CPlanLine> lines_;
+};
+
+void CLayerBuilder::DividedRectangle(int x0, int y0) {
+  const int x1 = x0 + random_.Between(1, 5);
+  const int y1 = y0 + random_.Between(1, 4);
+  Wall(kSolid, x0, y0, x1, y0);
+  Wall(kSolid, x1, y0, x1, y1);
+  Wall(kSolid, x1, y1, x0, y1);
+  Wall(kSolid, x0, y1, x0, y0);
+  Divide(x0, y0, x1, y1);
+  if (random_.Chance(15)) ContinueWall(x0, y0, x1, y1);
+}
+
+// Columns with rooms stacked in some of them (T-junctions on division lines), whole lines
+// that cross, or lines drawn from junction to junction.
+void CLayerBuilder::Divide(int x0, int y0, int x1, int y1) {
+  const std::vector<int> xs = InteriorPositions(random_, x0, x1, 3);
+  const std::vector<int> ys = InteriorPositions(random_, y0, y1, 2);
+  const int style = random_.Between(0, 3);
+  for (int x : xs) {
+    if (style == 2 && !ys.empty()) {
+      int from = y0;
+      for (int y : ys) {
+        Add(kDivision, x, from, x, y);
+        from = y;
+      }
+      Add(kDivision, x, from, x, y1);
+    } else {
+      Add(kDivision, x, y0, x, y1);
+    }
+  }
+  std::vector<int> columns = {x0};
+  columns.insert(columns.end(), xs.begin(), xs.end());
+  columns.push_back(x1);
+  for (int y : ys) {
+    if (style == 0) {  // inside one column only
+      const auto c = static_cast<std::size_t>(random_.Between(0, static_cast<int>(columns.size()) - 2));
+      Add(kDivision, columns[c], y, columns[c + 1], y);
+    } else {
+      Add(kDivision, x0, y, x1, y);
+    }
+  }
+}
+
+// A division line that carries a wall on beyond the outline's corner.
+void CLayerBuilder::ContinueWall(int x0, int y0, int x1, int y1) {
+  const int reach = random_.Between(1, 2);
+  switch (random_.Between(0, 3)) {
+    case 0: Add(kDivision, x1, y0, x1 + reach, y0); break;
+    case 1: Add(kDivision, x1, y1, x1, y1 + reach); break;
+    case 2: Add(kDivision, x0 - reach, y1, x0, y1); break;
+    default: Add(kDivision, x0, y0 - reach, x0, y0); break;
+  }
+}
+
+void CLayerBuilder::LShape(int x0, int y0) {
+  const int w = random_.Between(2, 5), h = random_.Between(2, 4);
+  const int w1 = random_.Between(1, w - 1), h1 = random_.Between(1, h - 1);
+  Wall(kSolid, x0, y0, x0 + w, y0);
+  Wall(kSolid, x0 + w, y0, x0 + w, y0 + h1);
+  Wall(kSolid, x0 + w, y0 + h1, x0 + w1, y0 + h1);
+  Wall(kSolid, x0 + w1, y0 + h1, x0 + w1, y0 + h);
+  Wall(kSolid, x0 + w1, y0 + h, x0, y0 + h);
+  Wall(kSolid, x0, y0 + h, x0, y0);
+  if (random_.Chance(50)) {
+    Add(kDivision, x0 + w1, y0 + h1, x0 + w1, y0);
+  } else {
+    Add(kDivision, x0 + w1, y0 + h1, x0, y0 + h1);
+  }
+}
+
+void CLayerBuilder::UShape(int x0, int y0) {
+  const int a = random_.Between(1, 2), w = 2 * a + random_.Between(1, 2);
+  const int b = random_.Between(1, 2), h = b + random_.Between(1, 3);
+  Wall(kSolid, x0, y0, x0 + w, y0);
+  Wall(kSolid, x0 + w, y0, x0 + w, y0 + h);
+  Wall(kSolid, x0 + w, y0 + h, x0 + w - a, y0 + h);
+  Wall(kSolid, x0 + w - a, y0 + h, x0 + w - a, y0 + b);
+  Wall(kSolid, x0 + w - a, y0 + b, x0 + a, y0 + b);
+  Wall(kSolid, x0 + a, y0 + b, x0 + a, y0 + h);
+  Wall(kSolid, x0 + a, y0 + h, x0, y0 + h);
+  Wall(kSolid, x0, y0 + h, x0, y0);
+  Add(kDivision, x0 + a, y0 + b, x0 + a, y0);
+  Add(kDivision, x0 + w - a, y0 + b, x0 + w - a, y0);
+}
+
+// A right triangle with its legs along the axes, alone, as a bay on a rectangle, or divided
+// into a rectangle and two triangles by division lines that end on the hypotenuse.
+void CLayerBuilder::TriangleBay(int x0, int y0) {
+  const int k = random_.Between(1, 3);
+  const int w = 2 * k, h = 2 * random_.Between(1, 2);
+  const int sx = random_.Chance(50) ? 1 : -1, sy = random_.Chance(50) ? 1 : -1;
+  const double cx = x0, cy = y0, ex = x0 + sx * w, ey = y0 + sy * h;
+  const int style = random_.Between(0, 3);
+  Add(kSolid, cx, cy, ex, cy);
+  if (style == 1) {  // the vertical leg is shared with a rectangle beside it
+    const double rx = cx - sx * random_.Between(1, 3);
+    Add(kSolid, cx, ey, rx, ey);
+    Add(kSolid, rx, ey, rx, cy);
+    Add(kSolid, rx, cy, cx, cy);
+    Add(kDivision, cx, cy, cx, ey);
+  } else {
+    Add(kSolid, cx, ey, cx, cy);
+  }
+  if (style == 3 && random_.Chance(50)) {  // the hypotenuse continued by a division line
+    const double mx = (cx + ex) / 2, my = (cy + ey) / 2;
+    Add(kSolid, ex, cy, mx, my);
+    Add(kDivision, mx, my, cx, ey);
+  } else {
+    Add(kSolid, ex, cy, cx, ey);
+  }
+  if (style == 2 || style == 3) {
+    // Through the hypotenuse's middle; its end sometimes a little off the line.
+    const double mx = (cx + ex) / 2, my = (cy + ey) / 2;
+    const double offsets[] = {0.0, 0.0, 0.0005, -0.0005, 0.002};
+    const double off = offsets[random_.Between(0, 4)];
+    Add(kDivision, mx, cy, mx, my + off);
+    if (random_.Chance(70)) Add(kDivision, mx, my + off, cx, my + off);
+  }
+}
+
+// The faults of real drawings.
+void CLayerBuilder::Faults() {
+  const std::size_t drawn = lines_.size();
+  if (drawn > 0 && random_.Chance(30)) {  // drawn twice, sometimes the other way round
+    CPlanLine copy = lines_[static_cast<std::size_t>(random_.Between(0, static_cast<int>(drawn) - 1))];
+    if (random_.Chance(50)) {
+      std::swap(copy.x1, copy.x2);
+      std::swap(copy.y1, copy.y2);
+    }
+    if (random_.Chance(20)) copy.kind = copy.kind == kSolid ? kDivision : kSolid;
+    lines_.push_back(copy);
+  }
+  if (random_.Chance(15)) {
+    const int x = random_.Between(0, 12), y = random_.Between(0, 8);
+    Add(random_.Chance(50) ? kSolid : kDivision, x, y, x, y);
+  }
+  if (random_.Chance(20)) {  // a stray line, axis-parallel or oblique
+    const int x = random_.Between(0, 12), y = random_.Between(0, 8);
+    const int dx = random_.Between(-3, 3), dy = random_.Chance(50) ? 0 : random_.Between(-3, 3);
+    Add(random_.Chance(60) ? kSolid : kDivision, x, y, x + dx, y + dy);
+  }
+  if (random_.Chance(10)) {  // two oblique division lines of different slopes meeting
+    const int x = random_.Between(0, 10), y = random_.Between(0, 6);
+    Add(kDivision, x, y, x + 1, y + 2);
+    Add(kDivision, x + 1, y + 2, x + 3, y + 3);
+  }
+}
+
+// Lines come in the order drawn, or shuffled; some are given end first.
+void CLayerBuilder::AppendTo(CPlan& plan) {
+  if (random_.Chance(30)) {
+    for (std::size_t i = lines_.size(); i > 1; --i) {
+      std::swap(lines_[i - 1], lines_[static_cast<std::size_t>(random_.Between(0, static_cast<int>(i) - 1))]);
+    }
+  }
+  for (CPlanLine& line : lines_) {
+    if (random_.Chance(35)) {
+      std::swap(line.x1, line.x2);
+      std::swap(line.y1, line.y2);
+    }
+    plan.lines.push_back(line);
+  }
+}
+
+void AddComponent(CLayerBuilder& builder, CRandom& random, int x0, int y0) {
+  switch (random.Between(0, 5)) {
+    case 0:
+    case 1: builder.DividedRectangle(x0, y0); break;
+    case 2: builder.LShape(x0, y0); break;
+    case 3: builder.UShape(x0, y0); break;
+    default: builder.TriangleBay(x0, y0); break;
+  }
+}
+
+const char* LayerCode(int layer) {
+  static const char* const codes[] = {"0", "1", "2", "3", "4", "5", "6", "7",
+                                      "8", "9", "a", "b", "c", "d", "e", "f"};
+  return codes[layer];
+}
+
+}  // namespace
+
+void CPlan::Solid(int layer, double x1, double y1, double x2, double y2) {
+  lines.push_back(CPlanLine{layer, kSolid, x1, y1, x2, y2});
+}
+
+void CPlan::Division(int layer, double x1, double y1, double x2, double y2) {
+  lines.push_back(CPlanLine{layer, kDivision, x1, y1, x2, y2});
+}
+
+CSegmentList PlanSegments(const CPlan& plan, int layer) {
+  CSegmentList segments;
+  for (const CPlanLine& line : plan.lines) {
+    if (line.layer == layer) segments.push_back(ReadSegment(line));
+  }
+  return segments;
+}
+
+CSegmentList PlanDivisionLines(const CPlan& plan, int layer) {
+  CSegmentList lines;
+  for (const CPlanLine& line : plan.lines) {
+    if (line.layer == layer && line.kind == kDivision) lines.push_back(ReadSegment(line));
+  }
+  return lines;
+}
+
+std::vector<int> PlanLayers(const CPlan& plan) {
+  std::vector<int> layers;
+  for (const CPlanLine& line : plan.lines) layers.push_back(line.layer);
+  std::sort(layers.begin(), layers.end());
+  layers.erase(std::unique(layers.begin(), layers.end()), layers.end());
+  return layers;
+}
+
+std::string PlanExchangeFile(const CPlan& plan) {
+  std::string text =
+      "hq\r\n"
+      "hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100\r\n"
+      "hcw 2 2.5 3 4 5 6 7 8 9 10\r\n"
+      "hch 2 2.5 3 4 5 6 7 8 9 10\r\n"
+      "hcd 0 0 0.5 0.5 0.5 0.5 1 1 1 1\r\n"
+      "hp1 -5000 0\r\n"
+      "lg0\r\nly0\r\nlc1\r\nlt1\r\ncn1\r\n";
+  int layer = 0;
+  std::int32_t kind = kSolid;
+  for (const CPlanLine& line : plan.lines) {
+    if (line.layer != layer) text += std::string("ly") + LayerCode(layer = line.layer) + "\r\n";
+    if (line.kind != kind) text += (kind = line.kind) == kSolid ? "lt1\r\n" : "lt2\r\n";
+    text += NumberText(line.x1) + " " + NumberText(line.y1) + " " + NumberText(line.x2) + " " +
+            NumberText(line.y2) + "\r\n";
+  }
+  return text;
+}
+
+CPlan RandomPlan(std::uint64_t seed) {
+  CRandom random(seed);
+  CPlan plan;
+  const int layerCount = random.Between(1, 3);
+  for (int n = 0; n < layerCount; ++n) {
+    CLayerBuilder builder(random, random.Between(0, 15));
+    const int components = random.Between(1, 3);
+    for (int c = 0; c < components; ++c) {
+      // Mostly side by side; sometimes on top of each other, so their lines interact.
+      const bool apart = random.Chance(70);
+      const int x0 = apart ? 8 * c + random.Between(0, 2) : random.Between(0, 6);
+      const int y0 = random.Between(0, 3);
+      AddComponent(builder, random, x0, y0);
+    }
+    builder.Faults();
+    builder.AppendTo(plan);
+  }
+  return plan;
+}
+
+CPlan StripPlan(int rooms) {
+  const double w = 3000, h = 5000, right = rooms * w;
+  CPlan plan;
+  plan.Solid(0, 0, 0, right, 0);
+  plan.Solid(0, right, 0, right, h);
+  plan.Solid(0, right, h, 0, h);
+  plan.Solid(0, 0, h, 0, 0);
+  for (int i = 1; i < rooms; ++i) plan.Division(0, i * w, 0, i * w, h);
+  return plan;
+}
+
+CPlan StaggeredPlan(int rooms) {
+  const double w = 3000, h = 5000, wall = 200, length = rooms * w;
+  CPlan plan;
+  for (int row = 0; row < rooms; ++row) {
+    const double x0 = row % 2 == 0 ? 0.0 : w / 2, y0 = row * (h + wall);
+    plan.Solid(0, x0, y0, x0 + length, y0);
+    plan.Solid(0, x0 + length, y0, x0 + length, y0 + h);
+    plan.Solid(0, x0 + length, y0 + h, x0, y0 + h);
+    plan.Solid(0, x0, y0 + h, x0, y0);
+  }
+  for (int row = 0; row < rooms; ++row) {
+    const double x0 = row % 2 == 0 ? 0.0 : w / 2, y0 = row * (h + wall);
+    for (int i = 1; i < rooms; ++i) plan.Division(0, x0 + i * w, y0, x0 + i * w, y0 + h);
+  }
+  return plan;
+}
+
+CPlan CrossingGrid(int cells) {
+  const double c = 2000, side = cells * c;
+  CPlan plan;
+  plan.Solid(0, 0, 0, side, 0);
+  plan.Solid(0, side, 0, side, side);
+  plan.Solid(0, side, side, 0, side);
+  plan.Solid(0, 0, side, 0, 0);
+  for (int i = 1; i < cells; ++i) plan.Division(0, i * c, 0, i * c, side);
+  for (int i = 1; i < cells; ++i) plan.Division(0, 0, i * c, side, i * c);
+  return plan;
+}
+
+}  // namespace qx::test

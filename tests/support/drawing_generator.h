@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "figures/segment.h"
+
+namespace qx::test {
+
+// One coordinate line as the host writes it: host units, first end then second end.
+struct CPlanLine {
+  int layer = 0;
+  std::int32_t kind = kSolid;  // kSolid for line type "1", kDivision for any other
+  double x1 = 0.0;
+  double y1 = 0.0;
+  double x2 = 0.0;
+  double y2 = 0.0;
+};
+
+// A drawing in file order, as the host would hand it over.
+struct CPlan {
+  void Solid(int layer, double x1, double y1, double x2, double y2);
+  void Division(int layer, double x1, double y1, double x2, double y2);
+
+  std::vector<CPlanLine> lines;
+};
+
+// The segments of one layer exactly as the reader files them (reader units, p2 the first end),
+// all of them and the division lines alone.
+CSegmentList PlanSegments(const CPlan& plan, int layer);
+CSegmentList PlanDivisionLines(const CPlan& plan, int layer);
+// The layers that hold at least one line, ascending.
+std::vector<int> PlanLayers(const CPlan& plan);
+
+// The plan as the bytes of "temp.txt", with the header lines the host writes.
+std::string PlanExchangeFile(const CPlan& plan);
+
+// A small random drawing of the kind users divide: outlines of rectangles, L and U shapes and
+// right-triangle bays, divided by division lines (T-junctions, crossings, lines drawn in
+// pieces, lines continuing a wall), with drawing faults (segments drawn twice, zero-length and
+// stray segments, ends slightly off a line) on one to three layers.  The same seed gives the
+// same plan on every platform.
+CPlan RandomPlan(std::uint64_t seed);
+
+// `rooms` rooms in a row sharing their walls: the long top and bottom walls are one solid
+// segment each, the walls between rooms division lines.
+CPlan StripPlan(int rooms);
+// `rooms` rows of `rooms` rooms; each row is a strip bounded by its own solid walls, the rows
+// are separated by a wall's thickness and every other row is shifted by half a room, so every
+// junction is a T.
+CPlan StaggeredPlan(int rooms);
+// A solid square divided into `cells` by `cells` cells by whole division lines that cross.
+CPlan CrossingGrid(int cells);
+
+}  // namespace qx::test
