@@ -39,12 +39,13 @@ start_display() {
   export DISPLAY=":$(head -n1 "$WORK/display")"
 }
 
-# The settings file every run starts from: lines 1 to 9 as given, then layout values (below
-# 10, which are written as plain digits on every line).
+# Writes the settings file into folder $1: lines 1 to 9 from the remaining arguments (by default
+# those every run starts from), then layout values below 10, which every line writes as digits.
 write_settings() {
   local names=(FactorDigits FactorRounding ProductDigits ProductRounding TotalDigits
                TotalRounding TextKind ShowRawValues ShowSideLengths)
   local values=(2 1 4 2 4 2 3 0 1)
+  [ $# -gt 1 ] && values=("${@:2}")
   : >"$1/QX2d.ini"
   for i in $(seq 0 8); do printf '%s %s\r\n' "${names[$i]}" "${values[$i]}" >>"$1/QX2d.ini"; done
   for line in $(seq 10 34); do printf 'Layout%s 5\r\n' "$line" >>"$1/QX2d.ini"; done
@@ -92,6 +93,7 @@ SHOW_RAW_VALUES="13 147 66 10"
 SHOW_SIDE_LENGTHS="87 147 63 10"
 CANCEL="33 161 51 13"
 CONFIRM="99 161 51 13"
+FREE_AREA="2 170 6 6"  # a spot of the form without a control
 
 # Starts `qx /s` in a fresh directory; sets DIR.
 start_qx() {
@@ -162,6 +164,17 @@ if start_qx cancel; then
   click $CANCEL
   wait_for_exit cancel
   check_settings cancel 3 1 6 0 6 0 3 0 1
+fi
+
+# Ctrl+N reloads the settings file, changed behind the form's back, and refills the form.
+if start_qx reload; then
+  write_settings "$DIR" 1 3 2 2 1 1 7 1 0
+  click $FREE_AREA
+  timeout 5 xdotool key ctrl+n || fail "reload: key"
+  sleep 0.5
+  click $CONFIRM
+  wait_for_exit reload
+  check_settings reload 1 3 2 0 1 1 7 1 0
 fi
 
 if [ "$FAILURES" -ne 0 ]; then

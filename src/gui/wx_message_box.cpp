@@ -2,6 +2,7 @@
 
 #include <wx/app.h>
 #include <wx/msgdlg.h>
+#include <wx/generic/msgdlgg.h>
 
 #include "gui/wx_text.h"
 
@@ -15,7 +16,8 @@ void CWxMessageBox::ShowError(const std::string& text) {
     standardError_.ShowError(text);
     return;
   }
-  wxMessageDialog dialog(wxTheApp->GetTopWindow(), ToWx(text), "QX", wxOK | wxICON_ERROR);
+  // The generic dialog, since the desktop's own message dialog no longer shows the error icon.
+  wxGenericMessageDialog dialog(wxTheApp->GetTopWindow(), ToWx(text), "QX", wxOK | wxICON_ERROR);
   dialog.ShowModal();
 }
 
