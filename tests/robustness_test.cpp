@@ -1,0 +1,493 @@
+// Bad input, end to end: every row is a whole calculation run, in memory through CQXApp and,
+// where the row says so, for real through the built qx in a scratch directory.  Whatever the
+// input, a run must end with a known status, write each file whole or not at all, never print
+// "nan" or "inf", and tell the user exactly what the row expects.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/qx_app.h"
+#include "exchange/exchange_file.h"
+#include "platform/encoding.h"
+#include "settings/qx_doc.h"
+#include "support/fakes.h"
+#include "support/scratch_directory.h"
+
+namespace qx::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// 処理できない線があります。 (there are lines that cannot be processed)
+const char kUnprocessable[] =
+    "\x8f\x88\x97\x9d\x82\xc5\x82\xab\x82\xc8\x82\xa2\x90\xfc\x82\xaa\x82\xa0\x82\xe8\x82\xdc"
+    "\x82\xb7\x81\x42";
+
+std::string CrLf(const Lines& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+Lines Join(Lines first, const Lines& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+// Scale 1:10 on layer group 0 (1:100 on the others), text kind 1 is 2 high, kind 3 is 2.5 high,
+// origin (0, 500).  With the default settings a figure's circle has radius 12.5.
+const Lines kHeader = {
+    "hs 10 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100",
+    "hcw 2 2 2.5 3 4 5 6 7 8 9",
+    "hch 2 2 2.5 3 4 5 6 7 8 9",
+    "hcd 0 0 0.5 0.5 0.5 0.5 1 1 1 1",
+    "hp1 0 500",
+    "lg0",
+    "ly0",
+    "lc1",
+    "cn1",
+    "lt1",
+};
+// A 1 by 1 square: one rectangle whose area prints as 1.00.
+const Lines kSquare = {"0 0 1000 0", "1000 0 1000 1000", "1000 1000 0 1000", "0 1000 0 0"};
+const std::string kSquareArea = "100 0 \"1.00\r\n";
+const std::string kSquareCircle = "ci 500.000000 500.000000 12.500000\r\n";
+
+std::string SquareDrawing(const Lines& before = {}, const Lines& after = {}) {
+  return CrLf(Join(Join(Join(kHeader, before), kSquare), after));
+}
+
+Lines Without(Lines lines, const std::string& command) {
+  lines.erase(std::remove_if(lines.begin(), lines.end(),
+                             [&](const std::string& line) {
+                               return line.compare(0, command.size() + 1, command + " ") == 0;
+                             }),
+              lines.end());
+  return lines;
+}
+
+std::string Replace(std::string text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+// The shipped defaults with some lines changed; `options` replaces the name of line 33.
+std::string Settings(const std::vector<std::pair<int, std::string>>& values = {},
+                     const std::string& option = "/N1") {
+  Lines lines;
+  const auto& defaults = DefaultSettings();
+  for (int k = 1; k <= kSettingLineCount; ++k) {
+    const auto index = static_cast<std::size_t>(k);
+    std::string value = k == kOutputLayer || k == kOutputColor
+                            ? "Jww"
+                            : std::to_string(defaults[index].value);
+    for (const auto& change : values) {
+      if (change.first == k) value = change.second;
+    }
+    lines.push_back((k == kLabelOption ? option : std::string(defaults[index].name)) + " " + value);
+  }
+  return CrLf(lines);
+}
+
+// Bytes from a fixed generator, so every run sees the same junk.
+std::string Junk(std::size_t size, bool withLineEnds) {
+  std::string bytes(size, '\0');
+  std::uint32_t state = 12345;
+  for (char& byte : bytes) {
+    state = state * 1103515245u + 12345u;
+    byte = static_cast<char>(state >> 24);
+    if (!withLineEnds && (byte == '\n' || byte == '\r')) byte = '\x85';
+  }
+  return bytes;
+}
+
+// Junk lines that cannot be taken for anything: bytes above 0x7f and control bytes only.
+Lines JunkLines() {
+  Lines lines;
+  std::string junk = Junk(4096, false);
+  for (char& byte : junk) {
+    if (byte >= 0x20 && byte < 0x7f) byte = static_cast<char>(byte | 0x80);
+  }
+  for (std::size_t at = 0; at < junk.size(); at += 64) lines.push_back(junk.substr(at, 64));
+  return lines;
+}
+
+enum class Output { kNone, kAreas, kErrorReport };
+
+struct BadInput {
+  std::string name;
+  std::function<std::optional<std::string>()> input;  // "temp.txt"; none: the file is missing
+  std::function<std::optional<std::string>()> settings = [] { return Settings(); };
+  std::string argument;
+  int status = kExitOk;
+  Output output = Output::kAreas;
+  Lines messages;                // exactly these message boxes, in this order
+  Lines outputHolds;             // texts "jwc_temp.txt" must contain
+  Lines settingsHold;            // whole lines the saved "QX2d.ini" must contain
+  bool large = false;            // on disk, checked against the row only, not run twice
+};
+
+void PrintTo(const BadInput& row, std::ostream* out) { *out << row.name; }
+
+struct Outcome {
+  int status = -1;
+  std::optional<std::string> output;    // "jwc_temp.txt" after the run
+  std::optional<std::string> settings;  // "QX2d.ini" after the run
+  std::string messages;                 // every message box, one per line, as UTF-8
+};
+
+std::string AsShown(const Lines& messages) {
+  std::string shown;
+  for (const std::string& message : messages) shown += "QX: " + Cp932ToUtf8(message) + "\n";
+  return shown;
+}
+
+std::optional<std::string> Find(const CMemoryFileSystem& files, const std::string& name) {
+  const auto file = files.files.find(name);
+  if (file == files.files.end()) return std::nullopt;
+  return file->second;
+}
+
+Outcome RunInMemory(const BadInput& row) {
+  CMemoryFileSystem files;
+  if (auto input = row.input()) files.files[kInputFileName] = std::move(*input);
+  if (auto settings = row.settings()) files.files[kSettingsFileName] = std::move(*settings);
+  CRecordingMessageBox messages;
+  CQXApp app(files, messages, nullptr);
+  Outcome outcome;
+  outcome.status = app.InitInstance(row.argument.empty() ? Lines{} : Lines{row.argument});
+  outcome.output = Find(files, kOutputFileName);
+  outcome.settings = Find(files, kSettingsFileName);
+  outcome.messages = AsShown(messages.messages);
+  return outcome;
+}
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+std::string ReadWhole(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+// QX_MESSAGES=stderr: a run never waits on a dialog, and its messages can be compared.
+Outcome RunOnDisk(const BadInput& row) {
+  CScratchDirectory directory;
+  if (auto input = row.input()) directory.Put(kInputFileName, *input);
+  if (auto settings = row.settings()) directory.Put(kSettingsFileName, *settings);
+  const std::string errors = directory.Path().string() + ".stderr";
+  std::string command = "cd " + Quoted(directory.Path().string()) + " && QX_MESSAGES=stderr " +
+                        Quoted(QX_EXECUTABLE);
+  if (!row.argument.empty()) command += " " + Quoted(row.argument);
+  command += " 2> " + Quoted(errors) + " < /dev/null";
+  const int raw = std::system(command.c_str());
+  Outcome outcome;
+  outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  if (directory.Has(kOutputFileName)) outcome.output = directory.Get(kOutputFileName);
+  if (directory.Has(kSettingsFileName)) outcome.settings = directory.Get(kSettingsFileName);
+  outcome.messages = ReadWhole(errors);
+  std::remove(errors.c_str());
+  return outcome;
+}
+
+bool IsStateLine(const std::string& line) {
+  // Layer, colour, text kind and line type lines carry the input's own texts unchanged.
+  for (const char* state : {"ly", "lc", "cn", "lt"}) {
+    if (line.compare(0, 2, state) == 0) return true;
+  }
+  return false;
+}
+
+bool HoldsNonFiniteText(std::string line) {
+  std::transform(line.begin(), line.end(), line.begin(),
+                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+  return line.find("nan") != std::string::npos || line.find("inf") != std::string::npos;
+}
+
+// What holds for every run, whatever the input: files whole, numbers finite.
+void ExpectSafe(const Outcome& outcome) {
+  EXPECT_TRUE(outcome.status == kExitOk || outcome.status == kExitLinesReported ||
+              outcome.status == kExitNothingProcessed || outcome.status == kExitWriteFailed)
+      << "status " << outcome.status;
+  if (outcome.output) {
+    const std::string& output = *outcome.output;
+    ASSERT_GE(output.size(), 2u);
+    EXPECT_EQ(output.substr(output.size() - 2), "\r\n") << "the last line is whole";
+    const Lines lines = SplitCrLf(output);
+    for (const std::string& line : lines) {
+      EXPECT_TRUE(IsStateLine(line) || !HoldsNonFiniteText(line)) << line;
+    }
+    if (lines.front().compare(0, 2, "h#") != 0) {
+      ASSERT_GE(lines.size(), 8u);
+      for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_TRUE(IsStateLine(lines[i])) << "header line " << lines[i];
+        EXPECT_TRUE(IsStateLine(lines[lines.size() - 4 + i])) << "trailer line " << lines[i];
+      }
+    }
+  }
+  ASSERT_TRUE(outcome.settings.has_value()) << "the settings are saved at the end of every run";
+  EXPECT_EQ(SplitCrLf(*outcome.settings).size(), static_cast<std::size_t>(kSettingLineCount));
+}
+
+void ExpectAsRowSays(const BadInput& row, const Outcome& outcome) {
+  EXPECT_EQ(outcome.status, row.status);
+  EXPECT_EQ(outcome.messages, AsShown(row.messages));
+  switch (row.output) {
+    case Output::kNone:
+      EXPECT_FALSE(outcome.output.has_value()) << "no file is written";
+      return;
+    case Output::kAreas:
+      ASSERT_TRUE(outcome.output.has_value());
+      EXPECT_NE(outcome.output->compare(0, 2, "h#"), 0) << "areas, not the error report";
+      break;
+    case Output::kErrorReport:
+      ASSERT_TRUE(outcome.output.has_value());
+      EXPECT_EQ(outcome.output->compare(0, 2, "h#"), 0) << "the error report";
+      break;
+  }
+  for (const std::string& text : row.outputHolds) {
+    EXPECT_NE(outcome.output->find(text), std::string::npos) << "jwc_temp.txt lacks: " << text;
+  }
+  for (const std::string& line : row.settingsHold) {
+    EXPECT_NE(("\r\n" + outcome.settings.value_or("")).find("\r\n" + line + "\r\n"), std::string::npos)
+        << "QX2d.ini lacks the line: " << line.substr(0, 80);
+  }
+}
+
+BadInput Row(std::string name, std::function<std::optional<std::string>()> input) {
+  BadInput row;
+  row.name = std::move(name);
+  row.input = std::move(input);
+  return row;
+}
+
+BadInput Expect(BadInput row, int status, Output output, Lines outputHolds = {},
+                Lines messages = {}) {
+  row.status = status;
+  row.output = output;
+  row.outputHolds = std::move(outputHolds);
+  row.messages = std::move(messages);
+  return row;
+}
+
+std::vector<BadInput> InputFileRows() {
+  std::vector<BadInput> rows;
+  rows.push_back(Expect(Row("missing temp.txt", [] { return std::nullopt; }),
+                        kExitNothingProcessed, Output::kNone, {},
+                        {MissingFileMessage(kInputFileName)}));
+  rows.push_back(Expect(Row("empty temp.txt", [] { return std::string(); }), kExitNothingProcessed,
+                        Output::kNone));
+  // Random bytes can happen to hold anything; only the properties every run has are checked.
+  BadInput binary = Row("binary temp.txt", [] { return Junk(1 << 16, true); });
+  binary.status = -1;
+  rows.push_back(binary);
+  rows.push_back(Expect(Row("binary junk lines before a square",
+                            [] { return SquareDrawing(JunkLines()); }),
+                        kExitOk, Output::kAreas, {kSquareArea, kSquareCircle}));
+  rows.push_back(Expect(Row("NUL bytes in lines and after a number",
+                            [] {
+                              return Replace(SquareDrawing({std::string("\0\0\0 ly\0", 7)}),
+                                             "1000 0 1000 1000", std::string("1000 0 1000 1000\0", 17));
+                            }),
+                        kExitOk, Output::kAreas, {kSquareArea}));
+  // The first number overflows (no segment); the last is 1000 after four million zeros.
+  rows.push_back(Expect(Row("lines of several megabytes",
+                            [] {
+                              return Replace(SquareDrawing({std::string(8 << 20, '7') + " 0 0 0",
+                                                            std::string(8 << 20, 'x')}),
+                                             "0 0 1000 0", "0 0 " + std::string(4 << 20, '0') + "1000 0");
+                            }),
+                        kExitOk, Output::kAreas, {kSquareArea}));
+  BadInput manyLines = Expect(Row("ten million lines",
+                                  [] {
+                                    std::string bytes = CrLf(kHeader);
+                                    bytes.reserve(bytes.size() + 50000000);
+                                    for (int i = 0; i < 10000000; ++i) bytes += "lt1\r\n";
+                                    return bytes + CrLf(kSquare);
+                                  }),
+                              kExitOk, Output::kAreas, {kSquareArea});
+  manyLines.large = true;
+  rows.push_back(manyLines);
+  rows.push_back(Expect(Row("CR-only line ends make one line",
+                            [] { return Replace(SquareDrawing(), "\r\n", "\r"); }),
+                        kExitNothingProcessed, Output::kNone));
+  rows.push_back(Expect(Row("invalid code page 932 bytes",
+                            [] {
+                              return Replace(Replace(SquareDrawing({"\x82 \x81 \xff \xa0"}), "lc1", "lc\x81"),
+                                             "cn1", "cn\xfd\x80");
+                            }),
+                        kExitOk, Output::kAreas, {kSquareArea, "\r\nlc\x81\r\ncn\xfd\x80\r\nlt1\r\n"}));
+  return rows;
+}
+
+std::vector<BadInput> NumberRows() {
+  std::vector<BadInput> rows;
+  rows.push_back(Expect(Row("1e400 makes a coordinate line no segment",
+                            [] { return SquareDrawing({"0 0 1e400 0", "0 -1e400 0 0"}); }),
+                        kExitOk, Output::kAreas, {kSquareArea}));
+  rows.push_back(Expect(Row("inf and nan as the first field make no segment",
+                            [] { return SquareDrawing({"inf 0 1000 0", "nan 0 0 0"}); }),
+                        kExitOk, Output::kAreas, {kSquareArea}));
+  // Later fields read 0, as every text that is no decimal number: a segment of length zero at
+  // (500, 0) that no figure uses, marked in the error report.
+  rows.push_back(Expect(Row("inf and nan after the first field read 0",
+                            [] { return SquareDrawing({"500 inf 500 nan"}); }),
+                        kExitLinesReported, Output::kErrorReport,
+                        {"\r\nci 500.000000 0.000000 12.500000\r\n"}, {kUnprocessable}));
+  rows.push_back(Expect(Row("0x10, 12abc and -0 read their decimal start",
+                            [] {
+                              return CrLf(Join(kHeader, {"-0 0x10 1000abc 0", "1000 0 1000 1000",
+                                                          "1000 1e3 0 1000", "0 1000 -0 -0.0"}));
+                            }),
+                        kExitOk, Output::kAreas, {kSquareArea, kSquareCircle}));
+  rows.push_back(Expect(Row("coordinates of 1e11 make a drawing",
+                            [] {
+                              return CrLf(Join(kHeader, {"0 0 1e11 0", "1e11 0 1e11 1e11",
+                                                          "1e11 1e11 0 1e11", "0 1e11 0 0"}));
+                            }),
+                        kExitOk, Output::kAreas, {"\"10000000000000000.00\r\n"}));
+  rows.push_back(Expect(Row("a coordinate of 1e13 makes no segment",
+                            [] { return SquareDrawing({"0 0 1e13 0", "-1e13 0 0 0"}); }),
+                        kExitOk, Output::kAreas, {kSquareArea}));
+  return rows;
+}
+
+std::vector<BadInput> HeaderRows() {
+  std::vector<BadInput> rows;
+  for (const char* layer : {"lyJww", "ly-1", "ly99", "ly16"}) {
+    rows.push_back(Expect(Row(std::string("a square on layer ") + layer + " is never walked",
+                              [layer] { return Replace(SquareDrawing(), "ly0", layer); }),
+                          kExitNothingProcessed, Output::kNone));
+  }
+  for (const char* command : {"hs", "hch", "hcw", "hcd", "hp1"}) {
+    rows.push_back(Expect(Row(std::string("no ") + command + " line",
+                              [command] { return CrLf(Join(Without(kHeader, command), kSquare)); }),
+                          kExitOk, Output::kAreas, {kSquareArea}));
+  }
+  // A layer group without a scale of its own takes the scale of group 0: the circle stays 12.5.
+  rows.push_back(Expect(Row("layer group lgz", [] { return Replace(SquareDrawing(), "lg0", "lgz"); }),
+                        kExitOk, Output::kAreas, {kSquareArea, kSquareCircle}));
+  rows.push_back(Expect(Row("layer group lg99", [] { return Replace(SquareDrawing(), "lg0", "lg99"); }),
+                        kExitOk, Output::kAreas, {kSquareArea, kSquareCircle}));
+  return rows;
+}
+
+BadInput SettingsRow(std::string name, std::function<std::optional<std::string>()> settings,
+                     Lines outputHolds, Lines settingsHold = {}) {
+  BadInput row = Expect(Row(std::move(name), [] { return SquareDrawing(); }), kExitOk, Output::kAreas,
+                        std::move(outputHolds));
+  row.settings = std::move(settings);
+  row.settingsHold = std::move(settingsHold);
+  return row;
+}
+
+std::vector<BadInput> SettingsRows() {
+  std::vector<BadInput> rows;
+  // Digits are clamped into 0..15 for rounding and printing; the file keeps what the user wrote.
+  rows.push_back(SettingsRow("factor digits 400 print 15 decimals",
+                             [] { return Settings({{kFactorDigits, "400"}}); },
+                             {"\"1.000000000000000  \x81~  1.000000000000000\r\n"},
+                             {"FactorDigits 400"}));
+  rows.push_back(SettingsRow("factor digits -5 print none",
+                             [] { return Settings({{kFactorDigits, "-5"}}); },
+                             {"\" 1  \x81~   1\r\n", kSquareArea}, {"FactorDigits -5"}));
+  rows.push_back(SettingsRow("area digits 2147483647 and total digits -2147483648",
+                             [] {
+                               return Settings({{kProductDigits, "2147483647"},
+                                                {kTotalDigits, "-2147483648"}});
+                             },
+                             {"100 0 \"1.000000000000000\r\n", "100 0 \"1 \r\n"}));
+  // A text kind the host does not have takes the metrics of the input's text kind (1: 2 high).
+  for (const char* kind : {"-3", "11"}) {
+    rows.push_back(SettingsRow(std::string("text kind ") + kind,
+                               [kind] { return Settings({{kTextKind, kind}}); },
+                               {"ci 500.000000 500.000000 10.000000\r\n", kSquareArea}));
+  }
+  rows.push_back(SettingsRow("row pitch 2147483647",
+                             [] { return Settings({{kRowPitch, "2147483647"}}); }, {kSquareArea}));
+  rows.push_back(SettingsRow("marker size -100",
+                             [] { return Settings({{kMarkerSize, "-100"}}); }, {kSquareArea}));
+  rows.push_back(SettingsRow("output layer zz reads 0",
+                             [] { return Settings({{kOutputLayer, "zz"}}); }, {"ly0\r\n"}));
+  rows.push_back(SettingsRow("junk settings", [] { return Junk(4096, true); }, {}));
+  rows.push_back(SettingsRow("a settings file of a million lines",
+                             [] {
+                               std::string bytes = Settings();
+                               for (int i = 0; i < 1000000; ++i) bytes += "Reserved 7\r\n";
+                               return bytes;
+                             },
+                             {kSquareArea}, {"Reserved34 0"}));
+  // "/T" takes the stored option; a rest without digits counts from 0.
+  BadInput longOption = SettingsRow(
+      "a label option of ten thousand characters, continued",
+      [] { return Settings({}, "/N" + std::string(10000, 'x')); }, {"100 0 \"0\r\n"}, {"/N1 0"});
+  longOption.argument = "/T";
+  rows.push_back(longOption);
+  // A run that writes no figure keeps the option as it was, however long.
+  BadInput keptOption = Expect(Row("a label option of ten thousand characters, kept",
+                                   [] { return SquareDrawing({}, {"0 0 2000 0"}); }),
+                               kExitLinesReported, Output::kErrorReport, {}, {kUnprocessable});
+  keptOption.settings = [] { return Settings({}, "/N" + std::string(10000, 'x')); };
+  keptOption.settingsHold = {"/N" + std::string(10000, 'x') + " 0"};
+  rows.push_back(keptOption);
+  return rows;
+}
+
+std::vector<BadInput> AllRows() {
+  std::vector<BadInput> rows;
+  for (auto part : {InputFileRows, NumberRows, HeaderRows, SettingsRows}) {
+    for (BadInput& row : part()) rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+class BadInputRun : public ::testing::TestWithParam<BadInput> {};
+
+TEST_P(BadInputRun, InMemory) {
+  const BadInput& row = GetParam();
+  const Outcome outcome = RunInMemory(row);
+  ExpectSafe(outcome);
+  if (row.status >= 0) ExpectAsRowSays(row, outcome);
+}
+
+// The real program gives the very same files and messages as the run in memory.
+TEST_P(BadInputRun, OnDisk) {
+  const BadInput& row = GetParam();
+  const Outcome disk = RunOnDisk(row);
+  ExpectSafe(disk);
+  if (row.status >= 0) ExpectAsRowSays(row, disk);
+  if (row.large) return;
+  const Outcome memory = RunInMemory(row);
+  EXPECT_EQ(disk.status, memory.status);
+  EXPECT_EQ(disk.messages, memory.messages);
+  EXPECT_EQ(disk.output, memory.output);
+  EXPECT_EQ(disk.settings, memory.settings);
+}
+
+std::string TestName(const ::testing::TestParamInfo<BadInput>& info) {
+  std::string name;
+  for (const char c : info.param.name) {
+    const bool alphanumeric = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    name += alphanumeric ? c : '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BadInputRun, ::testing::ValuesIn(AllRows()), TestName);
+
+}  // namespace
+}  // namespace qx::test
