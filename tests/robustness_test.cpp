@@ -489,5 +489,26 @@ std::string TestName(const ::testing::TestParamInfo<BadInput>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Table, BadInputRun, ::testing::ValuesIn(AllRows()), TestName);
 
+// Found while building the fault cases: figures apart on one layer whose sides lie on one line
+// (rooms in a row, each drawn on its own) were reported as lines that belong to no figure,
+// because the sides of the other figures further along the line counted as a gap.
+TEST(FiguresApartOnOneLine, AreAllAreas) {
+  for (const bool withDivisionLine : {false, true}) {
+    Lines body = kSquare;
+    for (const char* line : {"2000 0 3000 0", "3000 0 3000 1000", "3000 1000 2000 1000", "2000 1000 2000 0"}) {
+      body.push_back(line);
+    }
+    if (withDivisionLine) body.insert(body.end(), {"lt2", "2500 0 2500 1000"});
+    BadInput row = Expect(Row("two squares apart", [&] { return CrLf(Join(kHeader, body)); }), kExitOk,
+                          Output::kAreas, {"ci 500.000000 500.000000 12.500000", "\"1.00\r\n"});
+    const Outcome outcome = RunInMemory(row);
+    ExpectSafe(outcome);
+    ExpectAsRowSays(row, outcome);
+    EXPECT_NE(outcome.output.value_or("").find(withDivisionLine ? "ch 2250.000000 500.000000" : "ch 2500.000000 500.000000"),
+              std::string::npos)
+        << "the second figure is found";
+  }
+}
+
 }  // namespace
 }  // namespace qx::test

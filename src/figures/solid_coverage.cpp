@@ -38,6 +38,8 @@ bool LeavesNoGap(std::vector<CStretch> stretches, double length) {
   std::sort(stretches.begin(), stretches.end());
   double reached = 0.0;
   for (const CStretch& stretch : stretches) {
+    // Sides further along the same line, beyond the segment's end, leave no gap in it.
+    if (length - reached <= kLineTolerance) break;
     if (stretch.first - reached > kLineTolerance) return false;
     reached = std::max(reached, stretch.second);
   }
