@@ -1,0 +1,136 @@
+#include "figures/fast_figure_index.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace qx {
+namespace {
+
+constexpr std::int64_t kMostCellsPerFigure = 64;
+constexpr std::int64_t kMostCellsPerSide = std::int64_t{1} << 20;
+
+bool Meet(double left, double bottom, double right, double top, double otherLeft,
+          double otherBottom, double otherRight, double otherTop) {
+  return left <= otherRight && otherLeft <= right && bottom <= otherTop && otherBottom <= top;
+}
+
+}  // namespace
+
+CFigureIndex::CFigureIndex(const CSegmentList& segments) {
+  double left = std::numeric_limits<double>::infinity(), right = -left;
+  double bottom = left, top = right;
+  for (const CSegment& s : segments) {
+    for (const CDPoint& p : {s.p1, s.p2}) {
+      if (!std::isfinite(p.x) || !std::isfinite(p.y)) continue;
+      left = std::min(left, p.x);
+      right = std::max(right, p.x);
+      bottom = std::min(bottom, p.y);
+      top = std::max(top, p.y);
+    }
+  }
+  if (!(left <= right)) return;  // no finite point: one cell
+  const double width = right - left, height = top - bottom;
+  const double count = static_cast<double>(std::max<std::size_t>(segments.size(), 1));
+  double size = std::sqrt(width * height / count);
+  if (!(size > 0.0)) size = std::max(width, height) / count;
+  if (!(size > 0.0) || !std::isfinite(size)) size = 1.0;
+  originX_ = left;
+  originY_ = bottom;
+  cellSize_ = size;
+  cellsX_ = std::min(kMostCellsPerSide, static_cast<std::int64_t>(width / size) + 1);
+  cellsY_ = std::min(kMostCellsPerSide, static_cast<std::int64_t>(height / size) + 1);
+}
+
+CFigureIndex::CBox CFigureIndex::BoxOf(const CCorners& corners) {
+  CBox box{corners[0].x, corners[0].y, corners[0].x, corners[0].y, true};
+  for (const CDPoint& p : corners) {
+    box.finite = box.finite && std::isfinite(p.x) && std::isfinite(p.y);
+    box.left = std::min(box.left, p.x);
+    box.right = std::max(box.right, p.x);
+    box.bottom = std::min(box.bottom, p.y);
+    box.top = std::max(box.top, p.y);
+  }
+  return box;
+}
+
+// Cells outside the layer's extent are clamped to its border cells, which keeps every box in
+// the cells it meets or in border cells that the same clamping gives to any box beyond.
+std::int64_t CFigureIndex::Cell(double value, double origin, std::int64_t cells) const {
+  const double cell = std::floor((value - origin) / cellSize_);
+  if (!(cell > 0.0)) return 0;
+  if (cell >= static_cast<double>(cells - 1)) return cells - 1;
+  return static_cast<std::int64_t>(cell);
+}
+
+CFigureIndex::CCellRange CFigureIndex::CellsOf(const CBox& box) const {
+  return CCellRange{Cell(box.left, originX_, cellsX_), Cell(box.bottom, originY_, cellsY_),
+                    Cell(box.right, originX_, cellsX_), Cell(box.top, originY_, cellsY_)};
+}
+
+void CFigureIndex::Add(const CCorners& corners) {
+  const auto figure = static_cast<std::uint32_t>(figures_.size());
+  figures_.push_back(corners);
+  boxes_.push_back(BoxOf(corners));
+  visited_.push_back(0);
+  const CBox& box = boxes_.back();
+  const CCellRange range = CellsOf(box);
+  if (!box.finite || range.Count() > kMostCellsPerFigure) {
+    large_.push_back(figure);
+    return;
+  }
+  for (std::int64_t y = range.y0; y <= range.y1; ++y) {
+    for (std::int64_t x = range.x0; x <= range.x1; ++x) {
+      bool inserted = false;
+      std::uint32_t& list =
+          cells_.FindOrInsert(static_cast<std::uint64_t>(y * cellsX_ + x), 0, inserted);
+      if (inserted) list = ids_.NewList();
+      ids_.Append(list, figure);
+    }
+  }
+}
+
+bool CFigureIndex::RefusedBy(std::uint32_t figure, const CCorners& corners, const CBox& box,
+                             bool allDivision) {
+  if (visited_[figure] == query_) return false;
+  visited_[figure] = query_;
+  const CBox& other = boxes_[figure];
+  if (box.finite && other.finite &&
+      !Meet(box.left, box.bottom, box.right, box.top, other.left, other.bottom, other.right,
+            other.top)) {
+    return false;
+  }
+  if (allDivision && SameCorners(corners, figures_[figure])) return true;
+  return FiguresOverlap(corners, figures_[figure]);
+}
+
+bool CFigureIndex::Refuses(const CCorners& corners, bool allDivision) {
+  if (++query_ == 0) {
+    std::fill(visited_.begin(), visited_.end(), 0);
+    query_ = 1;
+  }
+  const CBox box = BoxOf(corners);
+  for (std::uint32_t figure : large_) {
+    if (RefusedBy(figure, corners, box, allDivision)) return true;
+  }
+  const CCellRange range = CellsOf(box);
+  if (!box.finite || range.Count() > static_cast<std::int64_t>(figures_.size())) {
+    for (std::uint32_t figure = 0; figure < figures_.size(); ++figure) {
+      if (RefusedBy(figure, corners, box, allDivision)) return true;
+    }
+    return false;
+  }
+  for (std::int64_t y = range.y0; y <= range.y1; ++y) {
+    for (std::int64_t x = range.x0; x <= range.x1; ++x) {
+      const std::uint32_t* list = cells_.Find(static_cast<std::uint64_t>(y * cellsX_ + x));
+      if (list == nullptr) continue;
+      for (std::uint32_t node = ids_.Head(*list); node != CIdLists::kEnd;
+           node = ids_.Node(node).next) {
+        if (RefusedBy(ids_.Node(node).id, corners, box, allDivision)) return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace qx

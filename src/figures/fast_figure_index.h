@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "figures/fast_flat_map.h"
+#include "figures/fast_id_lists.h"
+#include "figures/fast_point_key.h"
+#include "figures/figure_overlap.h"
+#include "figures/segment.h"
+
+namespace qx {
+
+// The figures recorded on a layer, filed in a grid of square cells by their boxes, so that
+// the overlap rule compares a closed chain only with figures whose boxes meet its own.  Two
+// figures whose boxes are apart share no area, so the rule's answer is the one a comparison
+// with every recorded figure gives.
+class CFigureIndex {
+ public:
+  // The cell size suits the layer: about one segment per cell over the segments' extent.
+  explicit CFigureIndex(const CSegmentList& segments);
+
+  void Add(const CCorners& corners);
+
+  // Whether a closed chain with these corners may not be recorded, as `FigureRefused` with
+  // overlaps refused decides it: it overlaps a recorded figure, or all its sides are division
+  // lines (`allDivision`) and a recorded figure has its corners.
+  bool Refuses(const CCorners& corners, bool allDivision);
+
+ private:
+  struct CBox {
+    double left, bottom, right, top;
+    bool finite;
+  };
+  struct CCellRange {
+    std::int64_t x0, y0, x1, y1;
+    std::int64_t Count() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
+  };
+
+  static CBox BoxOf(const CCorners& corners);
+  std::int64_t Cell(double value, double origin, std::int64_t cells) const;
+  CCellRange CellsOf(const CBox& box) const;
+  bool RefusedBy(std::uint32_t figure, const CCorners& corners, const CBox& box, bool allDivision);
+
+  double originX_ = 0.0, originY_ = 0.0, cellSize_ = 1.0;
+  std::int64_t cellsX_ = 1, cellsY_ = 1;
+  std::vector<CCorners> figures_;
+  std::vector<CBox> boxes_;
+  std::vector<std::uint32_t> visited_;  // per figure: the query that last compared it
+  std::uint32_t query_ = 0;
+  std::vector<std::uint32_t> large_;  // figures over too many cells, compared with every chain
+  CFlatMap<std::uint64_t, CWordHash> cells_;
+  CIdLists ids_;
+};
+
+}  // namespace qx

@@ -1,0 +1,151 @@
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "figures/fast_end_index.h"
+#include "figures/fast_figure_index.h"
+#include "figures/fast_figure_search.h"
+#include "figures/fast_solid_coverage.h"
+#include "figures/figure_overlap.h"
+
+namespace qx {
+namespace {
+
+// Segment T as chaining in mode 2 behind a segment that begins at `start` leaves it: ending at
+// `start`.  T has an end there, since it was found by that end.
+CSegment EndingAt(const CSegment& t, const CDPoint& start) {
+  if (start == t.p2) return t;
+  CSegment reversed = t;
+  std::swap(reversed.p1, reversed.p2);
+  return reversed;
+}
+
+// The figure search over an index of segment ends.
+//
+// The straightforward search tries every (i, j, k, m) in ascending order in every pass and
+// ends the pass at the first chain that closes and is not refused.  Here the second, third and
+// fourth edges are the segments that end where the edge before begins, taken from the index
+// in ascending order; any other index fails the chaining test, which changes nothing when it
+// fails.  Whether a chain step succeeds, and how it leaves the candidate, depends only on the
+// start of the edge before and on the candidate's two ends, never on how earlier steps of the
+// pass had oriented it, so the fresh copies of every pass are not needed either.  (This holds
+// because equal points are bitwise equal: the reader never yields -0.0.)
+//
+// Each pass resumes at the first edge where the last figure was found instead of at 0.  Every
+// chain with an earlier first edge failed in that pass, and it fails again: the pass after
+// sees the same segments in the same order minus the consumed ones, every test but the
+// refusal looks only at the chain's own segments, and the refusal can only refuse more now
+// that one more figure is recorded.  Removing segments never closes a chain.
+class CFastSearch {
+ public:
+  explicit CFastSearch(CShapeFinder& finder)
+      : f_(finder), working_(finder.segments), alive_(working_.size(), 1), figures_(working_) {
+    for (std::size_t id = 0; id < working_.size(); ++id) {
+      ends_.Add(static_cast<std::uint32_t>(id), working_[id]);
+    }
+    for (std::size_t first = 0; first + 3 <= f_.triangleEdges.size(); first += 3) {
+      figures_.Add(FigureCorners(f_.triangleEdges, first, 3));
+    }
+    for (std::size_t first = 0; first + 4 <= f_.rectangleEdges.size(); first += 4) {
+      figures_.Add(FigureCorners(f_.rectangleEdges, first, 4));
+    }
+  }
+
+  int Run() {
+    for (std::size_t i = 0; i < working_.size();) {
+      if (alive_[i] && FindFrom(i)) continue;  // the next pass starts at this first edge
+      ++i;
+    }
+    return Finish();
+  }
+
+ private:
+  bool Usable(std::uint32_t id) const { return alive_[id] != 0; }
+
+  bool FindFrom(std::size_t i) {
+    const CSegment& first = working_[i];
+    const double d1 = first.direction;
+    return ends_.AnyAt(first.p1, [&](std::uint32_t j) {
+      if (j == i || !Usable(j)) return false;
+      const double d2 = working_[j].direction;
+      if (!(d1 != d2 && d1 + d2 <= 150)) return false;
+      return FindFromSecond(i, j, EndingAt(working_[j], first.p1));
+    });
+  }
+
+  // At equal first three edges a triangle comes before any rectangle.
+  bool FindFromSecond(std::size_t i, std::uint32_t j, const CSegment& second) {
+    const CSegment& first = working_[i];
+    const double d1 = first.direction, d2 = second.direction;
+    return ends_.AnyAt(second.p1, [&](std::uint32_t k) {
+      if (k == i || k == j || !Usable(k)) return false;
+      const double d3 = working_[k].direction;
+      if (!(d2 != d3 && d1 + d3 + d2 <= 150)) return false;
+      const CSegment third = EndingAt(working_[k], second.p1);
+      if (third.p1 == first.p2 && Record(f_.triangleEdges, {first, second, third}, {i, j, k})) {
+        return true;
+      }
+      return FindFourth(i, j, k, second, third);
+    });
+  }
+
+  bool FindFourth(std::size_t i, std::uint32_t j, std::uint32_t k, const CSegment& second,
+                  const CSegment& third) {
+    const CSegment& first = working_[i];
+    const double d1 = first.direction, d2 = second.direction, d3 = third.direction;
+    return ends_.AnyAt(third.p1, [&](std::uint32_t m) {
+      if (m == i || m == j || m == k || !Usable(m)) return false;
+      const double d4 = working_[m].direction;
+      if (!((d4 == 1.0 || d4 == -1.0) && d3 != d4 && d1 + d2 + d3 + d4 <= 50)) return false;
+      const CSegment fourth = EndingAt(working_[m], third.p1);
+      return fourth.p1 == first.p2 &&
+             Record(f_.rectangleEdges, {first, second, third, fourth}, {i, j, k, m});
+    });
+  }
+
+  // A refused chain counts as not found, exactly as if it had not closed.
+  bool Record(CSegmentList& figures, const CSegmentList& edges,
+              const std::vector<std::size_t>& ids) {
+    const CCorners corners = FigureCorners(edges, 0, edges.size());
+    const bool allDivision = std::all_of(edges.begin(), edges.end(), [](const CSegment& edge) {
+      return edge.kind == kDivision;
+    });
+    if (figures_.Refuses(corners, allDivision)) return false;
+    figures.insert(figures.end(), edges.begin(), edges.end());
+    figures_.Add(corners);
+    // Division lines stay available: the line between two figures is a side of both.
+    for (std::size_t id : ids) {
+      working_[id].mark = kSuperseded;
+      if (working_[id].kind != kDivision) alive_[id] = 0;
+    }
+    return true;
+  }
+
+  int Finish() {
+    CSegmentList left;
+    int count = 0;
+    for (std::size_t id = 0; id < working_.size(); ++id) {
+      if (!alive_[id]) continue;
+      left.push_back(working_[id]);
+      if (working_[id].kind == kSolid && working_[id].mark == kAsRead) ++count;
+    }
+    f_.segments = std::move(left);
+    f_.uncoveredSegments = FastUncoveredSolidSegments(f_);
+    return count + static_cast<int>(f_.uncoveredSegments.size());
+  }
+
+  CShapeFinder& f_;
+  CSegmentList working_;
+  std::vector<std::uint8_t> alive_;
+  CEndIndex ends_;
+  CFigureIndex figures_;
+};
+
+}  // namespace
+
+int CFastFigureSearch::FindFigures(CShapeFinder& finder) const {
+  return CFastSearch(finder).Run();
+}
+
+}  // namespace qx

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "figures/shape_finder.h"
+
+namespace qx {
+
+// The figure search with indexes: the same figures in the same order with the same edge
+// orientation, the same leftover segments and the same count as the straightforward search,
+// at a cost that grows with the segments each step actually touches instead of with the
+// square or fourth power of the layer.  Always searches with the mending rules on.
+class CFastFigureSearch : public IFigureSearch {
+ public:
+  void PrepareSegments(CShapeFinder& finder) const override;
+  int FindFigures(CShapeFinder& finder) const override;
+};
+
+}  // namespace qx

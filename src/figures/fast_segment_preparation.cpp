@@ -1,0 +1,247 @@
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "figures/fast_crossing_index.h"
+#include "figures/fast_end_index.h"
+#include "figures/fast_figure_search.h"
+#include "figures/fast_flat_map.h"
+#include "figures/fast_point_key.h"
+#include "figures/line_distance.h"
+
+namespace qx {
+namespace {
+
+// For two axis-parallel segments on one line: the length of the stretch from p to q.
+double Span(const CDPoint& p, const CDPoint& q) { return std::fabs((q.x - p.x) + (q.y - p.y)); }
+
+std::vector<double> Coordinates(const CSegmentList& segments) {
+  std::vector<double> values;
+  values.reserve(4 * segments.size());
+  for (const CSegment& s : segments) {
+    values.insert(values.end(), {s.p1.x, s.p1.y, s.p2.x, s.p2.y});
+  }
+  return values;
+}
+
+// The preparation steps of the straightforward search, in the same order and with the same
+// tests, but each division line visits only the segments it can change: those that share an
+// end with it (chaining may reorient them, and it), and those the crossing index names as
+// possible cuts.  Every other pair of the straightforward double loop leaves both lists
+// untouched, so skipping it changes nothing.  Segments appended while a line is processed
+// stand behind all others and are visited one by one, as the growing loop bound does.
+class CFastPreparation {
+ public:
+  explicit CFastPreparation(CShapeFinder& finder)
+      : f_(finder), crossing_(Coordinates(finder.segments)) {
+    for (std::size_t j = 0; j < f_.segments.size(); ++j) File(j);
+  }
+
+  void Run() {
+    for (std::size_t i = 0; i < f_.divisionLines.size(); ++i) {
+      JoinAt(i);
+      CutAt(i);
+    }
+    // Pieces made late in the first round meet the division lines that came before them.
+    for (std::size_t i = 0; i < f_.divisionLines.size(); ++i) CutAt(i);
+    MarkDuplicates();
+    RemoveSuperseded();
+  }
+
+ private:
+  void File(std::size_t j) {
+    const auto id = static_cast<std::uint32_t>(j);
+    ends_.Add(id, f_.segments[j]);
+    if (!crossing_.Add(id, f_.segments[j])) irregular_.push_back(id);
+  }
+
+  void Append(const CSegment& segment) {
+    f_.segments.push_back(segment);
+    File(f_.segments.size() - 1);
+  }
+
+  void CollectTouching(const CSegment& line) {
+    auto add = [&](std::uint32_t id) {
+      candidates_.push_back(id);
+      return false;
+    };
+    ends_.AnyAt(line.p1, add);
+    ends_.AnyAt(line.p2, add);
+  }
+
+  void SortCandidates() {
+    std::sort(candidates_.begin(), candidates_.end());
+    candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
+  }
+
+  void JoinAt(std::size_t i) {
+    const std::size_t known = f_.segments.size();
+    candidates_.clear();
+    CollectTouching(f_.divisionLines[i]);
+    SortCandidates();
+    for (std::uint32_t j : candidates_) TryJoin(i, j);
+    for (std::size_t j = known; j < f_.segments.size(); ++j) TryJoin(i, j);
+  }
+
+  void CutAt(std::size_t i) {
+    const std::size_t known = f_.segments.size();
+    const CSegment line = f_.divisionLines[i];
+    const bool cuts = line.mark != kJoined &&
+                      (line.direction == kVertical || line.direction == kHorizontal);
+    if (cuts && !crossing_.CanAnswer(line)) {
+      for (std::size_t j = 0; j < f_.segments.size(); ++j) SplitSegment(i, j);
+      return;
+    }
+    candidates_.clear();
+    CollectTouching(line);
+    if (cuts) {
+      crossing_.Collect(line, f_.segments, candidates_);
+      candidates_.insert(candidates_.end(), irregular_.begin(), irregular_.end());
+    }
+    SortCandidates();
+    for (std::uint32_t j : candidates_) SplitSegment(i, j);
+    for (std::size_t j = known; j < f_.segments.size(); ++j) SplitSegment(i, j);
+  }
+
+  void TryJoin(std::size_t i, std::size_t j) {
+    if (f_.divisionLines[i].direction != f_.segments[j].direction) return;
+    if (f_.segments[j].mark == kJoined) return;
+    if (!CShapeFinder::ChainSegments(f_.divisionLines, i, f_.segments, j, 1)) return;
+    const CSegment line = f_.divisionLines[i];
+    const CSegment target = f_.segments[j];
+    if (!(Span(target.p1, line.p2) > Span(line.p1, line.p2))) return;
+    // Two oblique segments that merely meet at an end form a bend, not one longer side.
+    if (line.direction == kOblique &&
+        !(DistanceToLine(target.p1, line.p1, line.p2) < kLineTolerance)) {
+      return;
+    }
+    CSegment joined;
+    joined.kind = target.kind;
+    joined.mark = kJoined;
+    joined.direction = line.direction;
+    joined.p1 = target.p1;
+    joined.p2 = line.p2;
+    if (target.kind == kSolid) f_.segments[j].mark = kSuperseded;
+    if (AlreadyBuilt(joined)) return;
+    Append(joined);
+    f_.divisionLines.push_back(joined);
+  }
+
+  // The same joined segment is made once per layer, whichever copy it is made from.
+  bool AlreadyBuilt(const CSegment& joined) {
+    if (!HasKey(joined.p1) || !HasKey(joined.p2)) return false;
+    bool inserted = false;
+    built_.FindOrInsert(EndsKeyOf(joined.p1, joined.p2), 0, inserted);
+    return !inserted;
+  }
+
+  void SplitSegment(std::size_t i, std::size_t j) {
+    if (f_.divisionLines[i].direction == f_.segments[j].direction) return;
+    // Segments that already share an end are only brought into chain orientation.
+    if (CShapeFinder::ChainSegments(f_.divisionLines, i, f_.segments, j, 1)) return;
+    if (f_.segments[j].mark == kSuperseded) return;
+    if (f_.divisionLines[i].mark == kJoined) return;
+    const CSegment line = f_.divisionLines[i];
+    if (line.direction == kVertical) CutAtVerticalLine(line, j);
+    if (line.direction == kHorizontal) CutAtHorizontalLine(line, j);
+  }
+
+  void CutAtVerticalLine(const CSegment& line, std::size_t j) {
+    const CSegment target = f_.segments[j];
+    const double xL = line.p2.x;
+    if (!((target.p1.x - xL) * (target.p2.x - xL) < 0)) return;
+    if (target.direction == kHorizontal) {
+      const double yT = target.p2.y;
+      if ((yT - line.p1.y) * (yT - line.p2.y) > 0) return;
+      CSegment a = target, b = target;
+      a.p2.x = xL;
+      b.p1.x = xL;
+      AppendPieces(j, a, b);
+    } else if (target.direction == kOblique) {
+      const double yAt = target.p2.y + (xL - target.p2.x) * (target.p1.y - target.p2.y) /
+                                           (target.p1.x - target.p2.x);
+      const bool nearP2 = std::fabs(yAt - line.p2.y) < kLineTolerance;
+      if (std::fabs(yAt - line.p1.y) < kLineTolerance || nearP2) {
+        CutObliqueAt(j, CDPoint(nearP2 ? line.p2.y : line.p1.y, xL));
+      }
+    }
+  }
+
+  void CutAtHorizontalLine(const CSegment& line, std::size_t j) {
+    const CSegment target = f_.segments[j];
+    const double yL = line.p2.y;
+    if (!((target.p1.y - yL) * (target.p2.y - yL) < 0)) return;
+    if (target.direction == kVertical) {
+      const double xT = target.p2.x;
+      if ((xT - line.p1.x) * (xT - line.p2.x) > 0) return;
+      CSegment a = target, b = target;
+      a.p2.y = yL;
+      b.p1.y = yL;
+      AppendPieces(j, a, b);
+    } else if (target.direction == kOblique) {
+      const double xAt = target.p2.x + (yL - target.p2.y) * (target.p1.x - target.p2.x) /
+                                           (target.p1.y - target.p2.y);
+      const bool nearP2 = std::fabs(xAt - line.p2.x) < kLineTolerance;
+      if (std::fabs(xAt - line.p1.x) < kLineTolerance || nearP2) {
+        CutObliqueAt(j, CDPoint(yL, nearP2 ? line.p2.x : line.p1.x));
+      }
+    }
+  }
+
+  // The cut point is moved onto the division line's end, so the pieces meet it exactly.
+  void CutObliqueAt(std::size_t j, const CDPoint& cut) {
+    CSegment a = f_.segments[j], b = a;
+    a.p2 = cut;
+    b.p1 = cut;
+    AppendPieces(j, a, b);
+  }
+
+  // A division line or a joined segment stays beside its pieces; a solid segment gives way.
+  void AppendPieces(std::size_t j, CSegment a, CSegment b) {
+    a.mark = kPiece;
+    b.mark = kPiece;
+    if (f_.segments[j].kind == kSolid && f_.segments[j].mark != kJoined) {
+      f_.segments[j].mark = kSuperseded;
+    }
+    Append(a);
+    Append(b);
+  }
+
+  // Of made segments with the same two ends only the first stays, as the pairwise comparison
+  // of every joined segment and piece with all later segments leaves it.
+  void MarkDuplicates() {
+    CFlatMap<CEndsKey, CEndsKeyHash> first;
+    for (CSegment& segment : f_.segments) {
+      if (!HasKey(segment.p1) || !HasKey(segment.p2)) continue;
+      const CEndsKey key = EndsKeyOf(segment.p1, segment.p2);
+      if (first.Find(key) != nullptr) {
+        segment.mark = kSuperseded;
+      } else if (segment.mark == kJoined || segment.mark == kPiece) {
+        bool inserted = false;
+        first.FindOrInsert(key, 0, inserted);
+      }
+    }
+  }
+
+  void RemoveSuperseded() {
+    CSegmentList& list = f_.segments;
+    list.erase(std::remove_if(list.begin(), list.end(),
+                              [](const CSegment& s) { return s.mark == kSuperseded; }),
+               list.end());
+  }
+
+  CShapeFinder& f_;
+  CEndIndex ends_;
+  CCrossingIndex crossing_;
+  std::vector<std::uint32_t> irregular_;  // segments every cutting line must visit
+  std::vector<std::uint32_t> candidates_;
+  CFlatMap<CEndsKey, CEndsKeyHash> built_;  // the ends of the joined segments made so far
+};
+
+}  // namespace
+
+void CFastFigureSearch::PrepareSegments(CShapeFinder& finder) const {
+  CFastPreparation(finder).Run();
+}
+
+}  // namespace qx
