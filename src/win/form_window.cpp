@@ -40,6 +40,7 @@ SIZE CFormWindow::Size() const {
 }
 
 void CFormWindow::Reload() {
+  document_.LoadSettings();
   view_.OnInitialUpdate(document_);
   ShowControls();
 }

@@ -21,7 +21,8 @@ class CFormWindow {
   HWND Handle() const { return dialog_; }
   // The size of the form in pixels, for fitting the main window around it.
   SIZE Size() const;
-  // The settings file was loaded again: the form starts over from the settings table.
+  // The new-document command: loads the settings file again into the table and starts the form
+  // over from it.
   void Reload();
 
  private:

@@ -1,0 +1,295 @@
+#!/usr/bin/env bash
+# Builds qx.exe and the core test suite for Windows with MinGW-w64 and tests them under Wine:
+#   1. qx.exe imports no DLL beyond those of Windows itself;
+#   2. the core test suite runs under Wine;
+#   3. the golden cases, the bundled example and the drawing generator's random plans give
+#      byte-identical "jwc_temp.txt" and "QX2d.ini" (and the same exit status and messages)
+#      with qx.exe under Wine and with the Linux build;
+#   4. `qx.exe /s` under Xvfb: the settings window is driven by scripts/gui-test.sh as the Linux
+#      one is, and a screenshot of it is taken (docs/settings-windows.png with --screenshot).
+# Installs nothing (scripts/install-deps.sh does); builds into build/windows; every step is
+# bounded in time; exits non-zero on any failure.
+#
+# Usage: windows-test.sh [--screenshot]   (QX_WINDOWS_PLANS=N sets the number of random plans)
+set -uo pipefail
+
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=$top/build/windows
+linux=$build/linux-reference
+work=$build/test-work
+plans=${QX_WINDOWS_PLANS:-60}
+update_screenshot=0
+[ "${1:-}" = "--screenshot" ] && update_screenshot=1
+
+passed=0
+failed=0
+pass() { passed=$((passed + 1)); }
+fail() { echo "FAIL: $*" >&2; failed=$((failed + 1)); }
+die() { echo "windows-test: $*" >&2; echo "windows: $passed passed, $((failed + 1)) failed"; exit 1; }
+
+export WINEPREFIX=$build/wineprefix
+export WINEARCH=win64
+export WINEDEBUG=-all
+# No download prompts for the .NET and HTML engines, which QX does not use.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export QX_MESSAGES=stderr
+
+xvfb_pid=
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  # The prefix's own server, started by this script's Wine runs.
+  [ -d "$WINEPREFIX" ] && timeout 20 wineserver -k 2>/dev/null
+  wait 2>/dev/null
+}
+trap cleanup EXIT
+
+# ---- builds -----------------------------------------------------------------------------------
+echo "== building qx.exe and the tests for Windows"
+timeout 900 cmake -S "$top" -B "$build" -G Ninja \
+  -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
+  -DQX_WARNINGS_AS_ERRORS=ON -DQX_BUILD_GUI=OFF >"$build.configure.log" 2>&1 \
+  || { cat "$build.configure.log"; die "configuring the Windows build failed"; }
+timeout 1200 cmake --build "$build" --target qx qx_tests >"$build.build.log" 2>&1 \
+  || { tail -50 "$build.build.log"; die "the Windows build failed"; }
+
+echo "== building the Linux reference"
+timeout 900 cmake -S "$top" -B "$linux" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQX_BUILD_GUI=OFF \
+  >"$linux.configure.log" 2>&1 || { cat "$linux.configure.log"; die "configuring Linux failed"; }
+timeout 1200 cmake --build "$linux" --target qx qx_plan_files >"$linux.build.log" 2>&1 \
+  || { tail -50 "$linux.build.log"; die "the Linux reference build failed"; }
+
+qx_exe=$build/src/qx.exe
+qx_linux=$linux/src/qx
+
+# ---- 1. imports -------------------------------------------------------------------------------
+echo "== DLLs that qx.exe imports"
+dlls=$(x86_64-w64-mingw32-objdump -p "$qx_exe" | awk '/DLL Name:/ {print tolower($3)}' | sort -u)
+echo "$dlls" | tr '\n' ' '; echo
+system_dlls=" kernel32.dll user32.dll gdi32.dll comdlg32.dll shell32.dll msvcrt.dll advapi32.dll "
+foreign=0
+for dll in $dlls; do
+  case "$system_dlls" in
+    *" $dll "*) ;;
+    *) fail "qx.exe needs $dll, which is no DLL of Windows itself"; foreign=1 ;;
+  esac
+done
+[ "$foreign" -eq 0 ] && pass
+
+# ---- Wine -------------------------------------------------------------------------------------
+# A prefix of its own, with the form's font "ＭＳ Ｐゴシック" (and its relatives) replaced by IPA
+# Gothic so that the captions render, and the windows drawn by Wine with their title bars.
+setup_prefix() {
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    timeout 300 wineboot -i >"$build/wineboot.log" 2>&1 || return 1
+  fi
+  # Wine's own symbol font draws the buttons of the title bar; this Wine does not find it itself.
+  local fonts=$WINEPREFIX/drive_c/windows/Fonts
+  [ -f /usr/share/wine/fonts/marlett.ttf ] && mkdir -p "$fonts" && cp /usr/share/wine/fonts/marlett.ttf "$fonts/"
+  python3 - "$build/qx-wine.reg" <<'EOF' || return 1
+import sys
+text = '''Windows Registry Editor Version 5.00
+
+[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]
+"\uff2d\uff33 \uff30\u30b4\u30b7\u30c3\u30af"="IPAPGothic"
+"\uff2d\uff33 \u30b4\u30b7\u30c3\u30af"="IPAGothic"
+"MS PGothic"="IPAPGothic"
+"MS Gothic"="IPAGothic"
+"MS UI Gothic"="IPAPGothic"
+
+'''
+with open(sys.argv[1], 'wb') as reg:
+    reg.write(b'\xff\xfe' + text.replace('\n', '\r\n').encode('utf-16-le'))
+EOF
+  timeout 120 wine regedit /S "$(winepath -w "$build/qx-wine.reg" 2>/dev/null)" >/dev/null 2>&1 || return 1
+  # Keep the server between the many short runs below.
+  timeout 20 wineserver -p 2>/dev/null
+  return 0
+}
+set_managed() {  # Y: plain X windows (the client area alone); N: Wine draws the frame and title
+  timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$1" /f >/dev/null 2>&1
+}
+echo "== preparing the Wine prefix"
+setup_prefix || die "the Wine prefix could not be prepared (see $build/wineboot.log)"
+
+# ---- 2. the core test suite -------------------------------------------------------------------
+echo "== the core test suite under Wine"
+timeout 600 wine "$build/tests/qx_tests.exe" --gtest_brief=1 >"$build/qx_tests.log" 2>&1
+status=$?
+tail -3 "$build/qx_tests.log"
+if [ "$status" -eq 0 ]; then pass; else
+  grep -E "FAILED|Failure" "$build/qx_tests.log" | head -30 >&2
+  fail "qx_tests.exe under Wine: exit status $status"
+fi
+
+# ---- 3. the same runs on both builds ----------------------------------------------------------
+# Runs both builds in twin folders that start with the same files; compares the exit status, the
+# messages (line ends aside: the Windows run-time writes CR LF on standard error) and the bytes
+# of every file that either run left behind.
+run_twins() {  # name, argument ("" for none); the folders $work/NAME/{linux,windows} exist
+  local name=$1 argument=$2 l=$work/$1/linux w=$work/$1/windows
+  local -a args=()
+  [ -n "$argument" ] && args=("$argument")
+  (cd "$l" && timeout 60 "$qx_linux" "${args[@]}" </dev/null 2>"$work/$name/linux.messages" >/dev/null)
+  local linux_status=$?
+  (cd "$w" && timeout 60 wine "$qx_exe" "${args[@]}" </dev/null 2>"$work/$name/windows.messages" >/dev/null)
+  local windows_status=$?
+  local ok=1
+  if [ "$linux_status" -ne "$windows_status" ]; then
+    fail "$name '$argument': exit status $windows_status on Windows, $linux_status on Linux"; ok=0
+  fi
+  if ! cmp -s <(tr -d '\r' <"$work/$name/linux.messages") <(tr -d '\r' <"$work/$name/windows.messages"); then
+    fail "$name '$argument': the messages differ (see $work/$name/*.messages)"; ok=0
+  fi
+  for file in jwc_temp.txt QX2d.ini; do
+    if [ -f "$l/$file" ] || [ -f "$w/$file" ]; then
+      if ! cmp -s "$l/$file" "$w/$file"; then
+        fail "$name '$argument': $file differs between Linux and Windows (see $work/$name)"; ok=0
+      fi
+    fi
+  done
+  [ "$ok" -eq 1 ] && pass
+  return $((1 - ok))
+}
+
+new_twins() {  # name, source folder of temp.txt and QX2d.ini (either may be missing)
+  rm -rf "${work:?}/$1"
+  mkdir -p "$work/$1/linux" "$work/$1/windows"
+  local input
+  for input in temp.txt QX2d.ini; do
+    if [ -f "$2/$input" ]; then
+      cp "$2/$input" "$work/$1/linux/" && cp "$2/$input" "$work/$1/windows/"
+    fi
+  done
+}
+
+mkdir -p "$work"
+echo "== golden cases, Linux and Windows side by side"
+golden=0
+for case_file in "$top"/tests/golden/*/case.txt; do
+  [ -f "$case_file" ] || continue
+  case_dir=$(dirname "$case_file")
+  name=golden-$(basename "$case_dir")
+  new_twins "$name" "$case_dir"
+  run=0
+  while IFS= read -r line || [ -n "$line" ]; do
+    line=${line%$'\r'}
+    [[ "$line" =~ ^run\ ([^ ]+)\ ([0-9]+)(\ (.*))?$ ]] || continue
+    expected_dir=$case_dir/${BASH_REMATCH[1]}
+    argument=${BASH_REMATCH[4]}
+    run=$((run + 1))
+    run_twins "$name" "$argument"
+    # The Windows run must also give the case's own expected files.
+    for expected in "$expected_dir"/*; do
+      [ -f "$expected" ] || continue
+      cmp -s "$expected" "$work/$name/windows/$(basename "$expected")" \
+        || fail "$name run $run: $(basename "$expected") differs from the expected file"
+    done
+  done < <(tail -n +2 "$case_file")
+  golden=$((golden + 1))
+done
+echo "   $golden golden cases"
+
+echo "== the bundled example"
+if [ -d "$top/examples/plan" ]; then
+  new_twins example-plan "$top/examples/plan"
+  run_twins example-plan ""
+  if [ -f "$top/examples/plan/expected-jwc_temp.txt" ]; then
+    cmp -s "$top/examples/plan/expected-jwc_temp.txt" "$work/example-plan/windows/jwc_temp.txt" \
+      || fail "example-plan: jwc_temp.txt differs from examples/plan/expected-jwc_temp.txt"
+  fi
+fi
+
+echo "== $plans random plans of the drawing generator"
+rm -rf "$work/plans"
+timeout 120 "$linux/tests/qx_plan_files" "$work/plans" 1 "$plans" || fail "qx_plan_files failed"
+# Every plan runs with the defaults (no settings file), with the example's settings showing raw
+# values and side lengths, or with three decimals rounded up; and with no option, "/T" or "/N5".
+variant=0
+for plan in "$work"/plans/seed-*; do
+  [ -d "$plan" ] || continue
+  name=$(basename "$plan")
+  case $((variant % 3)) in
+    1) [ -f "$top/examples/plan/QX2d.ini" ] && sed -e 's/^ShowRawValues .*/ShowRawValues 1\r/' \
+         -e 's/^ShowSideLengths .*/ShowSideLengths 1\r/' "$top/examples/plan/QX2d.ini" >"$plan/QX2d.ini" ;;
+    2) [ -f "$top/examples/plan/QX2d.ini" ] && sed -e 's/^FactorDigits .*/FactorDigits 3\r/' \
+         -e 's/^FactorRounding .*/FactorRounding 1\r/' "$top/examples/plan/QX2d.ini" >"$plan/QX2d.ini" ;;
+  esac
+  arguments=("" "/T" "/N5")
+  new_twins "$name" "$plan"
+  run_twins "$name" "${arguments[$((variant / 3 % 3))]}"
+  variant=$((variant + 1))
+done
+
+# ---- 4. the settings window -------------------------------------------------------------------
+echo "== the settings window under Xvfb"
+# Started as the Linux test starts qx; Wine is the window's toolkit here.
+wrapper=$build/qx-under-wine
+printf '#!/bin/sh\nexec wine "%s" "$@"\n' "$qx_exe" >"$wrapper"
+chmod +x "$wrapper"
+# A desktop process that Wine started for an earlier display (or for none) would keep the window
+# from being created: the prefix's processes end before every display of their own.
+fresh_desktop() { timeout 30 wineserver -k 2>/dev/null; timeout 30 wineserver -w 2>/dev/null; }
+set_managed Y
+fresh_desktop
+timeout 300 "$top/scripts/gui-test.sh" "$wrapper" "$work/gui" "$work/gui/settings-windows-client.png"
+status=$?
+if [ "$status" -eq 0 ]; then pass; else fail "the settings window test (scripts/gui-test.sh): status $status"; fi
+
+# The screenshot: the whole window with the title bar that Wine draws, after the same clicks as
+# the Linux screenshot, then Cancel.
+screenshot() {
+  local dir=$work/screenshot display_file
+  rm -rf "$dir" && mkdir -p "$dir"
+  local names=(FactorDigits FactorRounding ProductDigits ProductRounding TotalDigits
+               TotalRounding TextKind ShowRawValues ShowSideLengths)
+  local values=(2 1 4 2 4 2 3 0 1) i
+  for i in $(seq 0 8); do printf '%s %s\r\n' "${names[$i]}" "${values[$i]}" >>"$dir/QX2d.ini"; done
+  display_file=$dir/display
+  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$display_file" 2>"$dir/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
+  [ -s "$display_file" ] || { fail "screenshot: Xvfb did not start"; return; }
+  export DISPLAY=":$(head -n1 "$display_file")"
+  set_managed N
+  fresh_desktop
+  (cd "$dir" && exec timeout 120 wine "$qx_exe" /s >"$dir/qx.log" 2>&1) &
+  local qx_pid=$! window=
+  for _ in $(seq 150); do
+    window=$(xdotool search --name '^Varnok  設定$' 2>/dev/null | head -n1)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  if [ -z "$window" ]; then
+    fail "screenshot: no window titled 'Varnok  設定'"
+  else
+    sleep 1
+    # Wine's frame: 4 pixels of border around the client area and a 19-pixel title bar above it.
+    local geometry width height
+    geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
+    width=$(( ${geometry%x*} - 8 )); height=$(( ${geometry#*x} - 27 ))
+    click() { xdotool mousemove --window "$window" $(( 4 + ($1 * 2 + $3) * width / 328 )) \
+                $(( 23 + ($2 * 2 + $4) * height / 360 )) click 1; sleep 0.3; }
+    click 45 99 33 13    # factor digits
+    click 45 112 33 13   # factor rounding
+    click 84 129 11 13   # text kind 5
+    click 13 147 66 10   # show raw values
+    sleep 0.5
+    timeout 20 import -window "$window" "$build/settings-windows.png" || fail "screenshot: import"
+    click 33 161 51 13   # cancel
+  fi
+  for _ in $(seq 100); do kill -0 "$qx_pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$qx_pid" 2>/dev/null; then fail "screenshot: qx.exe did not close"; kill "$qx_pid"; fi
+  wait "$qx_pid" 2>/dev/null
+  set_managed Y
+  kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=
+  if [ -s "$build/settings-windows.png" ]; then
+    pass
+    echo "   screenshot: $build/settings-windows.png"
+    [ "$update_screenshot" -eq 1 ] && cp "$build/settings-windows.png" "$top/docs/settings-windows.png"
+  fi
+}
+mkdir -p "$top/docs"
+screenshot
+
+echo "windows: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]
