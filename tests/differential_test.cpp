@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cctype>
 #include <cstring>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -92,6 +95,164 @@ TEST(DifferentialTest, BenchmarkPlansGiveTheSameRunAtSmallSizes) {
   for (int rooms = 1; rooms <= 40; ++rooms) EXPECT_TRUE(SamePlan(StripPlan(rooms))) << rooms;
   for (int rooms = 1; rooms <= 7; ++rooms) EXPECT_TRUE(SamePlan(StaggeredPlan(rooms))) << rooms;
   for (int cells = 1; cells <= 5; ++cells) EXPECT_TRUE(SamePlan(CrossingGrid(cells))) << cells;
+}
+
+}  // namespace
+}  // namespace qx::test
+
+namespace qx::test {
+namespace {
+
+// Every drawing of up to `length` segments from the alphabet, in every order: each segment
+// either kind, either way round.
+void ExpectSameOnAllSequences(const std::vector<std::array<double, 4>>& alphabet, int length) {
+  std::vector<CSegment> symbols;
+  for (const auto& s : alphabet) {
+    for (std::int32_t kind : {kSolid, kDivision}) {
+      symbols.push_back(DrawnSegment(kind, s[0], s[1], s[2], s[3]));
+      symbols.push_back(DrawnSegment(kind, s[2], s[3], s[0], s[1]));
+    }
+  }
+  std::vector<std::size_t> digits;
+  for (int size = 1; size <= length; ++size) {
+    digits.assign(static_cast<std::size_t>(size), 0);
+    for (;;) {
+      CDrawing drawing;
+      for (std::size_t d : digits) {
+        drawing.segments.push_back(symbols[d]);
+        if (symbols[d].kind == kDivision) drawing.divisionLines.push_back(symbols[d]);
+      }
+      ASSERT_TRUE(SameRun(drawing.segments, drawing.divisionLines))
+          << ::testing::PrintToString(Describe(drawing.segments));
+      std::size_t place = 0;
+      while (place < digits.size() && ++digits[place] == symbols.size()) digits[place++] = 0;
+      if (place == digits.size()) break;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace qx::test
+
+namespace qx::test {
+namespace {
+
+TEST(DifferentialTest, AllDrawingsOfThreeSegmentsOnASixPointLattice) {
+  std::vector<std::array<double, 4>> alphabet;
+  for (int a = 0; a < 6; ++a) {
+    for (int b = a; b < 6; ++b) {
+      alphabet.push_back({double(a % 3), double(a / 3), double(b % 3), double(b / 3)});
+    }
+  }
+  ExpectSameOnAllSequences(alphabet, 3);
+}
+
+TEST(DifferentialTest, AllDrawingsOfFourSegmentsOnAUnitSquare) {
+  ExpectSameOnAllSequences({{0, 0, 1, 0}, {1, 0, 1, 1}, {1, 1, 0, 1}, {0, 1, 0, 0}, {0, 0, 1, 1},
+                            {1, 0, 0, 1}},
+                           4);
+}
+
+}  // namespace
+}  // namespace qx::test
+
+namespace qx::test {
+namespace {
+
+// Records the reader never makes, which a caller of the finder still may: the indexes must
+// not place them by a coordinate or code they do not have.
+struct OddCase {
+  std::string name;
+  CDrawing drawing;
+};
+void PrintTo(const OddCase& row, std::ostream* out) { *out << row.name; }
+
+class OddRecordTest : public ::testing::TestWithParam<OddCase> {};
+
+TEST_P(OddRecordTest, GivesTheSameRun) {
+  EXPECT_TRUE(SameRun(GetParam().drawing.segments, GetParam().drawing.divisionLines));
+}
+
+// A square divided by a vertical and a horizontal division line, plus `odd`.
+OddCase DividedSquareWith(std::string name, CSegment odd, bool asDivisionLine) {
+  CDrawing drawing;
+  drawing.Solid(0, 0, 4, 0).Solid(4, 0, 4, 4).Solid(4, 4, 0, 4).Solid(0, 4, 0, 0);
+  drawing.Division(2, 0, 2, 4).Division(0, 2, 4, 2);
+  drawing.segments.push_back(odd);
+  if (asDivisionLine) drawing.divisionLines.push_back(odd);
+  return OddCase{std::move(name), drawing};
+}
+
+CSegment Record(std::int32_t kind, double direction, double x1, double y1, double x2, double y2) {
+  CSegment segment = DrawnSegment(kind, x1, y1, x2, y2);
+  segment.direction = direction;
+  return segment;
+}
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    DifferentialTest, OddRecordTest,
+    ::testing::Values(
+        DividedSquareWith("horizontal code on a sloped target", Record(kSolid, kHorizontal, 1, 1, 3, 3), false),
+        DividedSquareWith("vertical code on a sloped division line", Record(kDivision, kVertical, 1, 0, 3, 4), true),
+        DividedSquareWith("division line with a NaN end", Record(kDivision, kVertical, 3, 1, 3, kNaN), true),
+        DividedSquareWith("target reaching to infinity", Record(kSolid, kHorizontal, -kInf, 3, kInf, 3), false),
+        DividedSquareWith("division line reaching to infinity", Record(kDivision, kHorizontal, -kInf, 3, kInf, 3), true),
+        DividedSquareWith("unknown direction code", Record(kDivision, 2.0, 1, 0, 1, 4), true),
+        DividedSquareWith("negative zero", Record(kDivision, kHorizontal, -0.0, 1, 4, 1), true),
+        DividedSquareWith("coordinate no other segment has", Record(kDivision, kVertical, 1.5, -1, 1.5, 5), true),
+        DividedSquareWith("products beyond the double range", Record(kSolid, kHorizontal, -1e300, 1, 1e300, 1), false)),
+    [](const ::testing::TestParamInfo<OddCase>& row) {
+      std::string name = row.param.name;
+      for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+      return name;
+    });
+
+}  // namespace
+}  // namespace qx::test
+
+namespace qx::test {
+namespace {
+
+bool SameLine(const CSegment& a, const CSegment& b) {
+  return a.kind == b.kind && SameBits(a.direction, b.direction) && SameBits(a.p1.x, b.p1.x) &&
+         SameBits(a.p1.y, b.p1.y) && SameBits(a.p2.x, b.p2.x) && SameBits(a.p2.y, b.p2.y);
+}
+
+// The first edges of one kind of figure, in the order found, stand in ascending order in the
+// prepared list (a figure's first edge keeps its orientation there).
+::testing::AssertionResult FirstEdgesAscend(const CSegmentList& prepared, const CSegmentList& edges,
+                                            std::size_t size) {
+  std::size_t at = 0;
+  for (std::size_t first = 0; first + size <= edges.size(); first += size) {
+    while (at < prepared.size() && !SameLine(prepared[at], edges[first])) ++at;
+    if (at == prepared.size()) {
+      return ::testing::AssertionFailure() << "figure at edge " << first << " starts before the one before it";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Why the fast search may resume each pass at the last figure's first edge: in the
+// straightforward search, which starts every pass at 0, no figure is ever found at an earlier
+// first edge than the figure before it.
+TEST(DifferentialTest, NoPassFindsAFigureBeforeTheLastOnesFirstEdge) {
+  const CStraightFigureSearch straight;
+  for (std::uint64_t seed = 0; seed < 3000; ++seed) {
+    const CPlan plan = RandomPlan(seed);
+    for (int layer : PlanLayers(plan)) {
+      CShapeFinder finder(straight);
+      finder.segments = finder.segmentsAsRead = PlanSegments(plan, layer);
+      finder.divisionLines = PlanDivisionLines(plan, layer);
+      straight.PrepareSegments(finder);
+      const CSegmentList prepared = finder.segments;
+      straight.FindFigures(finder);
+      ASSERT_TRUE(FirstEdgesAscend(prepared, finder.rectangleEdges, 4)) << "seed " << seed;
+      ASSERT_TRUE(FirstEdgesAscend(prepared, finder.triangleEdges, 3)) << "seed " << seed;
+    }
+  }
 }
 
 }  // namespace
