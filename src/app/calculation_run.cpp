@@ -15,7 +15,7 @@ class CCalculationSteps : public ICalculationSteps {
                     IMessageBox& messages)
       : firstArgument_(firstArgument), document_(document), files_(files), messages_(messages) {}
 
-  void Read() { exchange_.Read(files_, messages_); }
+  bool Read() { return exchange_.Read(files_, messages_); }
 
   bool LayerHasSegments(std::size_t layer) override {
     return !exchange_.layerSegments[layer].empty();
@@ -57,7 +57,10 @@ class CCalculationSteps : public ICalculationSteps {
 CalculationResult RunCalculation(const std::string& firstArgument, CQXDoc& document,
                                  IFileSystem& files, IMessageBox& messages) {
   CCalculationSteps steps(firstArgument, document, files, messages);
-  steps.Read();
+  // A drawing cut short by a read error is not the one the user selected: its areas, or an
+  // error report about lines that are in fact fine, would be a wrong result shown as a good one.
+  // The reader has told the user; nothing is written, as when the file is missing.
+  if (!steps.Read()) return steps.Result();
   steps.Result().outcome = WalkLayers(steps);
   return steps.Result();
 }

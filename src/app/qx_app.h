@@ -13,7 +13,7 @@ namespace qx {
 enum ExitStatus : int {
   kExitOk = 0,               // areas written, or settings mode ended
   kExitLinesReported = 1,    // the error report was written: lines that belong to no figure
-  kExitNothingProcessed = 2, // no "temp.txt", or no segment on layers 0 to 15: no file written
+  kExitNothingProcessed = 2, // no readable "temp.txt", or no segment on layers 0 to 15: no file written
   kExitWriteFailed = 3,      // "jwc_temp.txt" or "QX2d.ini" could not be written
   kExitNoWindow = 4,         // settings mode could not show its window
 };
