@@ -27,6 +27,11 @@ constexpr std::array<SettingDefault, kSettingLineCount + 1> kDefaults = {{
     {"Reserved34", 0},
 }};
 
+// 読み込みが途中で失敗したため、元のファイルのままです (it could not be read whole, so it stays as it was)
+const char kNotReadWhole[] =
+    "\x93\xc7\x82\xdd\x8d\x9e\x82\xdd\x82\xaa\x93r\x92\x86\x82\xc5\x8e\xb8\x94s\x82\xb5\x82\xbd\x82\xbd"
+    "\x82\xdf\x81" "A\x8c\xb3\x82\xcc\x83t\x83@\x83" "C\x83\x8b\x82\xcc\x82\xdc\x82\xdc\x82\xc5\x82\xb7";
+
 std::string ValueText(int line, std::int32_t value) {
   return line == kOutputLayer || line == kOutputColor ? IntToCodeText(value) : IntToText(value);
 }
@@ -45,6 +50,7 @@ CQXDoc::CQXDoc(IFileSystem& files, IMessageBox& messages) : files_(files), messa
 // Code texts are accepted on every line, since TextToInt knows them; a line without a value
 // reads 0.  Entries beyond the file's last line keep what they held.
 void CQXDoc::LoadSettings() {
+  readCutShort_ = false;
   const std::unique_ptr<ILineReader> reader = files_.OpenForReading(kSettingsFileName);
   if (reader == nullptr) {
     messages_.ShowError(MissingFileMessage(kSettingsFileName));
@@ -56,12 +62,22 @@ void CQXDoc::LoadSettings() {
     settingNames[k] = lineFields.fields[0];
     settingValues[k] = TextToInt(lineFields.fields[1]);
   }
-  if (reader->Failed()) messages_.ShowError(MissingFileMessage(kSettingsFileName));
+  if (reader->Failed()) {
+    readCutShort_ = true;
+    messages_.ShowError(MissingFileMessage(kSettingsFileName));
+  }
 }
 
 // Every line is written, so an empty name (a blank line in the file) cannot drop the lines after
 // it; such a line gets its default name back and keeps its value.
 FileResult CQXDoc::SaveSettings() {
+  // The lines after a read error are still the user's in the file; saving the table would
+  // replace them by defaults.
+  if (readCutShort_) {
+    FileResult kept = FileResult::Failure(kNotReadWhole);
+    messages_.ShowError(WriteFailureMessage(kSettingsFileName, kept.reason));
+    return kept;
+  }
   std::vector<std::string> lines;
   lines.reserve(kSettingLineCount);
   for (int k = 1; k <= kSettingLineCount; ++k) {

@@ -67,6 +67,7 @@ class CQXDoc {
  private:
   IFileSystem& files_;
   IMessageBox& messages_;
+  bool readCutShort_ = false;  // a read error in the middle of the settings file
 };
 
 }  // namespace qx
