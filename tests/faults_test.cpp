@@ -1,0 +1,348 @@
+// Faults of the files around a run: injected through the platform layer, and for real where the
+// machine allows.  Whatever fails, the earlier "jwc_temp.txt" and "QX2d.ini" stay as they were,
+// the user is told which file failed and why, and the exit status says so.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/qx_app.h"
+#include "exchange/exchange_file.h"
+#include "platform/encoding.h"
+#include "settings/qx_doc.h"
+#include "support/fakes.h"
+#include "support/scratch_directory.h"
+
+namespace qx::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Lines = std::vector<std::string>;
+
+// 処理できない線があります。 (there are lines that cannot be processed)
+const char kUnprocessable[] =
+    "\x8f\x88\x97\x9d\x82\xc5\x82\xab\x82\xc8\x82\xa2\x90\xfc\x82\xaa\x82\xa0\x82\xe8\x82\xdc"
+    "\x82\xb7\x81\x42";
+const char kEarlierOutput[] = "lt1\r\n0.000000 0.000000 1.000000 1.000000\r\n";
+
+std::string CrLf(const Lines& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  return bytes;
+}
+
+const Lines kHeader = {"hs 10 10 10 10 10 10 10 10 10 10 10 10 10 10 10 10",
+                       "hcw 2 2 2.5 3 4 5 6 7 8 9", "hch 2 2 2.5 3 4 5 6 7 8 9",
+                       "hcd 0 0 0.5 0.5 0.5 0.5 1 1 1 1", "hp1 0 500", "lg0", "ly0", "lc1", "cn1",
+                       "lt1"};
+constexpr std::size_t kHeaderLines = 10;
+
+// `rooms` squares side by side, each a figure of its own.
+std::string Rooms(int rooms) {
+  Lines lines = kHeader;
+  for (int room = 0; room < rooms; ++room) {
+    const std::string left = std::to_string(room * 2000);
+    const std::string right = std::to_string(room * 2000 + 1000);
+    lines.push_back(left + " 0 " + right + " 0");
+    lines.push_back(right + " 0 " + right + " 1000");
+    lines.push_back(right + " 1000 " + left + " 1000");
+    lines.push_back(left + " 1000 " + left + " 0");
+  }
+  return CrLf(lines);
+}
+
+// A square and a line that belongs to no figure: the error report.
+std::string StrayLine() { return Rooms(1) + "0 2000 1000 2000\r\n"; }
+
+// The shipped defaults, but with values a user chose on lines far from the top.
+std::string UserSettings() {
+  Lines lines;
+  const auto& defaults = DefaultSettings();
+  for (int k = 1; k <= kSettingLineCount; ++k) {
+    const auto index = static_cast<std::size_t>(k);
+    std::string value = std::to_string(defaults[index].value);
+    if (k == kOutputLayer || k == kOutputColor) value = "Jww";
+    if (k == kRowPitch) value = "300";
+    if (k == kMultiplicationSign) value = "2";
+    lines.push_back(std::string(defaults[index].name) + " " + value);
+  }
+  return CrLf(lines);
+}
+
+bool HasLine(const std::string& file, const std::string& line) {
+  return ("\r\n" + file).find("\r\n" + line + "\r\n") != std::string::npos;
+}
+
+// ---- injected through the platform layer ------------------------------------------------------
+
+template <typename Case>
+std::string ParamName(const ::testing::TestParamInfo<Case>& param) {
+  return param.param.name;
+}
+
+struct WriteFault {
+  std::string name;
+  std::string drawing;
+  bool outputFails;
+  bool settingsFail;
+  Lines messages;  // in the order the user sees them
+};
+
+void PrintTo(const WriteFault& fault, std::ostream* out) { *out << fault.name; }
+
+std::vector<WriteFault> WriteFaults() {
+  const std::string output = WriteFailureMessage(kOutputFileName, "disk full");
+  const std::string settings = WriteFailureMessage(kSettingsFileName, "disk full");
+  return {
+      {"output_after_areas", Rooms(1), true, false, {output}},
+      {"output_after_the_error_report", StrayLine(), true, false, {kUnprocessable, output}},
+      {"settings", Rooms(1), false, true, {settings}},
+      {"output_and_settings", Rooms(1), true, true, {output, settings}},
+  };
+}
+
+class FailedWrite : public ::testing::TestWithParam<WriteFault> {};
+
+TEST_P(FailedWrite, LeavesTheEarlierFileTellsWhichAndWhyAndSaysSoInTheStatus) {
+  const WriteFault& fault = GetParam();
+  CMemoryFileSystem files;
+  files.files[kInputFileName] = fault.drawing;
+  files.files[kSettingsFileName] = UserSettings();
+  files.files[kOutputFileName] = kEarlierOutput;
+  if (fault.outputFails) files.failWrites[kOutputFileName] = "disk full";
+  if (fault.settingsFail) files.failWrites[kSettingsFileName] = "disk full";
+  CRecordingMessageBox messages;
+  CQXApp app(files, messages, nullptr);
+
+  EXPECT_EQ(app.InitInstance({}), kExitWriteFailed);
+  EXPECT_EQ(messages.messages, fault.messages);
+  if (fault.outputFails) {
+    EXPECT_EQ(files.files[kOutputFileName], kEarlierOutput);
+  } else {
+    EXPECT_NE(files.files[kOutputFileName], kEarlierOutput);
+  }
+  if (fault.settingsFail) {
+    EXPECT_EQ(files.files[kSettingsFileName], UserSettings());
+  } else {
+    // Labels that never reached the host must not be skipped by the next "/T" run.
+    EXPECT_TRUE(HasLine(files.files[kSettingsFileName], fault.outputFails ? "/N1 0" : "/N2 0"));
+    EXPECT_TRUE(HasLine(files.files[kSettingsFileName], "RowPitch 300"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Injected, FailedWrite, ::testing::ValuesIn(WriteFaults()),
+                         ParamName<WriteFault>);
+
+// A drawing cut short by a read error is not the drawing the user selected: its areas (or an
+// error report about lines that are in fact fine) would be a wrong result presented as a good one.
+struct ReadFault {
+  std::string name;
+  std::size_t linesBeforeTheError;
+};
+
+void PrintTo(const ReadFault& fault, std::ostream* out) { *out << fault.name; }
+
+class ReadErrorInTempTxt : public ::testing::TestWithParam<ReadFault> {};
+
+TEST_P(ReadErrorInTempTxt, WritesNoOutputTellsTheUserAndSaysSoInTheStatus) {
+  CMemoryFileSystem files;
+  files.files[kInputFileName] = Rooms(2);
+  files.files[kSettingsFileName] = UserSettings();
+  files.files[kOutputFileName] = kEarlierOutput;
+  files.failReadsAfter[kInputFileName] = GetParam().linesBeforeTheError;
+  CRecordingMessageBox messages;
+  CQXApp app(files, messages, nullptr);
+
+  const int status = app.InitInstance({});
+  EXPECT_EQ(files.files[kOutputFileName], kEarlierOutput);
+  EXPECT_NE(status, kExitOk);
+  EXPECT_NE(status, kExitLinesReported);
+  ASSERT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(messages.messages[0].compare(0, 10, "temp.txt: "), 0) << messages.messages[0];
+  EXPECT_TRUE(HasLine(files.files[kSettingsFileName], "/N1 0")) << "no label was used";
+}
+
+INSTANTIATE_TEST_SUITE_P(Injected, ReadErrorInTempTxt,
+                         ::testing::Values(ReadFault{"in_the_header", 3},
+                                           ReadFault{"inside_the_first_figure", kHeaderLines + 2},
+                                           ReadFault{"between_two_figures", kHeaderLines + 4}),
+                         ParamName<ReadFault>);
+
+// Saving a table that was read only in part would replace the user's later lines by defaults.
+TEST(ReadErrorInQX2dIni, KeepsTheFileAndTellsTheUser) {
+  CMemoryFileSystem files;
+  files.files[kInputFileName] = Rooms(1);
+  files.files[kSettingsFileName] = UserSettings();
+  files.failReadsAfter[kSettingsFileName] = 5;
+  CRecordingMessageBox messages;
+  CQXApp app(files, messages, nullptr);
+
+  const int status = app.InitInstance({});
+  EXPECT_EQ(files.files[kSettingsFileName], UserSettings());
+  EXPECT_NE(status, kExitOk);
+  ASSERT_FALSE(messages.messages.empty());
+  EXPECT_EQ(messages.messages[0].compare(0, 10, "QX2d.ini: "), 0) << messages.messages[0];
+}
+
+// ---- for real, through the built program ------------------------------------------------------
+
+struct QxRun {
+  int status = -1;
+  std::string messages;
+};
+
+std::string Quoted(const std::string& text) { return "'" + text + "'"; }
+
+std::string ReadWhole(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+std::string Shown(const Lines& messages) {
+  std::string shown;
+  for (const std::string& message : messages) shown += "QX: " + Cp932ToUtf8(message) + "\n";
+  return shown;
+}
+
+class RealFault : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    work_ = directory_.Path() / "work";
+    fs::create_directory(work_);
+  }
+  void TearDown() override {
+    // Put back what a test took away, so the scratch directory can be removed.
+    ::chmod(work_.c_str(), 0755);
+  }
+
+  void Put(const std::string& name, const std::string& bytes) const {
+    std::ofstream(work_ / name, std::ios::binary) << bytes;
+  }
+  std::string Get(const std::string& name) const { return ReadWhole(work_ / name); }
+
+  // QX_MESSAGES=stderr: the run never waits on a dialog, and its messages can be compared.
+  QxRun RunQx(const std::string& prefix = "") const {
+    const fs::path errors = directory_.Path() / "stderr";
+    const std::string command = prefix + "cd " + Quoted(work_.string()) + " && QX_MESSAGES=stderr " +
+                                Quoted(QX_EXECUTABLE) + " 2> " + Quoted(errors.string()) +
+                                " < /dev/null";
+    const int raw = std::system(command.c_str());
+    QxRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.messages = ReadWhole(errors);
+    return run;
+  }
+
+  // The atomic replace writes beside the target; a failure must not leave that file behind.
+  void ExpectNoTemporaryFiles(const Lines& expected) const {
+    Lines names;
+    for (const auto& entry : fs::directory_iterator(work_)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    Lines sorted = expected;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(names, sorted);
+  }
+
+  CScratchDirectory directory_;
+  fs::path work_;
+};
+
+TEST_F(RealFault, JwcTempTxtIsADirectory) {
+  Put(kInputFileName, Rooms(1));
+  Put(kSettingsFileName, UserSettings());
+  fs::create_directory(work_ / kOutputFileName);
+
+  const QxRun run = RunQx();
+  EXPECT_EQ(run.status, kExitWriteFailed);
+  EXPECT_EQ(run.messages, Shown({WriteFailureMessage(kOutputFileName, std::strerror(EISDIR))}));
+  EXPECT_TRUE(fs::is_directory(work_ / kOutputFileName));
+  EXPECT_TRUE(HasLine(Get(kSettingsFileName), "/N1 0")) << "no label reached the host";
+  EXPECT_TRUE(HasLine(Get(kSettingsFileName), "RowPitch 300"));
+  ExpectNoTemporaryFiles({kInputFileName, kSettingsFileName, kOutputFileName});
+}
+
+TEST_F(RealFault, QX2dIniIsADirectory) {
+  Put(kInputFileName, Rooms(1));
+  fs::create_directory(work_ / kSettingsFileName);
+
+  const QxRun run = RunQx();
+  EXPECT_EQ(run.status, kExitWriteFailed);
+  EXPECT_EQ(run.messages, Shown({MissingFileMessage(kSettingsFileName),
+                                 WriteFailureMessage(kSettingsFileName, std::strerror(EISDIR))}));
+  EXPECT_TRUE(fs::is_directory(work_ / kSettingsFileName));
+  EXPECT_NE(Get(kOutputFileName).find("\"1.00\r\n"), std::string::npos) << "the areas are written";
+  ExpectNoTemporaryFiles({kInputFileName, kSettingsFileName, kOutputFileName});
+}
+
+TEST_F(RealFault, WorkingDirectoryNotWritable) {
+  Put(kInputFileName, Rooms(1));
+  Put(kSettingsFileName, UserSettings());
+  Put(kOutputFileName, kEarlierOutput);
+  ASSERT_EQ(::chmod(work_.c_str(), 0555), 0);
+  if (::access(work_.c_str(), W_OK) == 0) {
+    GTEST_SKIP() << "running as root: permissions do not stop writes here";
+  }
+  const QxRun run = RunQx();
+  EXPECT_EQ(run.status, kExitWriteFailed);
+  EXPECT_EQ(run.messages, Shown({WriteFailureMessage(kOutputFileName, std::strerror(EACCES)),
+                                 WriteFailureMessage(kSettingsFileName, std::strerror(EACCES))}));
+  EXPECT_EQ(Get(kOutputFileName), kEarlierOutput);
+  EXPECT_EQ(Get(kSettingsFileName), UserSettings());
+  ExpectNoTemporaryFiles({kInputFileName, kSettingsFileName, kOutputFileName});
+}
+
+// A working directory on a tmpfs of 64 KiB, filled up so that one page stays free: the new
+// "jwc_temp.txt" is larger and runs out of space in the middle of its write; the settings fit.
+// The tmpfs is mounted in a private mount namespace, so nothing outlives the test.
+TEST_F(RealFault, DiskFullInTheMiddleOfTheOutput) {
+  if (std::system("unshare -rm true > /dev/null 2>&1") != 0) {
+    GTEST_SKIP() << "cannot mount a small tmpfs here (no mount namespace)";
+  }
+  const std::string input = Rooms(12);
+  ASSERT_GT(input.size(), 0u);
+  const fs::path staging = directory_.Path() / "staging";
+  fs::create_directory(staging);
+  std::ofstream(staging / kInputFileName, std::ios::binary) << input;
+  std::ofstream(staging / kSettingsFileName, std::ios::binary) << UserSettings();
+  std::ofstream(staging / kOutputFileName, std::ios::binary) << kEarlierOutput;
+  // Inside the namespace: mount, copy the files in, fill the disk, run, copy the results out.
+  const std::string w = Quoted(work_.string());
+  const std::string s = Quoted(staging.string());
+  const std::string script =
+      "mount -t tmpfs -o size=64k tmpfs " + w + " && cp " + s + "/* " + w +
+      " && { dd if=/dev/zero of=" + w + "/filler bs=4096 > /dev/null 2>&1; true; }" +
+      " && truncate -s -4096 " + w + "/filler && cd " + w + " && { QX_MESSAGES=stderr " +
+      Quoted(QX_EXECUTABLE) + " 2> " + s + "/stderr < /dev/null; echo $? > " + s + "/status; }" +
+      " && rm filler && cp -a . " + s + "/after";
+  ASSERT_EQ(std::system(("unshare -rm sh -c " + Quoted(script)).c_str()), 0);
+
+  const fs::path after = staging / "after";
+  EXPECT_EQ(ReadWhole(staging / "status"), std::to_string(kExitWriteFailed) + "\n");
+  EXPECT_EQ(ReadWhole(staging / "stderr"),
+            Shown({WriteFailureMessage(kOutputFileName, std::strerror(ENOSPC))}));
+  EXPECT_EQ(ReadWhole(after / kOutputFileName), kEarlierOutput);
+  EXPECT_TRUE(HasLine(ReadWhole(after / kSettingsFileName), "/N1 0")) << "no label reached the host";
+  EXPECT_TRUE(HasLine(ReadWhole(after / kSettingsFileName), "RowPitch 300"));
+  Lines names;
+  for (const auto& entry : fs::directory_iterator(after)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (Lines{kSettingsFileName, kOutputFileName, kInputFileName}));
+}
+
+}  // namespace
+}  // namespace qx::test
