@@ -220,6 +220,28 @@ for plan in "$work"/plans/seed-*; do
   variant=$((variant + 1))
 done
 
+echo "== the batch files of examples/windows, as the host starts them"
+# The host leaves its selection as "jwc_temp.txt" in the working directory and starts the batch
+# file there; qx.exe lies beside the batch files.
+bin=$work/batch-bin
+rm -rf "$bin" && mkdir -p "$bin"
+cp "$qx_exe" "$top"/examples/windows/*.bat "$bin/"
+for entry in "qx.bat:" "qx-continue.bat:/T" "qx-start-at.bat:/NA"; do
+  bat=${entry%%:*}
+  option=${entry#*:}
+  name=batch-${bat%.bat}
+  new_twins "$name" "$top/examples/plan"
+  w=$work/$name/windows
+  mv "$w/temp.txt" "$w/jwc_temp.txt"
+  (cd "$work/$name/linux" && timeout 60 "$qx_linux" ${option:+"$option"} </dev/null >/dev/null 2>&1)
+  (cd "$w" && timeout 60 wine cmd /c "$(winepath -w "$bin/$bat" 2>/dev/null)" </dev/null >/dev/null 2>&1)
+  ok=1
+  for file in jwc_temp.txt QX2d.ini temp.txt; do
+    cmp -s "$work/$name/linux/$file" "$w/$file" || { fail "$bat: $file differs from the Linux run of qx $option"; ok=0; }
+  done
+  [ "$ok" -eq 1 ] && pass
+done
+
 # ---- 4. the settings window -------------------------------------------------------------------
 echo "== the settings window under Xvfb"
 # Started as the Linux test starts qx; Wine is the window's toolkit here.
