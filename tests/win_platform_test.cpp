@@ -11,6 +11,7 @@
 #include "platform/encoding.h"
 #include "platform/win_wide_text.h"
 #include "support/scratch_directory.h"
+#include "win/command_line.h"
 
 namespace qx {
 namespace {
@@ -106,6 +107,14 @@ TEST(SystemErrors, HaveATextWithoutLineEnd) {
   ASSERT_FALSE(text.empty());
   EXPECT_NE(text.back(), '\n');
   EXPECT_NE(text.back(), '\r');
+}
+
+TEST(CommandLine, ArgumentsArriveAsCodePage932WhateverTheSystemCodePage) {
+  // 設定 as a label text, a quoted name with a blank, and an empty quoted argument.
+  EXPECT_EQ(Cp932Arguments(L"qx.exe /N\u8A2D\u5B9A \"a b\" \"\""),
+            (std::vector<std::string>{"qx.exe", "/N\x90\xdd\x92\xe8", "a b", ""}));
+  EXPECT_EQ(Cp932Arguments(L"\"C:\\Program Files\\qx.exe\" /s"),
+            (std::vector<std::string>{"C:\\Program Files\\qx.exe", "/s"}));
 }
 
 }  // namespace

@@ -4,27 +4,28 @@
 #include <shellapi.h>
 
 #include <memory>
-#include <string>
-#include <vector>
 
 #include "platform/win_wide_text.h"
 
 namespace qx {
 
-void UseCodePage932Arguments(int argc, char** argv) {
+std::vector<std::string> Cp932Arguments(const wchar_t* commandLine) {
+  std::vector<std::string> arguments;
   int count = 0;
-  wchar_t** wide = ::CommandLineToArgvW(::GetCommandLineW(), &count);
-  if (wide == nullptr) return;
+  wchar_t** wide = ::CommandLineToArgvW(commandLine, &count);
+  if (wide == nullptr) return arguments;
+  for (int i = 0; i < count; ++i) arguments.push_back(WideToCp932(wide[i]));
+  ::LocalFree(wide);
+  return arguments;
+}
+
+void UseCodePage932Arguments(int argc, char** argv) {
+  static std::vector<std::string> texts;
+  texts = Cp932Arguments(::GetCommandLineW());
   // The run-time library split the same command line; where the two splits disagree on the
   // number of arguments the narrow ones are kept.
-  if (count == argc) {
-    static std::vector<std::unique_ptr<std::string>> texts;
-    for (int i = 1; i < argc; ++i) {
-      texts.push_back(std::make_unique<std::string>(WideToCp932(wide[i])));
-      argv[i] = texts.back()->data();
-    }
-  }
-  ::LocalFree(wide);
+  if (texts.size() != static_cast<std::size_t>(argc)) return;
+  for (int i = 1; i < argc; ++i) argv[i] = texts[static_cast<std::size_t>(i)].data();
 }
 
 }  // namespace qx
