@@ -16,6 +16,12 @@ std::uint64_t BlockKey(std::uint32_t lineCode, int level, std::uint32_t block) {
          block;
 }
 
+int LowestLevel(std::uint32_t levels) {
+  int level = 0;
+  while ((levels & (std::uint32_t{1} << level)) == 0) ++level;
+  return level;
+}
+
 bool Finite(const CSegment& s) {
   return std::isfinite(s.p1.x) && std::isfinite(s.p1.y) && std::isfinite(s.p2.x) &&
          std::isfinite(s.p2.y);
@@ -28,8 +34,8 @@ CCrossingIndex::CCrossingIndex(std::vector<double> coordinates) : values_(std::m
                 values_.end());
   std::sort(values_.begin(), values_.end());
   values_.erase(std::unique(values_.begin(), values_.end()), values_.end());  // -0.0 == 0.0
-  while ((std::size_t{1} << levels_) < values_.size() + 1) ++levels_;
   usable_ = values_.size() < (std::size_t{1} << 26);
+  levelsUsed_.assign(2 * values_.size() + 4, 0);
 }
 
 std::uint32_t CCrossingIndex::Rank(double value) const {
@@ -41,25 +47,26 @@ std::uint32_t CCrossingIndex::Rank(double value) const {
 std::uint32_t CCrossingIndex::ObliqueByX() const { return 2 * static_cast<std::uint32_t>(values_.size()) + 2; }
 std::uint32_t CCrossingIndex::ObliqueByY() const { return 2 * static_cast<std::uint32_t>(values_.size()) + 3; }
 
-// Files `id` in the blocks of the ranks strictly between a and b.
+// Files `id` by the ranks strictly between a and b, in the smallest block that holds them.
 bool CCrossingIndex::FileInside(std::uint32_t lineCode, double a, double b, std::uint32_t id) {
   const std::uint32_t ra = Rank(std::min(a, b)), rb = Rank(std::max(a, b));
   if (ra == kUnknown || rb == kUnknown) return false;
-  std::uint64_t low = std::uint64_t{ra} + 1;
-  const std::uint64_t high = rb;  // exclusive
-  while (low < high) {
-    int level = 0;
-    while (level < levels_ && (low & ((std::uint64_t{1} << (level + 1)) - 1)) == 0 &&
-           low + (std::uint64_t{1} << (level + 1)) <= high) {
-      ++level;
-    }
-    bool inserted = false;
-    std::uint32_t& list =
-        blocks_.FindOrInsert(BlockKey(lineCode, level, static_cast<std::uint32_t>(low >> level)), 0, inserted);
-    if (inserted) list = ids_.NewList();
-    ids_.Append(list, id);
-    low += std::uint64_t{1} << level;
+  if (rb - ra < 2) return true;  // no coordinate strictly inside: nothing can cut it
+  const std::uint32_t low = ra + 1, high = rb - 1;
+  int level = 0;
+  while ((low >> level) != (high >> level)) ++level;
+  bool inserted = false;
+  std::uint32_t& first = blocks_.FindOrInsert(BlockKey(lineCode, level, low >> level), kUnknown, inserted);
+  std::uint32_t entry = free_;
+  if (entry != kUnknown) {
+    free_ = entries_[entry].next;
+    entries_[entry] = CEntry{id, low, high, first};
+  } else {
+    entry = static_cast<std::uint32_t>(entries_.size());
+    entries_.push_back(CEntry{id, low, high, first});
   }
+  first = entry;
+  levelsUsed_[lineCode] |= std::uint32_t{1} << level;
   return true;
 }
 
@@ -101,12 +108,24 @@ bool CCrossingIndex::CanAnswer(const CSegment& line) const {
 
 void CCrossingIndex::CollectAt(std::uint32_t lineCode, std::uint32_t rank,
                                const CSegmentList& segments, std::vector<std::uint32_t>& out) {
-  for (int level = 0; level <= levels_; ++level) {
-    const std::uint32_t* list = blocks_.Find(BlockKey(lineCode, level, rank >> level));
-    if (list == nullptr) continue;
-    ids_.Walk(
-        *list, [&](std::uint32_t id) { return segments[id].mark == kSuperseded; },
-        [&](std::uint32_t id) { out.push_back(id); });
+  for (std::uint32_t levels = levelsUsed_[lineCode]; levels != 0; levels &= levels - 1) {
+    const int level = LowestLevel(levels);
+    std::uint32_t* first = blocks_.FindMutable(BlockKey(lineCode, level, rank >> level));
+    if (first == nullptr) continue;
+    // Superseded targets can never be cut again: hand their entries back on the way.
+    std::uint32_t* link = first;
+    while (*link != kUnknown) {
+      CEntry& entry = entries_[*link];
+      if (segments[entry.id].mark == kSuperseded) {
+        const std::uint32_t dropped = *link;
+        *link = entry.next;
+        entry.next = free_;
+        free_ = dropped;
+        continue;
+      }
+      if (entry.low <= rank && rank <= entry.high) out.push_back(entry.id);
+      link = &entry.next;
+    }
   }
 }
 

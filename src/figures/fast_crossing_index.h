@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "figures/fast_flat_map.h"
-#include "figures/fast_id_lists.h"
 #include "figures/fast_point_key.h"
 #include "figures/segment.h"
 
@@ -13,10 +12,13 @@ namespace qx {
 // The segments a horizontal or vertical division line may cut, so that a line visits those
 // instead of the whole list.  A cut needs the target to reach strictly across the line's
 // coordinate, and every coordinate that preparation ever makes is one the layer already had
-// (a cut takes the line's coordinate, a joined segment existing ends), so each target is filed
-// by the ranks of the coordinates strictly inside its extent, in the standard dyadic blocks.
-// Horizontal and vertical targets are filed per line they lie on, oblique ones by their x and
-// their y extent.  The index answers with a superset; the cutting rule itself decides.
+// (a cut takes the line's coordinate, a joined segment existing ends), so a target is known
+// by the ranks of the coordinates strictly inside its extent.  It is filed once, in the
+// smallest dyadic block of ranks that holds that range (an interval tree without a tree: every
+// entry of a block spans the block's middle), and a query looks into the one block per level
+// that holds its rank, on the levels that hold anything for that line.  Horizontal and
+// vertical targets are filed per line they lie on, oblique ones by their x and their y extent.
+// The index answers with a superset; the cutting rule itself decides.
 class CCrossingIndex {
  public:
   // `coordinates`: every x and y of the layer's segments.
@@ -50,13 +52,21 @@ class CCrossingIndex {
                     double b, std::uint32_t rank, const CSegmentList& segments,
                     std::vector<std::uint32_t>& out);
 
+  struct CEntry {
+    std::uint32_t id;
+    std::uint32_t low;   // the ranks strictly inside the target's extent, ends included
+    std::uint32_t high;
+    std::uint32_t next;
+  };
+
   std::vector<double> values_;              // sorted, distinct
   std::vector<std::uint32_t> horizontals_;  // ranks of the y of lines holding horizontal targets
   std::vector<std::uint32_t> verticals_;    // ranks of the x of lines holding vertical targets
-  int levels_ = 1;
+  std::vector<std::uint32_t> levelsUsed_;   // per line code: a bit for each level with a block
   bool usable_ = true;  // false when the ranks do not fit the block keys
-  CFlatMap<std::uint64_t, CWordHash> blocks_;  // (line, level, block) -> list
-  CIdLists ids_;
+  CFlatMap<std::uint64_t, CWordHash> blocks_;  // (line, level, block) -> first entry
+  std::vector<CEntry> entries_;
+  std::uint32_t free_ = kUnknown;  // entries handed back, chained through `next`
 };
 
 }  // namespace qx

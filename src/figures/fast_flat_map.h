@@ -2,12 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace qx {
 
-// An open-addressing hash map from keys to 32-bit values in three flat arrays: the fast search
-// files hundreds of thousands of keys per layer and must not allocate per key.
+// An open-addressing hash map from keys to 32-bit values in one flat array: the fast search
+// files hundreds of thousands of keys per layer and must not allocate per key, and a probe
+// should cost one cache line.
 template <class Key, class Hash>
 class CFlatMap {
  public:
@@ -15,51 +17,58 @@ class CFlatMap {
   const std::uint32_t* Find(const Key& key) const {
     if (count_ == 0) return nullptr;
     for (std::size_t slot = Slot(key);; slot = (slot + 1) & mask_) {
-      if (!used_[slot]) return nullptr;
-      if (keys_[slot] == key) return &values_[slot];
+      const CSlot& s = slots_[slot];
+      if (!s.used) return nullptr;
+      if (s.key == key) return &s.value;
     }
+  }
+
+  std::uint32_t* FindMutable(const Key& key) {
+    return const_cast<std::uint32_t*>(static_cast<const CFlatMap&>(*this).Find(key));
   }
 
   // The value of `key`; a new key gets `fresh` and sets `inserted`.
   std::uint32_t& FindOrInsert(const Key& key, std::uint32_t fresh, bool& inserted) {
-    if (2 * (count_ + 1) > used_.size()) Grow();
+    if (2 * (count_ + 1) > slots_.size()) Grow();
     std::size_t slot = Slot(key);
-    for (; used_[slot]; slot = (slot + 1) & mask_) {
-      if (keys_[slot] == key) {
+    for (; slots_[slot].used; slot = (slot + 1) & mask_) {
+      if (slots_[slot].key == key) {
         inserted = false;
-        return values_[slot];
+        return slots_[slot].value;
       }
     }
-    used_[slot] = 1;
-    keys_[slot] = key;
-    values_[slot] = fresh;
+    slots_[slot] = CSlot{key, fresh, true};
     ++count_;
     inserted = true;
-    return values_[slot];
+    return slots_[slot].value;
+  }
+
+  void Reserve(std::size_t keys) {
+    while (2 * keys > slots_.size()) Grow();
   }
 
  private:
+  struct CSlot {
+    Key key{};
+    std::uint32_t value = 0;
+    bool used = false;
+  };
+
   std::size_t Slot(const Key& key) const { return static_cast<std::size_t>(Hash()(key)) & mask_; }
 
   void Grow() {
-    std::vector<Key> keys = std::move(keys_);
-    std::vector<std::uint32_t> values = std::move(values_);
-    std::vector<std::uint8_t> used = std::move(used_);
-    const std::size_t capacity = used.empty() ? 64 : 2 * used.size();
-    keys_.assign(capacity, Key());
-    values_.assign(capacity, 0);
-    used_.assign(capacity, 0);
+    std::vector<CSlot> old = std::move(slots_);
+    const std::size_t capacity = old.empty() ? 64 : 2 * old.size();
+    slots_.assign(capacity, CSlot());
     mask_ = capacity - 1;
     count_ = 0;
     bool inserted = false;
-    for (std::size_t i = 0; i < used.size(); ++i) {
-      if (used[i]) FindOrInsert(keys[i], values[i], inserted);
+    for (const CSlot& s : old) {
+      if (s.used) FindOrInsert(s.key, s.value, inserted);
     }
   }
 
-  std::vector<Key> keys_;
-  std::vector<std::uint32_t> values_;
-  std::vector<std::uint8_t> used_;
+  std::vector<CSlot> slots_;
   std::size_t mask_ = 0;
   std::size_t count_ = 0;
 };

@@ -1,0 +1,31 @@
+// Writes a generated plan as "temp.txt" bytes to standard output, for whole-process timings:
+//   qx_make_plan strip|staggered|grid SIZE > temp.txt
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "support/drawing_generator.h"
+
+int main(int argc, char** argv) {
+  using namespace qx::test;
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: qx_make_plan strip|staggered|grid SIZE\n");
+    return 2;
+  }
+  const std::string family = argv[1];
+  const int size = std::atoi(argv[2]);
+  CPlan plan;
+  if (family == "strip") {
+    plan = StripPlan(size);
+  } else if (family == "staggered") {
+    plan = StaggeredPlan(size);
+  } else if (family == "grid") {
+    plan = CrossingGrid(size);
+  } else {
+    std::fprintf(stderr, "unknown plan family: %s\n", argv[1]);
+    return 2;
+  }
+  const std::string text = PlanExchangeFile(plan);
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  return 0;
+}
