@@ -3,7 +3,7 @@
 // Input: one flags byte (xor '0', so seeds stay readable), then "temp.txt", then optionally the
 // separator line and "QX2d.ini".  Flags: bits 0-1 choose the first argument; bit 2 leaves out
 // "temp.txt", bit 3 "QX2d.ini"; bit 4 puts an earlier "jwc_temp.txt" in place; bit 5 makes
-// "jwc_temp.txt" unwritable, bit 6 "QX2d.ini".
+// "jwc_temp.txt" unwritable, bit 6 "QX2d.ini"; bit 7 makes reading "temp.txt" fail half-way.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -51,6 +51,7 @@ struct Case {
   bool hasEarlierOutput = false;
   bool outputFails = false;
   bool settingsFail = false;
+  bool inputFails = false;
   std::string input;
   std::string settings;
 };
@@ -66,6 +67,7 @@ Case Decode(const std::uint8_t* data, std::size_t size) {
   decoded.hasEarlierOutput = (flags & 16u) != 0;
   decoded.outputFails = (flags & 32u) != 0;
   decoded.settingsFail = (flags & 64u) != 0;
+  decoded.inputFails = (flags & 128u) != 0;
   const std::string rest = bytes.empty() ? std::string() : bytes.substr(1);
   const std::size_t separator = rest.find(kSeparator);
   decoded.input = rest.substr(0, separator);
@@ -86,6 +88,10 @@ void Run(const Case& run, bool withFaults, Outcome& outcome) {
   if (run.hasEarlierOutput) files.files[qx::kOutputFileName] = kEarlierOutput;
   if (withFaults && run.outputFails) files.failWrites[qx::kOutputFileName] = "disk full";
   if (withFaults && run.settingsFail) files.failWrites[qx::kSettingsFileName] = "disk full";
+  if (withFaults && run.inputFails) {
+    files.failReadsAfter[qx::kInputFileName] =
+        static_cast<std::size_t>(std::count(run.input.begin(), run.input.end(), '\n')) / 2;
+  }
   qx::CQXApp app(files, outcome.messages, nullptr);
   outcome.status = app.InitInstance(run.arguments);
 }
@@ -149,17 +155,25 @@ void CheckSoundRun(const Case& run, const Outcome& sound) {
 }
 
 // With faults: the files that failed keep their earlier contents, the user is told which file
-// failed, and the exit status says so.
+// failed, and the exit status says so.  A drawing cut short by a read error is not the user's
+// drawing: nothing of it reaches the host.
 void CheckFaultyRun(const Case& run, const Outcome& sound, const Outcome& faulty) {
   CheckStatus(faulty.status);
-  const bool outputFailed = run.outputFails && Wrote(sound, qx::kOutputFileName);
-  if (outputFailed) {
-    QX_FUZZ_REQUIRE(Told(faulty, qx::kOutputFileName), "the user is told jwc_temp.txt failed");
+  const bool inputFailed = run.inputFails && run.hasInput && !run.input.empty();
+  const bool outputFailed = !inputFailed && run.outputFails && Wrote(sound, qx::kOutputFileName);
+  if (inputFailed) {
+    QX_FUZZ_REQUIRE(Told(faulty, qx::kInputFileName), "the user is told temp.txt failed");
+    QX_FUZZ_REQUIRE(!Wrote(faulty, qx::kOutputFileName), "no output from a drawing cut short");
+  }
+  if (inputFailed || outputFailed) {
     const auto earlier = faulty.files.files.find(qx::kOutputFileName);
     QX_FUZZ_REQUIRE(run.hasEarlierOutput ? earlier != faulty.files.files.end() &&
                                                earlier->second == kEarlierOutput
                                          : earlier == faulty.files.files.end(),
                     "the earlier jwc_temp.txt is left as it was");
+  }
+  if (outputFailed) {
+    QX_FUZZ_REQUIRE(Told(faulty, qx::kOutputFileName), "the user is told jwc_temp.txt failed");
   }
   if (run.settingsFail) {
     QX_FUZZ_REQUIRE(Told(faulty, qx::kSettingsFileName), "the user is told QX2d.ini failed");
@@ -169,8 +183,11 @@ void CheckFaultyRun(const Case& run, const Outcome& sound, const Outcome& faulty
                                     : earlier == faulty.files.files.end(),
                     "the earlier QX2d.ini is left as it was");
   }
-  QX_FUZZ_REQUIRE((faulty.status == qx::kExitWriteFailed) == (outputFailed || run.settingsFail),
-                  "exit status " + std::to_string(faulty.status) + " for the failed writes");
+  const int expected = outputFailed || run.settingsFail ? qx::kExitWriteFailed
+                       : inputFailed                    ? qx::kExitNothingProcessed
+                                                        : sound.status;
+  QX_FUZZ_REQUIRE(faulty.status == expected, "exit status " + std::to_string(faulty.status) +
+                                                 ", expected " + std::to_string(expected));
 }
 
 }  // namespace
@@ -181,7 +198,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Outcome sound;
   Run(run, false, sound);
   CheckSoundRun(run, sound);
-  if (run.outputFails || run.settingsFail) {
+  if (run.outputFails || run.settingsFail || run.inputFails) {
     Outcome faulty;
     Run(run, true, faulty);
     CheckFaultyRun(run, sound, faulty);

@@ -111,10 +111,15 @@ def main():
     for flags in b"0123":
         for drawing in drawings:
             write("calculation", bytes([flags]) + drawing + SEPARATOR + SETTINGS["default"])
+    # Each fixture drawing also with the settings file beside it, as its case runs it.
+    for drawing in found["temp.txt"]:
+        beside = drawing.parent / "QX2d.ini"
+        if beside.exists():
+            write("calculation", b"0" + drawing.read_bytes() + SEPARATOR + beside.read_bytes())
     for ini in inis:
         write("calculation", b"0" + DRAWINGS["divided"] + SEPARATOR + ini)
         write("calculation", b"0" + DRAWINGS["stray"] + SEPARATOR + ini)
-    for flags in (0x04, 0x08, 0x10, 0x20, 0x30, 0x40, 0x70):
+    for flags in (0x04, 0x08, 0x10, 0x20, 0x30, 0x40, 0x70, 0x80, 0x90):
         for drawing in (DRAWINGS["rectangle"], DRAWINGS["stray"]):
             write("calculation", bytes([flags ^ 0x30]) + drawing + SEPARATOR + SETTINGS["default"])
 
