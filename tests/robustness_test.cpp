@@ -378,6 +378,14 @@ std::vector<BadInput> HeaderRows() {
                               [command] { return CrLf(Join(Without(kHeader, command), kSquare)); }),
                           kExitOk, Output::kAreas, {kSquareArea}));
   }
+  // Positions and sizes of the table overflow a double; they must not print as "inf".
+  rows.push_back(Expect(Row("text metrics of 1e300 and a scale of 2147483647",
+                            [] {
+                              return Replace(Replace(Replace(SquareDrawing(), "hs 10 ", "hs 2147483647 "),
+                                                     "hch 2 2 2.5", "hch 1e300 1e300 1e300"),
+                                             "hcw 2 2 2.5", "hcw 1e300 1e300 1e300");
+                            }),
+                        kExitOk, Output::kAreas, {"\"1.00\r\n"}));
   // A layer group without a scale of its own takes the scale of group 0: the circle stays 12.5.
   rows.push_back(Expect(Row("layer group lgz", [] { return Replace(SquareDrawing(), "lg0", "lgz"); }),
                         kExitOk, Output::kAreas, {kSquareArea, kSquareCircle}));
@@ -421,6 +429,16 @@ std::vector<BadInput> SettingsRows() {
                              [] { return Settings({{kRowPitch, "2147483647"}}); }, {kSquareArea}));
   rows.push_back(SettingsRow("marker size -100",
                              [] { return Settings({{kMarkerSize, "-100"}}); }, {kSquareArea}));
+  // The offset is 32-bit arithmetic (scale times offset) that wraps, never overflows.
+  BadInput sideLengths = SettingsRow("side-length offset 2147483647 at scale 2147483647",
+                                     [] {
+                                       return Settings({{kShowSideLengths, "1"},
+                                                        {kSideLengthOffset, "2147483647"},
+                                                        {kOutsideSideLengths, "1"}});
+                                     },
+                                     {kSquareArea});
+  sideLengths.input = [] { return Replace(SquareDrawing(), "hs 10 ", "hs 2147483647 "); };
+  rows.push_back(sideLengths);
   rows.push_back(SettingsRow("output layer zz reads 0",
                              [] { return Settings({{kOutputLayer, "zz"}}); }, {"ly0\r\n"}));
   rows.push_back(SettingsRow("junk settings", [] { return Junk(4096, true); }, {}));
