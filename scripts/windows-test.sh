@@ -27,6 +27,12 @@ pass() { passed=$((passed + 1)); }
 fail() { echo "FAIL: $*" >&2; failed=$((failed + 1)); }
 die() { echo "windows-test: $*" >&2; echo "windows: $passed passed, $((failed + 1)) failed"; exit 1; }
 
+# One run at a time per checkout: two runs would share the build folder and the Wine prefix, and
+# each would end the other's Wine processes.
+mkdir -p "$build"
+exec 9>"$build.lock"
+if ! flock -w 1500 9; then echo "windows-test: another run holds $build.lock" >&2; exit 1; fi
+
 export WINEPREFIX=$build/wineprefix
 export WINEARCH=win64
 export WINEDEBUG=-all
@@ -101,8 +107,6 @@ with open(sys.argv[1], 'wb') as reg:
     reg.write(b'\xff\xfe' + text.replace('\n', '\r\n').encode('utf-16-le'))
 EOF
   timeout 120 wine regedit /S "$(winepath -w "$build/qx-wine.reg" 2>/dev/null)" >/dev/null 2>&1 || return 1
-  # Keep the server between the many short runs below.
-  timeout 20 wineserver -p 2>/dev/null
   return 0
 }
 set_managed() {  # Y: plain X windows (the client area alone); N: Wine draws the frame and title
@@ -125,6 +129,11 @@ fi
 # Runs both builds in twin folders that start with the same files; compares the exit status, the
 # messages (line ends aside: the Windows run-time writes CR LF on standard error) and the bytes
 # of every file that either run left behind.
+# Wine's own remarks on standard error, which are no message of QX.
+wine_noise_removed() {
+  grep -v -E '^(wine: |[0-9a-f]{4}:(fixme|err|warn):)|wine32|multiarch|dpkg --add-architecture' || true
+}
+
 run_twins() {  # name, argument ("" for none); the folders $work/NAME/{linux,windows} exist
   local name=$1 argument=$2 l=$work/$1/linux w=$work/$1/windows
   local -a args=()
@@ -137,7 +146,8 @@ run_twins() {  # name, argument ("" for none); the folders $work/NAME/{linux,win
   if [ "$linux_status" -ne "$windows_status" ]; then
     fail "$name '$argument': exit status $windows_status on Windows, $linux_status on Linux"; ok=0
   fi
-  if ! cmp -s <(tr -d '\r' <"$work/$name/linux.messages") <(tr -d '\r' <"$work/$name/windows.messages"); then
+  if ! cmp -s <(tr -d '\r' <"$work/$name/linux.messages") \
+              <(tr -d '\r' <"$work/$name/windows.messages" | wine_noise_removed); then
     fail "$name '$argument': the messages differ (see $work/$name/*.messages)"; ok=0
   fi
   for file in jwc_temp.txt QX2d.ini; do
@@ -253,7 +263,7 @@ chmod +x "$wrapper"
 fresh_desktop() { timeout 30 wineserver -k 2>/dev/null; timeout 30 wineserver -w 2>/dev/null; }
 set_managed Y
 fresh_desktop
-timeout 300 "$top/scripts/gui-test.sh" "$wrapper" "$work/gui" "$work/gui/settings-windows-client.png"
+timeout 300 "$top/scripts/gui-test.sh" "$wrapper" "$work/gui" "$work/gui/settings-windows-client.png" 9>&-
 status=$?
 if [ "$status" -eq 0 ]; then pass; else fail "the settings window test (scripts/gui-test.sh): status $status"; fi
 
@@ -267,7 +277,7 @@ screenshot() {
   local values=(2 1 4 2 4 2 3 0 1) i
   for i in $(seq 0 8); do printf '%s %s\r\n' "${names[$i]}" "${values[$i]}" >>"$dir/QX2d.ini"; done
   display_file=$dir/display
-  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$display_file" 2>"$dir/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$display_file" 2>"$dir/xvfb.log" 9>&- &
   xvfb_pid=$!
   for _ in $(seq 50); do [ -s "$display_file" ] && break; sleep 0.1; done
   [ -s "$display_file" ] || { fail "screenshot: Xvfb did not start"; return; }
