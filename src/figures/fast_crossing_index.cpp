@@ -36,12 +36,16 @@ CCrossingIndex::CCrossingIndex(std::vector<double> coordinates) : values_(std::m
   values_.erase(std::unique(values_.begin(), values_.end()), values_.end());  // -0.0 == 0.0
   usable_ = values_.size() < (std::size_t{1} << 26);
   levelsUsed_.assign(2 * values_.size() + 4, 0);
+  ranks_.Reserve(values_.size());
+  bool inserted = false;
+  for (std::size_t rank = 0; rank < values_.size(); ++rank) {
+    ranks_.FindOrInsert(CoordinateBits(values_[rank]), static_cast<std::uint32_t>(rank), inserted);
+  }
 }
 
 std::uint32_t CCrossingIndex::Rank(double value) const {
-  const auto at = std::lower_bound(values_.begin(), values_.end(), value);
-  if (at == values_.end() || !(*at == value)) return kUnknown;
-  return static_cast<std::uint32_t>(at - values_.begin());
+  const std::uint32_t* rank = ranks_.Find(CoordinateBits(value));
+  return rank == nullptr ? kUnknown : *rank;
 }
 
 std::uint32_t CCrossingIndex::ObliqueByX() const { return 2 * static_cast<std::uint32_t>(values_.size()) + 2; }

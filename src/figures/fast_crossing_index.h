@@ -60,6 +60,7 @@ class CCrossingIndex {
   };
 
   std::vector<double> values_;              // sorted, distinct
+  CFlatMap<std::uint64_t, CWordHash> ranks_;  // a value's bits -> its place in `values_`
   std::vector<std::uint32_t> horizontals_;  // ranks of the y of lines holding horizontal targets
   std::vector<std::uint32_t> verticals_;    // ranks of the x of lines holding vertical targets
   std::vector<std::uint32_t> levelsUsed_;   // per line code: a bit for each level with a block

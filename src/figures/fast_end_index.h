@@ -2,30 +2,36 @@
 
 #include <cstdint>
 
-#include "figures/fast_flat_map.h"
 #include "figures/fast_id_lists.h"
-#include "figures/fast_point_key.h"
+#include "figures/fast_point_numbers.h"
 #include "figures/segment.h"
 
 namespace qx {
 
-// The segments that end at a point, found by the point's exact key instead of a scan, in the
+// The segments that end at a point, found by the point's number instead of a scan, in the
 // order they were filed (segment numbers are filed ascending, so the lists stay ascending).
+// Lists grow as segments are appended; CEndLists is the fixed form for a list that no longer
+// grows.
 class CEndIndex {
  public:
+  void Reserve(std::size_t segments) {
+    points_.Reserve(2 * segments);
+  }
+
   void Add(std::uint32_t id, const CSegment& segment) {
-    AddEnd(id, segment.p1);
-    if (!(segment.p2 == segment.p1)) AddEnd(id, segment.p2);
+    const std::uint32_t a = ListOf(segment.p1);
+    const std::uint32_t b = ListOf(segment.p2);
+    if (a != CPointNumbers::kNoPoint) ids_.Append(a, id);
+    if (b != CPointNumbers::kNoPoint && b != a) ids_.Append(b, id);
   }
 
   // Calls `visit(id)` for every filed segment with an end equal to `point`, in ascending
   // order, until a call returns true; returns whether one did.
   template <class Visit>
   bool AnyAt(const CDPoint& point, Visit visit) const {
-    if (!HasKey(point)) return false;
-    const std::uint32_t* list = lists_.Find(KeyOf(point));
-    if (list == nullptr) return false;
-    for (std::uint32_t node = ids_.Head(*list); node != CIdLists::kEnd;
+    const std::uint32_t list = points_.Find(point);
+    if (list == CPointNumbers::kNoPoint) return false;
+    for (std::uint32_t node = ids_.Head(list); node != CIdLists::kEnd;
          node = ids_.Node(node).next) {
       if (visit(ids_.Node(node).id)) return true;
     }
@@ -33,16 +39,19 @@ class CEndIndex {
   }
 
  private:
-  void AddEnd(std::uint32_t id, const CDPoint& end) {
-    if (!HasKey(end)) return;
-    bool inserted = false;
-    std::uint32_t& list = lists_.FindOrInsert(KeyOf(end), 0, inserted);
-    if (inserted) list = ids_.NewList();
-    ids_.Append(list, id);
+  // Point numbers are list numbers: both count up from 0 as points first appear.
+  std::uint32_t ListOf(const CDPoint& point) {
+    const std::uint32_t number = points_.NumberOf(point);
+    if (number != CPointNumbers::kNoPoint && number == lists_) {
+      ids_.NewList();
+      ++lists_;
+    }
+    return number;
   }
 
-  CFlatMap<CPointKey, CPointKeyHash> lists_;
+  CPointNumbers points_;
   CIdLists ids_;
+  std::uint32_t lists_ = 0;
 };
 
 }  // namespace qx

@@ -31,7 +31,8 @@ CFigureIndex::CFigureIndex(const CSegmentList& segments) {
   }
   if (!(left <= right)) return;  // no finite point: one cell
   const double width = right - left, height = top - bottom;
-  const double count = static_cast<double>(std::max<std::size_t>(segments.size(), 1));
+  // Figures have three or four sides, most of them shared: about one figure per cell.
+  const double count = static_cast<double>(std::max<std::size_t>(segments.size() / 4, 1));
   double size = std::sqrt(width * height / count);
   if (!(size > 0.0)) size = std::max(width, height) / count;
   if (!(size > 0.0) || !std::isfinite(size)) size = 1.0;

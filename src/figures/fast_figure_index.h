@@ -17,7 +17,7 @@ namespace qx {
 // with every recorded figure gives.
 class CFigureIndex {
  public:
-  // The cell size suits the layer: about one segment per cell over the segments' extent.
+  // The cell size suits the layer: about one figure per cell over the segments' extent.
   explicit CFigureIndex(const CSegmentList& segments);
 
   void Add(const CCorners& corners);

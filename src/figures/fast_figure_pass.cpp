@@ -3,9 +3,9 @@
 #include <utility>
 #include <vector>
 
-#include "figures/fast_end_index.h"
 #include "figures/fast_figure_index.h"
 #include "figures/fast_figure_search.h"
+#include "figures/fast_point_numbers.h"
 #include "figures/fast_solid_coverage.h"
 #include "figures/figure_overlap.h"
 
@@ -40,10 +40,13 @@ CSegment EndingAt(const CSegment& t, const CDPoint& start) {
 class CFastSearch {
  public:
   explicit CFastSearch(CShapeFinder& finder)
-      : f_(finder), working_(finder.segments), alive_(working_.size(), 1), figures_(working_) {
-    for (std::size_t id = 0; id < working_.size(); ++id) {
-      ends_.Add(static_cast<std::uint32_t>(id), working_[id]);
-    }
+      : f_(finder),
+        working_(std::move(finder.segments)),
+        alive_(working_.size(), 1),
+        starts_(NumberEnds(working_, true)),
+        ends_(NumberEnds(working_, false)),
+        lists_(starts_, ends_, points_.Count()),
+        figures_(working_) {
     for (std::size_t first = 0; first + 3 <= f_.triangleEdges.size(); first += 3) {
       figures_.Add(FigureCorners(f_.triangleEdges, first, 3));
     }
@@ -54,59 +57,78 @@ class CFastSearch {
 
   int Run() {
     for (std::size_t i = 0; i < working_.size();) {
-      if (alive_[i] && FindFrom(i)) continue;  // the next pass starts at this first edge
+      if (alive_[i] && FindFrom(static_cast<std::uint32_t>(i))) continue;  // the next pass starts here
       ++i;
     }
     return Finish();
   }
 
  private:
+  // The point numbers of every segment's p1 (`starts`) or p2.
+  std::vector<std::uint32_t> NumberEnds(const CSegmentList& segments, bool starts) {
+    if (starts) points_.Reserve(2 * segments.size());
+    std::vector<std::uint32_t> numbers(segments.size());
+    for (std::size_t id = 0; id < segments.size(); ++id) {
+      numbers[id] = points_.NumberOf(starts ? segments[id].p1 : segments[id].p2);
+    }
+    return numbers;
+  }
+
   bool Usable(std::uint32_t id) const { return alive_[id] != 0; }
 
-  bool FindFrom(std::size_t i) {
-    const CSegment& first = working_[i];
-    const double d1 = first.direction;
-    return ends_.AnyAt(first.p1, [&](std::uint32_t j) {
+  // Where a segment that chains in behind an edge beginning at `start` itself begins.
+  std::uint32_t FarEnd(std::uint32_t id, std::uint32_t start) const {
+    return ends_[id] == start ? starts_[id] : ends_[id];
+  }
+
+  static bool Meets(std::uint32_t a, std::uint32_t b) { return a == b && a != CPointNumbers::kNoPoint; }
+
+  bool FindFrom(std::uint32_t i) {
+    const double d1 = working_[i].direction;
+    return lists_.AnyAt(starts_[i], [&](std::uint32_t j) {
       if (j == i || !Usable(j)) return false;
       const double d2 = working_[j].direction;
       if (!(d1 != d2 && d1 + d2 <= 150)) return false;
-      return FindFromSecond(i, j, EndingAt(working_[j], first.p1));
+      return FindFromSecond(i, j, FarEnd(j, starts_[i]));
     });
   }
 
   // At equal first three edges a triangle comes before any rectangle.
-  bool FindFromSecond(std::size_t i, std::uint32_t j, const CSegment& second) {
-    const CSegment& first = working_[i];
-    const double d1 = first.direction, d2 = second.direction;
-    return ends_.AnyAt(second.p1, [&](std::uint32_t k) {
+  bool FindFromSecond(std::uint32_t i, std::uint32_t j, std::uint32_t secondStart) {
+    const double d1 = working_[i].direction, d2 = working_[j].direction;
+    return lists_.AnyAt(secondStart, [&](std::uint32_t k) {
       if (k == i || k == j || !Usable(k)) return false;
       const double d3 = working_[k].direction;
       if (!(d2 != d3 && d1 + d3 + d2 <= 150)) return false;
-      const CSegment third = EndingAt(working_[k], second.p1);
-      if (third.p1 == first.p2 && Record(f_.triangleEdges, {first, second, third}, {i, j, k})) {
-        return true;
-      }
-      return FindFourth(i, j, k, second, third);
+      const std::uint32_t thirdStart = FarEnd(k, secondStart);
+      if (Meets(thirdStart, ends_[i]) && Record(f_.triangleEdges, {i, j, k})) return true;
+      return FindFourth(i, j, k, thirdStart);
     });
   }
 
-  bool FindFourth(std::size_t i, std::uint32_t j, std::uint32_t k, const CSegment& second,
-                  const CSegment& third) {
-    const CSegment& first = working_[i];
-    const double d1 = first.direction, d2 = second.direction, d3 = third.direction;
-    return ends_.AnyAt(third.p1, [&](std::uint32_t m) {
+  bool FindFourth(std::uint32_t i, std::uint32_t j, std::uint32_t k, std::uint32_t thirdStart) {
+    const double d1 = working_[i].direction, d2 = working_[j].direction,
+                 d3 = working_[k].direction;
+    return lists_.AnyAt(thirdStart, [&](std::uint32_t m) {
       if (m == i || m == j || m == k || !Usable(m)) return false;
       const double d4 = working_[m].direction;
       if (!((d4 == 1.0 || d4 == -1.0) && d3 != d4 && d1 + d2 + d3 + d4 <= 50)) return false;
-      const CSegment fourth = EndingAt(working_[m], third.p1);
-      return fourth.p1 == first.p2 &&
-             Record(f_.rectangleEdges, {first, second, third, fourth}, {i, j, k, m});
+      return Meets(FarEnd(m, thirdStart), ends_[i]) && Record(f_.rectangleEdges, {i, j, k, m});
     });
   }
 
+  // The edges as chaining leaves them: each ends where the one before begins.
+  CSegmentList Edges(const std::vector<std::uint32_t>& ids) const {
+    CSegmentList edges{working_[ids[0]]};
+    for (std::size_t n = 1; n < ids.size(); ++n) {
+      edges.push_back(EndingAt(working_[ids[n]], edges.back().p1));
+    }
+    return edges;
+  }
+
   // A refused chain counts as not found, exactly as if it had not closed.
-  bool Record(CSegmentList& figures, const CSegmentList& edges,
-              const std::vector<std::size_t>& ids) {
+  bool Record(CSegmentList& figures, const std::vector<std::uint32_t>& ids) {
+    const CSegmentList edges = Edges(ids);
     const CCorners corners = FigureCorners(edges, 0, edges.size());
     const bool allDivision = std::all_of(edges.begin(), edges.end(), [](const CSegment& edge) {
       return edge.kind == kDivision;
@@ -115,7 +137,7 @@ class CFastSearch {
     figures.insert(figures.end(), edges.begin(), edges.end());
     figures_.Add(corners);
     // Division lines stay available: the line between two figures is a side of both.
-    for (std::size_t id : ids) {
+    for (std::uint32_t id : ids) {
       working_[id].mark = kSuperseded;
       if (working_[id].kind != kDivision) alive_[id] = 0;
     }
@@ -124,6 +146,7 @@ class CFastSearch {
 
   int Finish() {
     CSegmentList left;
+    left.reserve(working_.size());
     int count = 0;
     for (std::size_t id = 0; id < working_.size(); ++id) {
       if (!alive_[id]) continue;
@@ -138,7 +161,10 @@ class CFastSearch {
   CShapeFinder& f_;
   CSegmentList working_;
   std::vector<std::uint8_t> alive_;
-  CEndIndex ends_;
+  CPointNumbers points_;
+  std::vector<std::uint32_t> starts_;  // point number of each segment's p1
+  std::vector<std::uint32_t> ends_;    // and of its p2
+  CEndLists lists_;
   CFigureIndex figures_;
 };
 

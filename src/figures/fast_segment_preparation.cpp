@@ -5,7 +5,7 @@
 #include "figures/fast_crossing_index.h"
 #include "figures/fast_end_index.h"
 #include "figures/fast_figure_search.h"
-#include "figures/fast_flat_map.h"
+#include "figures/fast_index_table.h"
 #include "figures/fast_point_key.h"
 #include "figures/line_distance.h"
 
@@ -33,7 +33,10 @@ std::vector<double> Coordinates(const CSegmentList& segments) {
 class CFastPreparation {
  public:
   explicit CFastPreparation(CShapeFinder& finder)
-      : f_(finder), crossing_(Coordinates(finder.segments)) {
+      : f_(finder), asRead_(finder.segments.size()), crossing_(Coordinates(finder.segments)) {
+    // Room for a cut per division line end, so the list rarely moves while it grows.
+    f_.segments.reserve(asRead_ + 4 * f_.divisionLines.size());
+    ends_.Reserve(f_.segments.capacity());
     for (std::size_t j = 0; j < f_.segments.size(); ++j) File(j);
   }
 
@@ -130,9 +133,15 @@ class CFastPreparation {
   // The same joined segment is made once per layer, whichever copy it is made from.
   bool AlreadyBuilt(const CSegment& joined) {
     if (!HasKey(joined.p1) || !HasKey(joined.p2)) return false;
-    bool inserted = false;
-    built_.FindOrInsert(EndsKeyOf(joined.p1, joined.p2), 0, inserted);
-    return !inserted;
+    const CEndsKey key = EndsKeyOf(joined.p1, joined.p2);
+    const std::uint64_t hash = CEndsKeyHash()(key);
+    if (built_.Find(hash, [&](std::uint32_t n) { return builtEnds_[n] == key; }) !=
+        CIndexTable::kNone) {
+      return true;
+    }
+    built_.Insert(hash, static_cast<std::uint32_t>(builtEnds_.size()));
+    builtEnds_.push_back(key);
+    return false;
   }
 
   void SplitSegment(std::size_t i, std::size_t j) {
@@ -208,17 +217,24 @@ class CFastPreparation {
   }
 
   // Of made segments with the same two ends only the first stays, as the pairwise comparison
-  // of every joined segment and piece with all later segments leaves it.
+  // of every joined segment and piece with all later segments leaves it.  The segments as read
+  // stand before all made ones, so none of them is compared; a superseded one neither marks
+  // nor changes.
   void MarkDuplicates() {
-    CFlatMap<CEndsKey, CEndsKeyHash> first;
-    for (CSegment& segment : f_.segments) {
-      if (!HasKey(segment.p1) || !HasKey(segment.p2)) continue;
+    CIndexTable first;
+    first.Reserve(f_.segments.size() - asRead_);
+    for (std::size_t j = asRead_; j < f_.segments.size(); ++j) {
+      CSegment& segment = f_.segments[j];
+      if (segment.mark == kSuperseded || !HasKey(segment.p1) || !HasKey(segment.p2)) continue;
       const CEndsKey key = EndsKeyOf(segment.p1, segment.p2);
-      if (first.Find(key) != nullptr) {
+      const std::uint64_t hash = CEndsKeyHash()(key);
+      const auto same = [&](std::uint32_t n) {
+        return EndsKeyOf(f_.segments[n].p1, f_.segments[n].p2) == key;
+      };
+      if (first.Find(hash, same) != CIndexTable::kNone) {
         segment.mark = kSuperseded;
       } else if (segment.mark == kJoined || segment.mark == kPiece) {
-        bool inserted = false;
-        first.FindOrInsert(key, 0, inserted);
+        first.Insert(hash, static_cast<std::uint32_t>(j));
       }
     }
   }
@@ -231,11 +247,13 @@ class CFastPreparation {
   }
 
   CShapeFinder& f_;
+  std::size_t asRead_;  // the segments from the file stand first
   CEndIndex ends_;
   CCrossingIndex crossing_;
   std::vector<std::uint32_t> irregular_;  // segments every cutting line must visit
   std::vector<std::uint32_t> candidates_;
-  CFlatMap<CEndsKey, CEndsKeyHash> built_;  // the ends of the joined segments made so far
+  CIndexTable built_;  // the joined segments made so far, by their ends
+  std::vector<CEndsKey> builtEnds_;
 };
 
 }  // namespace

@@ -23,62 +23,8 @@ bool Finite(const CSegment& s) {
          std::isfinite(s.p2.y);
 }
 
-// A side by the lower and the higher of its two ends' coordinates on one axis.
-struct CSideSpan {
-  double low;
-  double high;
-  const CSegment* side;
-};
-
-class CSideIndex {
- public:
-  explicit CSideIndex(const CShapeFinder& finder) {
-    for (const CSegmentList* sides : {&finder.triangleEdges, &finder.rectangleEdges}) {
-      for (const CSegment& side : *sides) File(side);
-    }
-    auto byLow = [](const CSideSpan& a, const CSideSpan& b) { return a.low < b.low; };
-    std::sort(byY_.begin(), byY_.end(), byLow);
-    std::sort(byX_.begin(), byX_.end(), byLow);
-  }
-
-  // The sides that may lie on the segment's line; the distance test then decides.
-  const CSegmentList& Near(const CSegment& segment) {
-    near_.assign(unsorted_.begin(), unsorted_.end());
-    if (Finite(segment) && segment.p1.y == segment.p2.y) {
-      AddAround(byY_, segment.p1.y);
-    } else if (Finite(segment) && segment.p1.x == segment.p2.x) {
-      AddAround(byX_, segment.p1.x);
-    } else {
-      near_ = all_;
-    }
-    return near_;
-  }
-
- private:
-  void File(const CSegment& side) {
-    all_.push_back(side);
-    if (!Finite(side)) {
-      unsorted_.push_back(side);
-      return;
-    }
-    byY_.push_back(CSideSpan{std::min(side.p1.y, side.p2.y), std::max(side.p1.y, side.p2.y), &side});
-    byX_.push_back(CSideSpan{std::min(side.p1.x, side.p2.x), std::max(side.p1.x, side.p2.x), &side});
-  }
-
-  void AddAround(const std::vector<CSideSpan>& spans, double line) {
-    const double low = line - kWindow, high = line + kWindow;
-    auto at = std::lower_bound(spans.begin(), spans.end(), low,
-                               [](const CSideSpan& span, double value) { return span.low < value; });
-    for (; at != spans.end() && at->low <= high; ++at) {
-      if (at->high <= high) near_.push_back(*at->side);
-    }
-  }
-
-  std::vector<CSideSpan> byY_, byX_;
-  CSegmentList all_;
-  CSegmentList unsorted_;  // sides with a coordinate that is not finite
-  CSegmentList near_;
-};
+bool Horizontal(const CSegment& s) { return Finite(s) && s.p1.y == s.p2.y; }
+bool Vertical(const CSegment& s) { return Finite(s) && s.p1.x == s.p2.x && !Horizontal(s); }
 
 // The segments as read left whole in the working list keep their file order there, so the
 // next one still waiting is the only one a segment as read can be.
@@ -89,17 +35,81 @@ bool LeftWhole(const CSegment& asRead, const CSegmentList& left, std::size_t& ne
   return true;
 }
 
+// The figure sides that can lie on each of a few axis-parallel lines: those whose two ends are
+// both within the window of the line's coordinate.
+class CSidesOnLines {
+ public:
+  // `lines`: the coordinates asked for, on the axis `ofSide` reads from a side's end.
+  template <class Coordinate>
+  CSidesOnLines(std::vector<double> lines, const CShapeFinder& finder, Coordinate ofEnd)
+      : lines_(std::move(lines)) {
+    std::sort(lines_.begin(), lines_.end());
+    lines_.erase(std::unique(lines_.begin(), lines_.end()), lines_.end());
+    sides_.resize(lines_.size());
+    for (const CSegmentList* sides : {&finder.triangleEdges, &finder.rectangleEdges}) {
+      for (const CSegment& side : *sides) File(side, ofEnd(side.p1), ofEnd(side.p2));
+    }
+  }
+
+  const CSegmentList& On(double line) const {
+    return sides_[static_cast<std::size_t>(
+        std::lower_bound(lines_.begin(), lines_.end(), line) - lines_.begin())];
+  }
+
+ private:
+  void File(const CSegment& side, double a, double b) {
+    if (!std::isfinite(a) || !std::isfinite(b)) return;  // offered to every line apart
+    const double low = std::min(a, b), high = std::max(a, b);
+    for (auto at = std::lower_bound(lines_.begin(), lines_.end(), high - kWindow);
+         at != lines_.end() && *at <= low + kWindow; ++at) {
+      sides_[static_cast<std::size_t>(at - lines_.begin())].push_back(side);
+    }
+  }
+
+  std::vector<double> lines_;
+  std::vector<CSegmentList> sides_;
+};
+
+CSegmentList NotFinite(const CShapeFinder& finder) {
+  CSegmentList sides;
+  for (const CSegmentList* list : {&finder.triangleEdges, &finder.rectangleEdges}) {
+    for (const CSegment& side : *list) {
+      if (!Finite(side)) sides.push_back(side);
+    }
+  }
+  return sides;
+}
+
 }  // namespace
 
 CSegmentList FastUncoveredSolidSegments(const CShapeFinder& finder) {
-  CSideIndex sides(finder);
-  const CSegmentList none;
-  CSegmentList uncovered;
+  std::vector<const CSegment*> pending;  // cut or joined: the figures' sides must cover them
   std::size_t next = 0;
   for (const CSegment& asRead : finder.segmentsAsRead) {
-    if (asRead.kind != kSolid) continue;
-    if (LeftWhole(asRead, finder.segments, next)) continue;
-    if (!WhollyCovered(asRead, sides.Near(asRead), none)) uncovered.push_back(asRead);
+    if (asRead.kind == kSolid && !LeftWhole(asRead, finder.segments, next)) {
+      pending.push_back(&asRead);
+    }
+  }
+  if (pending.empty()) return {};
+  std::vector<double> ys, xs;
+  for (const CSegment* segment : pending) {
+    if (Horizontal(*segment)) ys.push_back(segment->p1.y);
+    if (Vertical(*segment)) xs.push_back(segment->p1.x);
+  }
+  const CSidesOnLines onY(ys, finder, [](const CDPoint& p) { return p.y; });
+  const CSidesOnLines onX(xs, finder, [](const CDPoint& p) { return p.x; });
+  const CSegmentList notFinite = NotFinite(finder);
+  CSegmentList uncovered;
+  for (const CSegment* segment : pending) {
+    bool covered = false;
+    if (Horizontal(*segment)) {
+      covered = WhollyCovered(*segment, onY.On(segment->p1.y), notFinite);
+    } else if (Vertical(*segment)) {
+      covered = WhollyCovered(*segment, onX.On(segment->p1.x), notFinite);
+    } else {
+      covered = WhollyCovered(*segment, finder.triangleEdges, finder.rectangleEdges);
+    }
+    if (!covered) uncovered.push_back(*segment);
   }
   return uncovered;
 }

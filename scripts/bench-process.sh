@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Whole-process timings of qx on generated plans: the median of repeated runs (hyperfine) and
+# the peak memory of one run (/usr/bin/time -v), as a Markdown table on standard output.
+#
+#   scripts/bench-process.sh [BUILD_DIR] [QX_BINARY]
+#
+# BUILD_DIR defaults to build/fast-release (configured with -DQX_BUILD_BENCH=ON, which also
+# builds the plan writer); QX_BINARY defaults to the qx of that build.
+set -euo pipefail
+
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(realpath "${1:-$root/build/fast-release}")
+qx=$(realpath "${2:-$build/src/qx}")
+make_plan=$build/bench/qx_make_plan
+for tool in hyperfine /usr/bin/time "$qx" "$make_plan"; do
+  command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+cases=(
+  "strip 10" "strip 100" "strip 1000" "strip 10000" "strip 100000"
+  "staggered 10" "staggered 40" "staggered 160" "staggered 320"
+  "grid 4" "grid 8" "grid 12"
+)
+
+echo "| plan | lines | median | min | max | peak memory |"
+echo "|---|---:|---:|---:|---:|---:|"
+for entry in "${cases[@]}"; do
+  read -r family size <<<"$entry"
+  dir=$work/$family-$size
+  mkdir -p "$dir"
+  "$make_plan" "$family" "$size" >"$dir/temp.txt"
+  cp "$root/examples/plan/QX2d.ini" "$dir/QX2d.ini"
+  lines=$(grep -c '^[0-9-]' "$dir/temp.txt")
+  # Each run starts from the same settings file, since a run writes it back.
+  hyperfine --warmup 2 --min-runs 10 --style none --export-json "$dir/times.json" \
+    --prepare "cp '$root/examples/plan/QX2d.ini' '$dir/QX2d.ini'" \
+    "cd '$dir' && '$qx'" >/dev/null
+  read -r median low high < <(python3 -c "
+import json, sys
+r = json.load(open('$dir/times.json'))['results'][0]
+print(r['median'] * 1000, r['min'] * 1000, r['max'] * 1000)")
+  peak=$(cd "$dir" && /usr/bin/time -v "$qx" 2>&1 >/dev/null | awk -F': ' '/Maximum resident/ {print $2}')
+  printf '| %s %s | %s | %.1f ms | %.1f ms | %.1f ms | %.1f MB |\n' "$family" "$size" "$lines" \
+    "$median" "$low" "$high" "$(echo "$peak / 1024" | bc -l)"
+done
