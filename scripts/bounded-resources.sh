@@ -2,6 +2,8 @@
 # Time and peak memory of whole qx runs on drawings of one million segments, measured with
 # /usr/bin/time -v on an optimised build.  Every run is bounded by QX_RUN_LIMIT seconds (600 by
 # default); a run that hits the limit is reported, not waited for.
+# QX_PROGRAM=fast measures the same program built with the fast figure search (the benchmarks'
+# qx_with_fast_search) instead of the product's qx.
 # Usage: scripts/bounded-resources.sh [drawing...]   (rooms, squares, unwalked; all by default)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -11,9 +13,15 @@ drawings=("$@")
 [ ${#drawings[@]} -gt 0 ] || drawings=(rooms squares unwalked)
 
 "$top/scripts/install-deps.sh"
+if [ "${QX_PROGRAM:-qx}" = fast ]; then
+  options=(-DQX_BUILD_BENCH=ON) program=bench/qx_with_fast_search
+else
+  options=(-DQX_BUILD_BENCH=OFF) program=src/qx
+fi
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQX_BUILD_TESTS=OFF \
-  -DQX_BUILD_GUI=OFF -DQX_WARNINGS_AS_ERRORS=ON > /dev/null
-cmake --build "$build" --target qx > /dev/null
+  -DQX_BUILD_GUI=OFF -DQX_WARNINGS_AS_ERRORS=ON "${options[@]}" > /dev/null
+cmake --build "$build" --target "$(basename "$program")" > /dev/null
+echo "program: $program"
 
 work="$top/scratch/bounded-resources"
 mkdir -p "$work"
@@ -61,7 +69,7 @@ for drawing in "${drawings[@]}"; do
   segments=$(grep -c '^[0-9]' "$dir/temp.txt")
   status=0
   (cd "$dir" && QX_MESSAGES=stderr timeout "$limit" /usr/bin/time -v -o time.txt \
-     "$build/src/qx" > /dev/null 2> messages.txt) || status=$?
+     "$build/$program" > /dev/null 2> messages.txt) || status=$?
   seconds=$(sed -n 's/.*Elapsed (wall clock) time (h:mm:ss or m:ss): //p' "$dir/time.txt" |
             awk -F: '{ s = 0; for (i = 1; i <= NF; ++i) s = s * 60 + $i; printf "%.2f", s }')
   peak=$(sed -n 's/.*Maximum resident set size (kbytes): //p' "$dir/time.txt" |
