@@ -21,7 +21,8 @@ struct CFamily {
   std::string name;
   std::function<CPlan(int)> make;
   std::vector<int> sizes;
-  int straightUpTo;  // the largest size at which the straightforward search is measured
+  int fastUpTo;      // beyond it the pieces the cutting rules make no longer fit in memory
+  int straightUpTo;  // the largest size at which the straightforward search stays under a minute
 };
 
 struct CLayer {
@@ -59,13 +60,14 @@ void Register(const CFamily& family) {
   for (int size : family.sizes) {
     const CLayer layer = LayerOf(family.make(size));
     const std::string suffix = family.name + "/" + std::to_string(size);
-    auto* f = benchmark::RegisterBenchmark(("fast/" + suffix).c_str(), [layer](benchmark::State& s) {
-      Search(s, layer, fast);
-    });
-    auto* g = benchmark::RegisterBenchmark(("geos/" + suffix).c_str(), [layer](benchmark::State& s) {
+    if (size <= family.fastUpTo) {
+      benchmark::RegisterBenchmark(("fast/" + suffix).c_str(), [layer](benchmark::State& s) {
+        Search(s, layer, fast);
+      })->Unit(benchmark::kMillisecond)->MinTime(0.3);
+    }
+    benchmark::RegisterBenchmark(("geos/" + suffix).c_str(), [layer](benchmark::State& s) {
       Geos(s, layer);
-    });
-    for (auto* b : {f, g}) b->Unit(benchmark::kMillisecond)->MinTime(0.3);
+    })->Unit(benchmark::kMillisecond)->MinTime(0.3);
     if (size <= family.straightUpTo) {
       benchmark::RegisterBenchmark(("straight/" + suffix).c_str(), [layer](benchmark::State& s) {
         Search(s, layer, straight);
@@ -79,9 +81,9 @@ void Register(const CFamily& family) {
 
 int main(int argc, char** argv) {
   using namespace qx::bench;
-  Register({"strip", qx::test::StripPlan, {10, 100, 1000, 2000, 10000, 100000}, 2000});
-  Register({"staggered", qx::test::StaggeredPlan, {5, 10, 20, 40, 80, 160, 320}, 40});
-  Register({"grid", qx::test::CrossingGrid, {4, 6, 8, 10, 12, 14}, 12});
+  Register({"strip", qx::test::StripPlan, {10, 100, 1000, 2000, 10000, 100000}, 100000, 2000});
+  Register({"staggered", qx::test::StaggeredPlan, {5, 10, 20, 40, 80, 160, 320}, 320, 40});
+  Register({"grid", qx::test::CrossingGrid, {4, 6, 8, 10, 12, 14, 16, 32, 64}, 14, 12});
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

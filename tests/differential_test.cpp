@@ -257,3 +257,29 @@ TEST(DifferentialTest, NoPassFindsAFigureBeforeTheLastOnesFirstEdge) {
 
 }  // namespace
 }  // namespace qx::test
+
+namespace qx::test {
+namespace {
+
+// The overlap rule compares with every figure in the edge lists, also with figures a caller
+// left there from an earlier layer.
+TEST(DifferentialTest, FiguresLeftInTheEdgeListsTakePartInTheOverlapRule) {
+  static const CStraightFigureSearch straight;
+  static const CFastFigureSearch fast;
+  for (std::uint64_t seed = 0; seed < 1000; ++seed) {
+    const CPlan first = RandomPlan(seed), second = RandomPlan(seed + 1000000);
+    CShapeFinder expected(straight), actual(fast);
+    for (const CPlan* plan : {&first, &second}) {
+      const int layer = PlanLayers(*plan).front();
+      expected.segments = actual.segments = PlanSegments(*plan, layer);
+      expected.divisionLines = actual.divisionLines = PlanDivisionLines(*plan, layer);
+      ASSERT_EQ(expected.Run(), actual.Run()) << "seed " << seed;
+    }
+    ASSERT_TRUE(SameList("rectangleEdges", expected.rectangleEdges, actual.rectangleEdges)) << "seed " << seed;
+    ASSERT_TRUE(SameList("triangleEdges", expected.triangleEdges, actual.triangleEdges)) << "seed " << seed;
+    ASSERT_TRUE(SameList("segments", expected.segments, actual.segments)) << "seed " << seed;
+  }
+}
+
+}  // namespace
+}  // namespace qx::test

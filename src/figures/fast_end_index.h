@@ -14,9 +14,7 @@ namespace qx {
 // grows.
 class CEndIndex {
  public:
-  void Reserve(std::size_t segments) {
-    points_.Reserve(2 * segments);
-  }
+  void Reserve(std::size_t points) { points_.Reserve(points); }
 
   void Add(std::uint32_t id, const CSegment& segment) {
     const std::uint32_t a = ListOf(segment.p1);

@@ -8,7 +8,7 @@ namespace qx {
 namespace {
 
 constexpr std::int64_t kMostCellsPerFigure = 64;
-constexpr std::int64_t kMostCellsPerSide = std::int64_t{1} << 20;
+constexpr std::uint32_t kEnd = 0xFFFFFFFFu;
 
 bool Meet(double left, double bottom, double right, double top, double otherLeft,
           double otherBottom, double otherRight, double otherTop) {
@@ -17,7 +17,7 @@ bool Meet(double left, double bottom, double right, double top, double otherLeft
 
 }  // namespace
 
-CFigureIndex::CFigureIndex(const CSegmentList& segments) {
+CFigureIndex::CFigureIndex(const CSegmentList& segments) : cells_(1, kEnd) {
   double left = std::numeric_limits<double>::infinity(), right = -left;
   double bottom = left, top = right;
   for (const CSegment& s : segments) {
@@ -29,18 +29,23 @@ CFigureIndex::CFigureIndex(const CSegmentList& segments) {
       top = std::max(top, p.y);
     }
   }
-  if (!(left <= right)) return;  // no finite point: one cell
   const double width = right - left, height = top - bottom;
+  if (!std::isfinite(width) || !std::isfinite(height)) return;  // one cell holds everything
   // Figures have three or four sides, most of them shared: about one figure per cell.
   const double count = static_cast<double>(std::max<std::size_t>(segments.size() / 4, 1));
   double size = std::sqrt(width * height / count);
   if (!(size > 0.0)) size = std::max(width, height) / count;
-  if (!(size > 0.0) || !std::isfinite(size)) size = 1.0;
+  if (!(size > 0.0) || !std::isfinite(size)) return;
+  // A layer drawn along one line has many cells along it and none across: coarser cells keep
+  // the grid within a few cells per segment.
+  const double most = 4.0 * count + 1024.0;
+  while ((std::floor(width / size) + 1) * (std::floor(height / size) + 1) > most) size *= 2;
   originX_ = left;
   originY_ = bottom;
   cellSize_ = size;
-  cellsX_ = std::min(kMostCellsPerSide, static_cast<std::int64_t>(width / size) + 1);
-  cellsY_ = std::min(kMostCellsPerSide, static_cast<std::int64_t>(height / size) + 1);
+  cellsX_ = static_cast<std::int64_t>(width / size) + 1;
+  cellsY_ = static_cast<std::int64_t>(height / size) + 1;
+  cells_.assign(static_cast<std::size_t>(cellsX_ * cellsY_), kEnd);
 }
 
 CFigureIndex::CBox CFigureIndex::BoxOf(const CCorners& corners) {
@@ -82,11 +87,9 @@ void CFigureIndex::Add(const CCorners& corners) {
   }
   for (std::int64_t y = range.y0; y <= range.y1; ++y) {
     for (std::int64_t x = range.x0; x <= range.x1; ++x) {
-      bool inserted = false;
-      std::uint32_t& list =
-          cells_.FindOrInsert(static_cast<std::uint64_t>(y * cellsX_ + x), 0, inserted);
-      if (inserted) list = ids_.NewList();
-      ids_.Append(list, figure);
+      std::uint32_t& head = cells_[static_cast<std::size_t>(y * cellsX_ + x)];
+      nodes_.push_back(CNode{figure, head});
+      head = static_cast<std::uint32_t>(nodes_.size() - 1);
     }
   }
 }
@@ -123,11 +126,9 @@ bool CFigureIndex::Refuses(const CCorners& corners, bool allDivision) {
   }
   for (std::int64_t y = range.y0; y <= range.y1; ++y) {
     for (std::int64_t x = range.x0; x <= range.x1; ++x) {
-      const std::uint32_t* list = cells_.Find(static_cast<std::uint64_t>(y * cellsX_ + x));
-      if (list == nullptr) continue;
-      for (std::uint32_t node = ids_.Head(*list); node != CIdLists::kEnd;
-           node = ids_.Node(node).next) {
-        if (RefusedBy(ids_.Node(node).id, corners, box, allDivision)) return true;
+      for (std::uint32_t node = cells_[static_cast<std::size_t>(y * cellsX_ + x)]; node != kEnd;
+           node = nodes_[node].next) {
+        if (RefusedBy(nodes_[node].figure, corners, box, allDivision)) return true;
       }
     }
   }

@@ -3,9 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "figures/fast_flat_map.h"
-#include "figures/fast_id_lists.h"
-#include "figures/fast_point_key.h"
 #include "figures/figure_overlap.h"
 #include "figures/segment.h"
 
@@ -49,8 +46,12 @@ class CFigureIndex {
   std::vector<std::uint32_t> visited_;  // per figure: the query that last compared it
   std::uint32_t query_ = 0;
   std::vector<std::uint32_t> large_;  // figures over too many cells, compared with every chain
-  CFlatMap<std::uint64_t, CWordHash> cells_;
-  CIdLists ids_;
+  struct CNode {
+    std::uint32_t figure;
+    std::uint32_t next;
+  };
+  std::vector<std::uint32_t> cells_;  // per cell, row by row: the first node of its list
+  std::vector<CNode> nodes_;
 };
 
 }  // namespace qx

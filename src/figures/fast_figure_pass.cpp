@@ -66,7 +66,7 @@ class CFastSearch {
  private:
   // The point numbers of every segment's p1 (`starts`) or p2.
   std::vector<std::uint32_t> NumberEnds(const CSegmentList& segments, bool starts) {
-    if (starts) points_.Reserve(2 * segments.size());
+    if (starts) points_.Reserve(segments.size());
     std::vector<std::uint32_t> numbers(segments.size());
     for (std::size_t id = 0; id < segments.size(); ++id) {
       numbers[id] = points_.NumberOf(starts ? segments[id].p1 : segments[id].p2);
@@ -119,7 +119,9 @@ class CFastSearch {
 
   // The edges as chaining leaves them: each ends where the one before begins.
   CSegmentList Edges(const std::vector<std::uint32_t>& ids) const {
-    CSegmentList edges{working_[ids[0]]};
+    CSegmentList edges;
+    edges.reserve(ids.size());
+    edges.push_back(working_[ids[0]]);
     for (std::size_t n = 1; n < ids.size(); ++n) {
       edges.push_back(EndingAt(working_[ids[n]], edges.back().p1));
     }
@@ -129,7 +131,9 @@ class CFastSearch {
   // A refused chain counts as not found, exactly as if it had not closed.
   bool Record(CSegmentList& figures, const std::vector<std::uint32_t>& ids) {
     const CSegmentList edges = Edges(ids);
-    const CCorners corners = FigureCorners(edges, 0, edges.size());
+    CCorners corners;  // the p2 ends in edge order, as FigureCorners gives them
+    corners.reserve(edges.size());
+    for (const CSegment& edge : edges) corners.push_back(edge.p2);
     const bool allDivision = std::all_of(edges.begin(), edges.end(), [](const CSegment& edge) {
       return edge.kind == kDivision;
     });

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "numbers/conversions.h"
 #include "numbers/rounding.h"
 
 namespace qx::test {
@@ -41,10 +40,9 @@ std::string NumberText(double value) {
   return text;
 }
 
-// As the reader does it: the text's value times 0.001, rounded half up to 5 decimals.
-double ReaderUnits(double hostValue) {
-  return RoundValue(TextToDouble(NumberText(hostValue)) * 0.001, 5, ROUND_HALF_UP);
-}
+// As the reader does it: the value times 0.001, rounded half up to 5 decimals.  The file
+// holds the value in 17 significant digits, which read back as the same double.
+double ReaderUnits(double hostValue) { return RoundValue(hostValue * 0.001, 5, ROUND_HALF_UP); }
 
 CSegment ReadSegment(const CPlanLine& line) {
   CSegment segment;
