@@ -102,14 +102,6 @@ bool CCrossingIndex::Add(std::uint32_t id, const CSegment& segment) {
   return true;  // any other code is never cut, only chained
 }
 
-bool CCrossingIndex::CanAnswer(const CSegment& line) const {
-  if (!usable_ || !Finite(line)) return false;
-  if (line.direction == kVertical && !(line.p1.x == line.p2.x)) return false;
-  if (line.direction == kHorizontal && !(line.p1.y == line.p2.y)) return false;
-  return Rank(line.p1.x) != kUnknown && Rank(line.p1.y) != kUnknown &&
-         Rank(line.p2.x) != kUnknown && Rank(line.p2.y) != kUnknown;
-}
-
 void CCrossingIndex::CollectAt(std::uint32_t lineCode, std::uint32_t rank,
                                const CSegmentList& segments, std::vector<std::uint32_t>& out) {
   for (std::uint32_t levels = levelsUsed_[lineCode]; levels != 0; levels &= levels - 1) {
@@ -134,27 +126,36 @@ void CCrossingIndex::CollectAt(std::uint32_t lineCode, std::uint32_t rank,
 }
 
 // The lines of one orientation whose coordinate lies in [a, b], ends included.
-void CCrossingIndex::CollectLines(const std::vector<std::uint32_t>& lines, std::uint32_t parity,
+bool CCrossingIndex::CollectLines(const std::vector<std::uint32_t>& lines, std::uint32_t parity,
                                   double a, double b, std::uint32_t rank,
                                   const CSegmentList& segments, std::vector<std::uint32_t>& out) {
   const std::uint32_t low = Rank(std::min(a, b)), high = Rank(std::max(a, b));
+  if (rank == kUnknown || low == kUnknown || high == kUnknown) return false;
   for (auto at = std::lower_bound(lines.begin(), lines.end(), low);
        at != lines.end() && *at <= high; ++at) {
     CollectAt(2 * *at + parity, rank, segments, out);
   }
+  return true;
 }
 
-void CCrossingIndex::Collect(const CSegment& line, const CSegmentList& segments,
+bool CCrossingIndex::Collect(const CSegment& line, const CSegmentList& segments,
                              std::vector<std::uint32_t>& out) {
+  if (!usable_ || !Finite(line)) return false;
   if (line.direction == kVertical) {
+    if (!(line.p1.x == line.p2.x)) return false;
     const std::uint32_t rank = Rank(line.p2.x);
-    CollectLines(horizontals_, 0, line.p1.y, line.p2.y, rank, segments, out);
+    if (!CollectLines(horizontals_, 0, line.p1.y, line.p2.y, rank, segments, out)) return false;
     CollectAt(ObliqueByX(), rank, segments, out);
-  } else if (line.direction == kHorizontal) {
-    const std::uint32_t rank = Rank(line.p2.y);
-    CollectLines(verticals_, 1, line.p1.x, line.p2.x, rank, segments, out);
-    CollectAt(ObliqueByY(), rank, segments, out);
+    return true;
   }
+  if (line.direction == kHorizontal) {
+    if (!(line.p1.y == line.p2.y)) return false;
+    const std::uint32_t rank = Rank(line.p2.y);
+    if (!CollectLines(verticals_, 1, line.p1.x, line.p2.x, rank, segments, out)) return false;
+    CollectAt(ObliqueByY(), rank, segments, out);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace qx

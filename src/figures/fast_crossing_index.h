@@ -29,13 +29,11 @@ class CCrossingIndex {
   // line has to visit it.
   bool Add(std::uint32_t id, const CSegment& segment);
 
-  // True when the index can answer for `line`: a horizontal or vertical division line whose
-  // record agrees with its direction code and whose coordinates the index knows.
-  bool CanAnswer(const CSegment& line) const;
-
-  // Appends possible targets of `line` (CanAnswer must hold).  Superseded segments can never be
-  // cut again, so they are dropped from the index on the way.
-  void Collect(const CSegment& line, const CSegmentList& segments,
+  // Appends possible targets of horizontal or vertical division line `line`.  False when the
+  // index cannot answer for it (its record disagrees with its direction code, or has a
+  // coordinate the index does not know); `out` must then be ignored and every segment visited.
+  // Superseded segments can never be cut again, so they are dropped from the index on the way.
+  bool Collect(const CSegment& line, const CSegmentList& segments,
                std::vector<std::uint32_t>& out);
 
  private:
@@ -48,7 +46,7 @@ class CCrossingIndex {
   void CollectAt(std::uint32_t lineCode, std::uint32_t rank, const CSegmentList& segments,
                  std::vector<std::uint32_t>& out);
   void NoteLine(std::vector<std::uint32_t>& lines, std::uint32_t rank);
-  void CollectLines(const std::vector<std::uint32_t>& lines, std::uint32_t parity, double a,
+  bool CollectLines(const std::vector<std::uint32_t>& lines, std::uint32_t parity, double a,
                     double b, std::uint32_t rank, const CSegmentList& segments,
                     std::vector<std::uint32_t>& out);
 

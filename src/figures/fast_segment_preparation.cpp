@@ -91,16 +91,13 @@ class CFastPreparation {
     const CSegment line = f_.divisionLines[i];
     const bool cuts = line.mark != kJoined &&
                       (line.direction == kVertical || line.direction == kHorizontal);
-    if (cuts && !crossing_.CanAnswer(line)) {
+    candidates_.clear();
+    if (cuts && !crossing_.Collect(line, f_.segments, candidates_)) {
       for (std::size_t j = 0; j < f_.segments.size(); ++j) SplitSegment(i, j);
       return;
     }
-    candidates_.clear();
+    if (cuts) candidates_.insert(candidates_.end(), irregular_.begin(), irregular_.end());
     CollectTouching(line);
-    if (cuts) {
-      crossing_.Collect(line, f_.segments, candidates_);
-      candidates_.insert(candidates_.end(), irregular_.begin(), irregular_.end());
-    }
     SortCandidates();
     for (std::uint32_t j : candidates_) SplitSegment(i, j);
     for (std::size_t j = known; j < f_.segments.size(); ++j) SplitSegment(i, j);
