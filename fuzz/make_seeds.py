@@ -104,6 +104,7 @@ def main():
     inis = list(SETTINGS.values()) + [p.read_bytes() for p in found["QX2d.ini"]]
     for drawing in drawings:
         write("exchange_reader", drawing)
+        write("figure_search", drawing)
     for ini in inis:
         write("settings", ini)
     # The calculation seeds pair each drawing with the default settings under every argument,

@@ -2,13 +2,14 @@
 # Runs every fuzz target for a bounded time (QX_FUZZ_SECONDS, 60 by default) with
 # AddressSanitizer and UndefinedBehaviorSanitizer.  Fails on any crash, leak, sanitizer report,
 # broken property or timeout, and prints the executions each target reached.
-# Usage: scripts/fuzz.sh [target...]   (exchange_reader, settings, calculation)
+# The targets run side by side, so the whole step takes about QX_FUZZ_SECONDS.
+# Usage: scripts/fuzz.sh [target...]   (exchange_reader, settings, calculation, figure_search)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${QX_FUZZ_SECONDS:-60}
 build="$top/build/fuzz"
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(exchange_reader settings calculation)
+[ ${#targets[@]} -gt 0 ] || targets=(exchange_reader settings calculation figure_search)
 
 "$top/scripts/install-deps.sh"
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DQX_FUZZ=ON -DQX_BUILD_GUI=OFF \
@@ -16,28 +17,37 @@ CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DQX_FUZZ=ON -DQX_BUIL
 cmake --build "$build" --target "${targets[@]/#/qx_fuzz_}"
 
 # Input size bounds.  The reader and the settings loader are linear, so they get room for long
-# lines; the whole run is also bounded by its number of coordinate lines (calculation_fuzz.cpp),
-# because the straightforward figure search grows with the fourth power of the segments.
-declare -A max_len=([exchange_reader]=65536 [settings]=16384 [calculation]=4096)
+# lines; the whole run and the search comparison are also bounded by their number of segments
+# (in the targets), because the straightforward figure search grows with the fourth power of them.
+declare -A max_len=([exchange_reader]=65536 [settings]=16384 [calculation]=4096 [figure_search]=4096)
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-failed=()
-for target in "${targets[@]}"; do
+fuzz() {
+  local target=$1
   # Fuzzing grows a working corpus outside the source tree; the committed seeds stay as they are.
-  work="$build/corpus/$target"
-  artifacts="$build/artifacts/$target"
+  local work="$build/corpus/$target" artifacts="$build/artifacts/$target"
   mkdir -p "$work" "$artifacts"
-  log="$build/$target.log"
-  status=0
   "$build/fuzz/qx_fuzz_$target" "$work" "$top/fuzz/corpus/$target" \
     -max_total_time="$seconds" -timeout=25 -rss_limit_mb=2048 -max_len="${max_len[$target]}" \
     -dict="$top/fuzz/exchange.dict" -artifact_prefix="$artifacts/" -print_final_stats=1 \
-    > "$log" 2>&1 || status=$?
+    > "$build/$target.log" 2>&1
+}
+
+declare -A pids
+for target in "${targets[@]}"; do
+  fuzz "$target" &
+  pids[$target]=$!
+done
+failed=()
+for target in "${targets[@]}"; do
+  status=0
+  wait "${pids[$target]}" || status=$?
+  log="$build/$target.log"
   executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
   coverage=$(grep -o 'cov: [0-9]*' "$log" | tail -1 || true)
   if [ "$status" -ne 0 ] || grep -qE 'ERROR: (AddressSanitizer|LeakSanitizer|libFuzzer)|runtime error:|property broken' "$log"; then
-    echo "FAIL $target (status $status); log: $log; reproducer in $artifacts"
+    echo "FAIL $target (status $status); log: $log; reproducer in $build/artifacts/$target"
     grep -E 'ERROR:|runtime error:|property broken|SUMMARY:' "$log" | head -5 || true
     failed+=("$target")
   else
