@@ -35,11 +35,11 @@ FileResult CExchangeFile::WriteErrorReport(int layerIndex, int count, const CSha
   // The user reads the message before the host's file changes.
   messages.ShowError(kUnprocessableMessage);
 
-  std::vector<std::string> lines;
-  lines.push_back(kMessageStart + code + kMessageMiddle + IntToText(count) + kMessageEnd);
-  lines.push_back("ly" + code);
-  lines.push_back("lc" + lineColor[0]);
-  lines.push_back(kSolidLineType);
+  CTextLines lines;
+  lines.Add(kMessageStart + code + kMessageMiddle + IntToText(count) + kMessageEnd);
+  lines.Add("ly" + code);
+  lines.Add("lc" + lineColor[0]);
+  lines.Add(kSolidLineType);
 
   const COutputMetrics metrics = OutputMetrics(*this, document);
   const double height = metrics.scale * metrics.textHeight;
@@ -47,11 +47,11 @@ FileResult CExchangeFile::WriteErrorReport(int layerIndex, int count, const CSha
   const double radius = document.Value(kMarkerSize) * height * 0.005;
   for (const CSegment& segment : leftoverSegments) {
     if (segment.kind == kSolid && segment.mark == kAsRead) {
-      lines.push_back(MidpointCircle(segment, radius));
+      lines.Add(MidpointCircle(segment, radius));
     }
   }
   for (const CSegment& segment : finder.uncoveredSegments) {
-    lines.push_back(MidpointCircle(segment, radius));
+    lines.Add(MidpointCircle(segment, radius));
   }
   return WriteTextFile(files, kOutputFileName, lines);
 }

@@ -68,14 +68,14 @@ class CExchangeFile {
   std::string LabelText(std::int32_t figureNumber) const;
 
   // The blocks of the output file.
-  void AppendMarkerBlock(std::vector<std::string>& lines, std::int32_t figureNumber,
+  void AppendMarkerBlock(CTextLines& lines, std::int32_t figureNumber,
                          std::size_t rowIndex, CQXDoc& document) const;
-  void AppendTableLine(std::vector<std::string>& lines, std::size_t rowIndex,
+  void AppendTableLine(CTextLines& lines, std::size_t rowIndex,
                        const CQXDoc& document) const;
-  void AppendSubtotalBlock(std::vector<std::string>& lines, std::size_t rowIndex,
+  void AppendSubtotalBlock(CTextLines& lines, std::size_t rowIndex,
                            const CQXDoc& document) const;
-  void AppendTableFrame(std::vector<std::string>& lines, const CQXDoc& document) const;
-  void AppendSideLengthBlock(std::vector<std::string>& lines, const CAreaRow& row,
+  void AppendTableFrame(CTextLines& lines, const CQXDoc& document) const;
+  void AppendSideLengthBlock(CTextLines& lines, const CAreaRow& row,
                              CQXDoc& document) const;
 
   std::int32_t labelStart = -2;

@@ -11,18 +11,18 @@ namespace qx {
 
 // The label with its circle at the figure and again in the table's first column; the stored
 // label option then names the label the next figure would get, for a later "/T" run.
-void CExchangeFile::AppendMarkerBlock(std::vector<std::string>& lines, std::int32_t figureNumber,
+void CExchangeFile::AppendMarkerBlock(CTextLines& lines, std::int32_t figureNumber,
                                       std::size_t rowIndex, CQXDoc& document) const {
   const CAreaRow& row = outputRows[rowIndex];
   const double radius = document.Value(kMarkerSize) * halfTextHeight * 0.01;
   const double tableY = FigureLineY(*this, rowIndex) + halfTextHeight;
   const std::string label = LabelText(figureNumber);
-  lines.push_back(kLabelColour);
-  lines.push_back(kSolidLineType);
-  lines.push_back(HorizontalTextLine(row.centreX, row.centreY, label));
-  lines.push_back(CircleLine(row.centreX, row.centreY, radius));
-  lines.push_back(HorizontalTextLine(labelX, tableY, label));
-  lines.push_back(CircleLine(labelX, tableY, radius));
+  lines.Add(kLabelColour);
+  lines.Add(kSolidLineType);
+  lines.Add(HorizontalTextLine(row.centreX, row.centreY, label));
+  lines.Add(CircleLine(row.centreX, row.centreY, radius));
+  lines.Add(HorizontalTextLine(labelX, tableY, label));
+  lines.Add(CircleLine(labelX, tableY, radius));
   document.settingNames[kLabelOption] = "/N" + LabelText(Wrap32(figureNumber + std::int64_t{1}));
 }
 

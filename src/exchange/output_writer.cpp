@@ -39,11 +39,11 @@ FileResult CExchangeFile::WriteResult(CAreaRowList& areaRows, CQXDoc& document,
 }
 
 FileResult CExchangeFile::WriteOutputFile(CQXDoc& document, IFileSystem& files) {
-  std::vector<std::string> lines;
-  lines.push_back("ly" + SettingCode(document.Value(kOutputLayer), layer[0]));
-  lines.push_back("lc" + SettingCode(document.Value(kOutputColor), lineColor[0]));
-  lines.push_back("cn" + SettingCode(document.Value(kTextKind), textKind[0]));
-  lines.push_back(kSolidLineType);
+  CTextLines lines;
+  lines.Add("ly" + SettingCode(document.Value(kOutputLayer), layer[0]));
+  lines.Add("lc" + SettingCode(document.Value(kOutputColor), lineColor[0]));
+  lines.Add("cn" + SettingCode(document.Value(kTextKind), textKind[0]));
+  lines.Add(kSolidLineType);
 
   const bool showSideLengths = document.Value(kShowSideLengths) == 1;
   std::int32_t figureNumber = 0;
@@ -60,10 +60,10 @@ FileResult CExchangeFile::WriteOutputFile(CQXDoc& document, IFileSystem& files) 
   AppendTableFrame(lines, document);
 
   // The host's own state when it wrote the input, whatever the settings asked for.
-  lines.push_back("ly" + layer[0]);
-  lines.push_back("lc" + lineColor[0]);
-  lines.push_back("cn" + textKind[0]);
-  lines.push_back("lt" + lineType[0]);
+  lines.Add("ly" + layer[0]);
+  lines.Add("lc" + lineColor[0]);
+  lines.Add("cn" + textKind[0]);
+  lines.Add("lt" + lineType[0]);
   return WriteTextFile(files, kOutputFileName, lines);
 }
 

@@ -23,13 +23,13 @@ std::int32_t SideOffset(std::int32_t scale, std::int32_t offsetSetting, std::int
 
 // A positive offset pushes a text towards the figure's inside: up or left for the sides below
 // or right of the centre (sign +1), down or right for the others.
-void AppendSideText(std::vector<std::string>& lines, const CAreaRow& row, std::size_t side,
+void AppendSideText(CTextLines& lines, const CAreaRow& row, std::size_t side,
                     std::int32_t offset) {
   if (row.codes[side] == kHorizontalSide) {
-    lines.push_back(HorizontalTextLine(row.markX[side], row.markY[side] + offset,
+    lines.Add(HorizontalTextLine(row.markX[side], row.markY[side] + offset,
                                        row.lengthXText));
   } else {
-    lines.push_back(VerticalTextLine(row.markX[side] - offset, row.markY[side],
+    lines.Add(VerticalTextLine(row.markX[side] - offset, row.markY[side],
                                      row.lengthYText));
   }
 }
@@ -40,18 +40,18 @@ struct CSideSettings {
   bool onlyNearSides = false;
 };
 
-void AppendRectangleSides(std::vector<std::string>& lines, const CAreaRow& row,
+void AppendRectangleSides(CTextLines& lines, const CAreaRow& row,
                           const CSideSettings& settings) {
   for (std::size_t side = 1; side <= kRectangleSides; ++side) {
     const bool near = row.markX[side] >= row.centreX && row.markY[side] <= row.centreY;
     if (!near && settings.onlyNearSides) continue;
-    lines.push_back(near ? kNearSideColour : kFarSideColour);
+    lines.Add(near ? kNearSideColour : kFarSideColour);
     AppendSideText(lines, row, side, SideOffset(settings.scale, settings.offset, near ? 1 : -1));
   }
 }
 
 // Only the legs are labelled; the setting that leaves out far sides is for rectangles.
-void AppendTriangleSides(std::vector<std::string>& lines, const CAreaRow& row,
+void AppendTriangleSides(CTextLines& lines, const CAreaRow& row,
                          const CSideSettings& settings) {
   for (std::size_t side = 1; side <= kTriangleSides; ++side) {
     bool near = false;
@@ -62,18 +62,18 @@ void AppendTriangleSides(std::vector<std::string>& lines, const CAreaRow& row,
     } else {
       continue;
     }
-    lines.push_back(near ? kNearSideColour : kFarSideColour);
+    lines.Add(near ? kNearSideColour : kFarSideColour);
     AppendSideText(lines, row, side, SideOffset(settings.scale, settings.offset, near ? 1 : -1));
   }
 }
 
 }  // namespace
 
-void CExchangeFile::AppendSideLengthBlock(std::vector<std::string>& lines, const CAreaRow& row,
+void CExchangeFile::AppendSideLengthBlock(CTextLines& lines, const CAreaRow& row,
                                           CQXDoc& document) const {
   std::int32_t& sideTextKind = document.settingValues[kSideLengthTextKind];
   if (sideTextKind == 0) sideTextKind = document.Value(kTextKind);
-  lines.push_back("cn" + IntToText(sideTextKind));
+  lines.Add("cn" + IntToText(sideTextKind));
 
   CSideSettings settings;
   settings.scale = OutputMetrics(*this, document).scale;
@@ -82,7 +82,7 @@ void CExchangeFile::AppendSideLengthBlock(std::vector<std::string>& lines, const
   if (row.Kind() == kRectangleRow) AppendRectangleSides(lines, row, settings);
   if (row.Kind() == kTriangleRow) AppendTriangleSides(lines, row, settings);
 
-  lines.push_back("cn" + SettingCode(document.Value(kTextKind), textKind[0]));
+  lines.Add("cn" + SettingCode(document.Value(kTextKind), textKind[0]));
 }
 
 }  // namespace qx

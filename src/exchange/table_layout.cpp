@@ -77,47 +77,47 @@ void CExchangeFile::ComputeLayout(const CQXDoc& document) {
   rawSubtotalX = subtotalX + Steps(lengths.rawSubtotal + 3, step);
 }
 
-void CExchangeFile::AppendTableLine(std::vector<std::string>& lines, std::size_t rowIndex,
+void CExchangeFile::AppendTableLine(CTextLines& lines, std::size_t rowIndex,
                                     const CQXDoc& document) const {
   const CAreaRow& row = outputRows[rowIndex];
   const double y = FigureLineY(*this, rowIndex);
   const bool raw = ShowsRawValues(document);
-  lines.push_back(kFormulaColour);
-  lines.push_back(HorizontalTextLine(formulaX, y, row.formulaText));
-  lines.push_back(HorizontalTextLine(equalsX, y, "="));
-  lines.push_back(kAreaColour);
-  lines.push_back(HorizontalTextLine(productX, y, row.productText));
-  if (raw) lines.push_back(HorizontalTextLine(rawProductX, y, row.rawProductText));
-  lines.push_back(kGuideLineType);
-  lines.push_back(SegmentLine(originX - characterWidth, y, characterWidth + productX, y));
+  lines.Add(kFormulaColour);
+  lines.Add(HorizontalTextLine(formulaX, y, row.formulaText));
+  lines.Add(HorizontalTextLine(equalsX, y, "="));
+  lines.Add(kAreaColour);
+  lines.Add(HorizontalTextLine(productX, y, row.productText));
+  if (raw) lines.Add(HorizontalTextLine(rawProductX, y, row.rawProductText));
+  lines.Add(kGuideLineType);
+  lines.Add(SegmentLine(originX - characterWidth, y, characterWidth + productX, y));
   if (raw) {
-    lines.push_back(SegmentLine(characterWidth + productX, y, characterWidth + rawProductX, y));
+    lines.Add(SegmentLine(characterWidth + productX, y, characterWidth + rawProductX, y));
   }
-  lines.push_back(kSolidLineType);
+  lines.Add(kSolidLineType);
 }
 
-void CExchangeFile::AppendSubtotalBlock(std::vector<std::string>& lines, std::size_t rowIndex,
+void CExchangeFile::AppendSubtotalBlock(CTextLines& lines, std::size_t rowIndex,
                                         const CQXDoc& document) const {
   const CAreaRow& row = outputRows[rowIndex];
   const double y = SubtotalLineY(*this, rowIndex);
   const double rule = RuleY(*this, rowIndex);
   const double subtotalEnd = characterWidth + subtotalX;
-  lines.push_back(kAreaColour);
-  lines.push_back(HorizontalTextLine(subtotalX, y, row.productText));
-  lines.push_back(kGuideLineType);
-  lines.push_back(SegmentLine(characterWidth + productX, y, subtotalEnd, y));
-  lines.push_back(kSolidLineType);
-  lines.push_back(SegmentLine(originX - characterWidth, rule, subtotalEnd, rule));
+  lines.Add(kAreaColour);
+  lines.Add(HorizontalTextLine(subtotalX, y, row.productText));
+  lines.Add(kGuideLineType);
+  lines.Add(SegmentLine(characterWidth + productX, y, subtotalEnd, y));
+  lines.Add(kSolidLineType);
+  lines.Add(SegmentLine(originX - characterWidth, rule, subtotalEnd, rule));
   if (!ShowsRawValues(document)) return;
   const double rawEnd = characterWidth + rawSubtotalX;
-  lines.push_back(kGuideLineType);
-  lines.push_back(HorizontalTextLine(rawSubtotalX, y, row.rawProductText));
-  lines.push_back(SegmentLine(subtotalEnd, y, rawEnd, y));
-  lines.push_back(kSolidLineType);
-  lines.push_back(SegmentLine(subtotalEnd, rule, rawEnd, rule));
+  lines.Add(kGuideLineType);
+  lines.Add(HorizontalTextLine(rawSubtotalX, y, row.rawProductText));
+  lines.Add(SegmentLine(subtotalEnd, y, rawEnd, y));
+  lines.Add(kSolidLineType);
+  lines.Add(SegmentLine(subtotalEnd, rule, rawEnd, rule));
 }
 
-void CExchangeFile::AppendTableFrame(std::vector<std::string>& lines,
+void CExchangeFile::AppendTableFrame(CTextLines& lines,
                                      const CQXDoc& document) const {
   std::vector<double> columns = {originX, formulaX, productX, subtotalX};
   if (ShowsRawValues(document)) {
@@ -125,9 +125,9 @@ void CExchangeFile::AppendTableFrame(std::vector<std::string>& lines,
     columns.push_back(rawSubtotalX);
   }
   const double bottom = TableBottomY(*this);
-  lines.push_back(kGuideLineType);
-  for (const double x : columns) lines.push_back(SegmentLine(x, originY, x, bottom));
-  lines.push_back(kSolidLineType);
+  lines.Add(kGuideLineType);
+  for (const double x : columns) lines.Add(SegmentLine(x, originY, x, bottom));
+  lines.Add(kSolidLineType);
 }
 
 }  // namespace qx

@@ -27,4 +27,8 @@ FileResult WriteTextFile(IFileSystem& files, const std::string& name,
   return files.ReplaceFile(name, JoinCrLf(lines));
 }
 
+FileResult WriteTextFile(IFileSystem& files, const std::string& name, const CTextLines& lines) {
+  return files.ReplaceFile(name, lines.Contents());
+}
+
 }  // namespace qx

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qx {
@@ -43,8 +44,23 @@ std::string WriteFailureMessage(const std::string& name, const std::string& reas
 // The bytes of a text file with CR LF after every line, as QX writes all its files.
 std::string JoinCrLf(const std::vector<std::string>& lines);
 
+// The bytes of a text file, built line by line with CR LF after every line, in one buffer: a
+// large output costs its own size and not a string per line besides.
+class CTextLines {
+ public:
+  void Add(std::string_view line) {
+    contents_ += line;
+    contents_ += "\r\n";
+  }
+  const std::string& Contents() const { return contents_; }
+
+ private:
+  std::string contents_;
+};
+
 // Writes `lines` as a text file with CR LF line ends, replacing the file atomically.
 FileResult WriteTextFile(IFileSystem& files, const std::string& name,
                          const std::vector<std::string>& lines);
+FileResult WriteTextFile(IFileSystem& files, const std::string& name, const CTextLines& lines);
 
 }  // namespace qx
