@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <array>
 #include <utility>
 #include <vector>
 
@@ -29,14 +28,21 @@ CSegment EndingAt(const CSegment& t, const CDPoint& start) {
 // in ascending order; any other index fails the chaining test, which changes nothing when it
 // fails.  Whether a chain step succeeds, and how it leaves the candidate, depends only on the
 // start of the edge before and on the candidate's two ends, never on how earlier steps of the
-// pass had oriented it, so the fresh copies of every pass are not needed either.  (This holds
-// because equal points are bitwise equal: the reader never yields -0.0.)
+// pass had oriented it, so the fresh copies of every pass are not needed either.  (The one
+// exception would be a zero-length segment whose ends are equal but differ in the sign of a
+// zero; the reader never yields -0.0, so equal points are bitwise equal.)
 //
-// Each pass resumes at the first edge where the last figure was found instead of at 0.  Every
-// chain with an earlier first edge failed in that pass, and it fails again: the pass after
-// sees the same segments in the same order minus the consumed ones, every test but the
-// refusal looks only at the chain's own segments, and the refusal can only refuse more now
-// that one more figure is recorded.  Removing segments never closes a chain.
+// Each pass resumes at the first edge where the last figure was found instead of at 0.
+// Proof that no earlier first edge can succeed: the pass that found the figure at
+// (i, j, k, m) tried every chain before it and each failed.  The next pass sees the same
+// segments in the same order, minus the consumed solid ones, so each of its chains is one of
+// those chains with the same order among them.  Every test but the refusal looks only at the
+// chain's own segments and their ends, which have not changed; the refusal asks whether any
+// recorded figure forbids the chain, and the figures recorded only grew.  So every chain that
+// failed still fails, among them all with an earlier first edge and those with the same first
+// edge and an earlier (j, k, m).  The found chain itself is now refused, or has lost a
+// consumed side.  Removing segments never closes a chain.  (The differential tests check on
+// the straightforward search that the first edges of its figures only ascend.)
 class CFastSearch {
  public:
   explicit CFastSearch(CShapeFinder& finder)
