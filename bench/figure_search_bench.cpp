@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "figures/fast_figure_search.h"
-#include "figures/straight_figure_search.h"
+#include "support/straight_figure_search.h"
 #include "geos_faces.h"
 #include "support/drawing_generator.h"
 

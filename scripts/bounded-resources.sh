@@ -2,8 +2,6 @@
 # Time and peak memory of whole qx runs on drawings of one million segments, measured with
 # /usr/bin/time -v on an optimised build.  Every run is bounded by QX_RUN_LIMIT seconds (600 by
 # default); a run that hits the limit is reported, not waited for.
-# QX_PROGRAM=fast measures the same program built with the fast figure search (the benchmarks'
-# qx_with_fast_search) instead of the product's qx.
 # Usage: scripts/bounded-resources.sh [drawing...]   (rooms, squares, unwalked; all by default)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,11 +11,7 @@ drawings=("$@")
 [ ${#drawings[@]} -gt 0 ] || drawings=(rooms squares unwalked)
 
 "$top/scripts/install-deps.sh"
-if [ "${QX_PROGRAM:-qx}" = fast ]; then
-  options=(-DQX_BUILD_BENCH=ON) program=bench/qx_with_fast_search
-else
-  options=(-DQX_BUILD_BENCH=OFF) program=src/qx
-fi
+options=(-DQX_BUILD_BENCH=OFF) program=src/qx
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQX_BUILD_TESTS=OFF \
   -DQX_BUILD_GUI=OFF -DQX_WARNINGS_AS_ERRORS=ON "${options[@]}" > /dev/null
 cmake --build "$build" --target "$(basename "$program")" > /dev/null

@@ -1,10 +1,11 @@
+#include "figures/fast_figure_search.h"
 #include "figures/shape_finder.h"
-#include "figures/straight_figure_search.h"
 
 namespace qx {
 
+// The indexed search; the straightforward search in the test tree is its oracle.
 const IFigureSearch& DefaultFigureSearch() {
-  static const CStraightFigureSearch search{CSearchRules()};
+  static const CFastFigureSearch search;
   return search;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "figures/search_rules.h"
+#include "support/search_rules.h"
 #include "figures/shape_finder.h"
 
 namespace qx::test {

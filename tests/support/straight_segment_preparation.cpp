@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "figures/line_distance.h"
-#include "figures/straight_figure_search.h"
+#include "support/straight_figure_search.h"
 
 namespace qx {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "figures/figure_overlap.h"
 #include "figures/solid_coverage.h"
-#include "figures/straight_figure_search.h"
+#include "support/straight_figure_search.h"
 
 namespace qx {
 namespace {

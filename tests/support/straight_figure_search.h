@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "figures/search_rules.h"
+#include "support/search_rules.h"
 #include "figures/shape_finder.h"
 
 namespace qx {
