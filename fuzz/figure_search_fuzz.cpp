@@ -4,7 +4,7 @@
 
 #include "exchange/exchange_file.h"
 #include "figures/fast_figure_search.h"
-#include "figures/straight_figure_search.h"
+#include "support/straight_figure_search.h"
 #include "fuzz_support.h"
 #include "support/fakes.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "figures/fast_figure_search.h"
-#include "figures/straight_figure_search.h"
+#include "support/straight_figure_search.h"
 #include "support/drawing_generator.h"
 #include "support/figure_drawing.h"
 
