@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/chunk_line_reader.h"
 #include "platform/disk_file_system.h"
 
 namespace qx {
@@ -15,58 +16,22 @@ namespace {
 
 std::string ErrnoText(int error) { return std::strerror(error); }
 
-class CFileLineReader : public ILineReader {
+class CFileLineReader : public CChunkLineReader {
  public:
   explicit CFileLineReader(std::FILE* file) : file_(file) {}
   ~CFileLineReader() override { std::fclose(file_); }
   CFileLineReader(const CFileLineReader&) = delete;
   CFileLineReader& operator=(const CFileLineReader&) = delete;
 
-  bool ReadLine(std::string& line) override {
-    line.clear();
-    bool any = false;
-    for (;;) {
-      if (next_ == end_ && !Refill()) break;
-      any = true;
-      const char* start = buffer_.data() + next_;
-      const void* found = std::memchr(start, '\n', end_ - next_);
-      if (found == nullptr) {
-        line.append(start, end_ - next_);
-        next_ = end_;
-        continue;
-      }
-      const auto length = static_cast<std::size_t>(static_cast<const char*>(found) - start);
-      line.append(start, length);
-      next_ += length + 1;
-      StripCarriageReturn(line);
-      return true;
-    }
-    if (failed_ || !any) return false;
-    StripCarriageReturn(line);  // a last line without a line end
-    return true;
+ protected:
+  std::size_t ReadChunk(char* buffer, std::size_t size, bool& failed) override {
+    const std::size_t count = std::fread(buffer, 1, size, file_);
+    if (count == 0 && std::ferror(file_)) failed = true;
+    return count;
   }
-
-  bool Failed() const override { return failed_; }
 
  private:
-  static void StripCarriageReturn(std::string& line) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-  }
-
-  bool Refill() {
-    if (failed_ || std::feof(file_)) return false;
-    const std::size_t count = std::fread(buffer_.data(), 1, buffer_.size(), file_);
-    if (count == 0 && std::ferror(file_)) failed_ = true;
-    next_ = 0;
-    end_ = count;
-    return count > 0;
-  }
-
   std::FILE* file_;
-  std::vector<char> buffer_ = std::vector<char>(1 << 16);
-  std::size_t next_ = 0;
-  std::size_t end_ = 0;
-  bool failed_ = false;
 };
 
 // Writes everything or reports why not; short writes are retried.

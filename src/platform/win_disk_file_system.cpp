@@ -4,69 +4,32 @@
 #include <string>
 #include <vector>
 
+#include "platform/chunk_line_reader.h"
 #include "platform/disk_file_system.h"
 #include "platform/win_wide_text.h"
 
 namespace qx {
 namespace {
 
-class CFileLineReader : public ILineReader {
+class CFileLineReader : public CChunkLineReader {
  public:
   explicit CFileLineReader(HANDLE file) : file_(file) {}
   ~CFileLineReader() override { ::CloseHandle(file_); }
   CFileLineReader(const CFileLineReader&) = delete;
   CFileLineReader& operator=(const CFileLineReader&) = delete;
 
-  bool ReadLine(std::string& line) override {
-    line.clear();
-    bool any = false;
-    for (;;) {
-      if (next_ == end_ && !Refill()) break;
-      any = true;
-      const char* start = buffer_.data() + next_;
-      const void* found = std::memchr(start, '\n', end_ - next_);
-      if (found == nullptr) {
-        line.append(start, end_ - next_);
-        next_ = end_;
-        continue;
-      }
-      const std::size_t length = static_cast<std::size_t>(static_cast<const char*>(found) - start);
-      line.append(start, length);
-      next_ += length + 1;
-      StripCarriageReturn(line);
-      return true;
+ protected:
+  std::size_t ReadChunk(char* buffer, std::size_t size, bool& failed) override {
+    DWORD count = 0;
+    if (!::ReadFile(file_, buffer, static_cast<DWORD>(size), &count, nullptr)) {
+      failed = true;
+      return 0;
     }
-    if (failed_ || !any) return false;
-    StripCarriageReturn(line);  // a last line without a line end
-    return true;
+    return count;
   }
-
-  bool Failed() const override { return failed_; }
 
  private:
-  static void StripCarriageReturn(std::string& line) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-  }
-
-  bool Refill() {
-    if (failed_ || atEnd_) return false;
-    DWORD count = 0;
-    if (!::ReadFile(file_, buffer_.data(), static_cast<DWORD>(buffer_.size()), &count, nullptr)) {
-      failed_ = true;
-      count = 0;
-    }
-    if (count == 0) atEnd_ = true;
-    next_ = 0;
-    end_ = count;
-    return count > 0;
-  }
-
   HANDLE file_;
-  std::vector<char> buffer_ = std::vector<char>(1 << 16);
-  std::size_t next_ = 0;
-  std::size_t end_ = 0;
-  bool failed_ = false;
-  bool atEnd_ = false;
 };
 
 // A directory, or a file the user marked read-only: neither may be replaced by a text file.
