@@ -86,6 +86,34 @@ DecimalDigits SeventeenDigits(double magnitude) {
   return number;
 }
 
+// The first 18 significant digits of the magnitude, correctly rounded, decide the rounding
+// to 17 digits of the exact value whenever the 18th printed digit is not 5.  Write the exact
+// value as D + r units of the 17th digit (D the 17 leading digits, 0 <= r < 1); the 18th
+// digit printed is 10r rounded to nearest, whichever way a tie goes:
+//   0..4 without a carry: 10r <= 4.5, so r < 0.5 and half up keeps D, as the printed digit says;
+//   6..9: 10r >= 5.5, so r >= 0.5 and half up gives D + 1, as the printed digit says;
+//   0 after a carry: 10r >= 9.5, the printed 17 digits already are D + 1 (a carry out of the
+//   first digit moves the exponent, as it does in the exact path), and the 0 rounds down;
+//   5: 10r lies in [4.5, 5.5], which cannot tell r < 0.5 from r >= 0.5.
+// The 17-digit result is the same digit string either way, and the rounding at the printed
+// decimal only ever sees that string.  Returns false for the undecided case.
+bool SeventeenDigitsFromEighteen(double magnitude, DecimalDigits& number) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, magnitude,
+                                     std::chars_format::scientific, kKeptDigits);
+  // The text is "d.ddddddddddddddddde+XX": the 18th significant digit is text[18].
+  if (text[kKeptDigits + 1] == '5') return false;
+  int exponent = 0;
+  const char* exponentStart = text + kKeptDigits + 3;
+  std::from_chars(exponentStart + (*exponentStart == '+' ? 1 : 0), written.ptr, exponent);
+  number.digits[0] = text[0];
+  for (int index = 1; index < kKeptDigits; ++index) number.digits[index] = text[index + 1];
+  number.count = kKeptDigits;
+  number.pointPosition = exponent + 1;
+  if (text[kKeptDigits + 1] > '5') IncrementDigits(number, kKeptDigits);
+  return true;
+}
+
 // Rounds half up at `precision` decimals, on the digits as they are.
 void RoundAtDecimals(DecimalDigits& number, int precision) {
   const int cut = number.pointPosition + precision;  // index of the first digit dropped
@@ -111,37 +139,59 @@ char DigitAt(const DecimalDigits& number, int index) {
   return index >= 0 && index < number.count ? number.digits[index] : '0';
 }
 
+// The text of the rounded digits, with its sign and padding, appended to `out` in place.
+void AppendDigits(std::string& out, const DecimalDigits& number, bool negative, int precision,
+                  int width, bool leftJustify) {
+  const int integerDigits = number.pointPosition > 0 ? number.pointPosition : 1;
+  const int length = (negative ? 1 : 0) + integerDigits + (precision > 0 ? precision + 1 : 0);
+  const int padding = width > length ? width - length : 0;
+
+  const std::size_t start = out.size();
+  out.resize(start + static_cast<std::size_t>(length + padding), ' ');
+  char* cursor = &out[start] + (leftJustify ? 0 : padding);
+  if (negative) *cursor++ = '-';
+  for (int index = number.pointPosition - integerDigits; index < number.pointPosition; ++index) {
+    *cursor++ = DigitAt(number, index);
+  }
+  if (precision > 0) {
+    *cursor++ = '.';
+    for (int decimal = 0; decimal < precision; ++decimal) {
+      *cursor++ = DigitAt(number, number.pointPosition + decimal);
+    }
+  }
+}
+
+void AppendFixedWith(bool exactOnly, std::string& out, double value, int precision, int width,
+                     bool leftJustify) {
+  if (!std::isfinite(value)) value = 0.0;
+  precision = ClampDigits(precision);
+  const double magnitude = std::fabs(value);
+  DecimalDigits number;
+  if (magnitude != 0.0 && (exactOnly || !SeventeenDigitsFromEighteen(magnitude, number))) {
+    number = SeventeenDigits(magnitude);
+  }
+  RoundAtDecimals(number, precision);
+  AppendDigits(out, number, std::signbit(value), precision, width, leftJustify);
+}
+
 }  // namespace
 
 // Exact binary halves go away from zero: 1.125 prints "1.13", while 2.675 prints "2.67"
 // because the double is 2.67499999999999982.  A value that is not finite can only come from a
 // fault upstream; it prints as 0 rather than as a word the host cannot read.
+void AppendFixed(std::string& out, double value, int precision, int width, bool leftJustify) {
+  AppendFixedWith(false, out, value, precision, width, leftJustify);
+}
+
 std::string FormatFixed(double value, int precision, int width, bool leftJustify) {
-  if (!std::isfinite(value)) value = 0.0;
-  precision = ClampDigits(precision);
-  DecimalDigits number = SeventeenDigits(std::fabs(value));
-  RoundAtDecimals(number, precision);
-
-  const int integerDigits = number.pointPosition > 0 ? number.pointPosition : 1;
-  const bool negative = std::signbit(value);
-  const int length = (negative ? 1 : 0) + integerDigits + (precision > 0 ? precision + 1 : 0);
-  const int padding = width > length ? width - length : 0;
-
   std::string text;
-  text.reserve(static_cast<std::size_t>(length + padding));
-  if (!leftJustify) text.append(static_cast<std::size_t>(padding), ' ');
-  if (negative) text += '-';
-  const int firstIndex = number.pointPosition - integerDigits;
-  for (int index = firstIndex; index < number.pointPosition; ++index) {
-    text += DigitAt(number, index);
-  }
-  if (precision > 0) {
-    text += '.';
-    for (int decimal = 0; decimal < precision; ++decimal) {
-      text += DigitAt(number, number.pointPosition + decimal);
-    }
-  }
-  if (leftJustify) text.append(static_cast<std::size_t>(padding), ' ');
+  AppendFixed(text, value, precision, width, leftJustify);
+  return text;
+}
+
+std::string FormatFixedExact(double value, int precision, int width, bool leftJustify) {
+  std::string text;
+  AppendFixedWith(true, text, value, precision, width, leftJustify);
   return text;
 }
 

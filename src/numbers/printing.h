@@ -13,4 +13,13 @@ namespace qx {
 // longer text is returned whole.  A value that is not finite prints as 0.
 std::string FormatFixed(double value, int precision, int width = 0, bool leftJustify = false);
 
+// The same text appended to `out`, for callers that build a larger text in one buffer.
+void AppendFixed(std::string& out, double value, int precision, int width = 0,
+                 bool leftJustify = false);
+
+// The same text computed from the double's full decimal expansion every time: the reference
+// the quicker path of the two functions above is tested against.
+std::string FormatFixedExact(double value, int precision, int width = 0,
+                             bool leftJustify = false);
+
 }  // namespace qx
