@@ -131,6 +131,13 @@ std::vector<double> HugeTinyAndCarries(std::mt19937_64& random) {
     AddWithNeighbours(values, Parse("0.99999999999999999" + std::to_string(random() % 10) +
                                     "e" + std::to_string(exponent)));
   }
+  // Where the integer path hands over to the others, and the carries at each power of ten.
+  for (int exponent = -9; exponent <= 19; ++exponent) {
+    const std::string power = "e" + std::to_string(exponent);
+    for (const char* mantissa : {"1", "9.9999999999999999", "9.99999999999999995", "5"}) {
+      AddWithNeighbours(values, Parse(mantissa + power));
+    }
+  }
   return values;
 }
 

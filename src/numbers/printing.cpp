@@ -86,6 +86,81 @@ DecimalDigits SeventeenDigits(double magnitude) {
   return number;
 }
 
+// The product a * b as the exact sum high + low (Dekker's product with Veltkamp's split; exact
+// in round-to-nearest double arithmetic while nothing overflows or underflows).
+struct ExactProduct {
+  double high;
+  double low;
+};
+
+void Split(double value, double& high, double& low) {
+  const double scaled = 134217729.0 * value;  // 2^27 + 1
+  high = scaled - (scaled - value);
+  low = value - high;
+}
+
+ExactProduct TwoProduct(double a, double b) {
+  double aHigh = 0.0;
+  double aLow = 0.0;
+  double bHigh = 0.0;
+  double bLow = 0.0;
+  Split(a, aHigh, aLow);
+  Split(b, bHigh, bLow);
+  const double high = a * b;
+  const double low = ((aHigh * bHigh - high) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+  return {high, low};
+}
+
+constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kLargestExactPower = 22;
+constexpr std::uint64_t kSeventeenDigitsLow = 10000000000000000u;   // 10^16
+constexpr std::uint64_t kSeventeenDigitsHigh = 100000000000000000u; // 10^17
+
+// For a magnitude from about 1e-6 to 1e16 the 17-digit rounding comes from integers: with
+// 10^k exact (k <= 22), y = magnitude * 10^k = high + low exactly, and high >= 10^16 > 2^53
+// is an integer, so floor(y) = high + floor(low) and the half-up decision is
+// low >= floor(low) + 0.5, all exact.  k is chosen so that floor(y) has 17 digits, which makes
+// floor(y) the 17 leading digits and y - floor(y) the rest in units of the 17th digit.
+// Returns false outside that range.
+bool SeventeenDigitsFromIntegers(double magnitude, DecimalDigits& number) {
+  int binaryExponent = 0;
+  std::frexp(magnitude, &binaryExponent);
+  // 10^(16 - k) <= magnitude needs k >= 16 - log10(magnitude); this first guess is at most
+  // one too large, and the loop corrects it either way.
+  int power = 16 - static_cast<int>(std::floor((binaryExponent - 1) * 0.30103));
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (power < 0 || power > kLargestExactPower) return false;
+    const ExactProduct product = TwoProduct(magnitude, kPowersOfTen[power]);
+    if (!(product.high >= 1e15 && product.high < 2e17)) return false;
+    const double lowFloor = std::floor(product.low);
+    const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(product.high) +
+                                                  static_cast<std::int64_t>(lowFloor));
+    if (whole < kSeventeenDigitsLow) {
+      ++power;
+      continue;
+    }
+    if (whole >= kSeventeenDigitsHigh) {
+      --power;
+      continue;
+    }
+    std::uint64_t rounded = whole + (product.low >= lowFloor + 0.5 ? 1u : 0u);
+    number.pointPosition = 17 - power;
+    if (rounded == kSeventeenDigitsHigh) {
+      rounded = kSeventeenDigitsLow;
+      ++number.pointPosition;
+    }
+    for (int index = kKeptDigits - 1; index >= 0; --index) {
+      number.digits[index] = static_cast<char>('0' + rounded % 10);
+      rounded /= 10;
+    }
+    number.count = kKeptDigits;
+    return true;
+  }
+  return false;
+}
+
 // The first 18 significant digits of the magnitude, correctly rounded, decide the rounding
 // to 17 digits of the exact value whenever the 18th printed digit is not 5.  Write the exact
 // value as D + r units of the 17th digit (D the 17 leading digits, 0 <= r < 1); the 18th
@@ -167,7 +242,9 @@ void AppendFixedWith(bool exactOnly, std::string& out, double value, int precisi
   precision = ClampDigits(precision);
   const double magnitude = std::fabs(value);
   DecimalDigits number;
-  if (magnitude != 0.0 && (exactOnly || !SeventeenDigitsFromEighteen(magnitude, number))) {
+  if (magnitude != 0.0 &&
+      (exactOnly || (!SeventeenDigitsFromIntegers(magnitude, number) &&
+                     !SeventeenDigitsFromEighteen(magnitude, number)))) {
     number = SeventeenDigits(magnitude);
   }
   RoundAtDecimals(number, precision);
