@@ -20,9 +20,9 @@ const char kMessageMiddle[] = " \x83\x8c\x83\x43\x83\x84\x82\xc9\x81\x40";
 const char kMessageEnd[] = " \x96\x7b\x97\x4c\x82\xe8\x82\xdc\x82\xb7\xa1";
 
 // Reader coordinates are host units divided by 1000; the circle sits at the midpoint.
-std::string MidpointCircle(const CSegment& segment, double radius) {
-  return CircleLine((segment.p2.x + segment.p1.x) * 500, (segment.p2.y + segment.p1.y) * 500,
-                    radius);
+void AddMidpointCircle(CTextLines& lines, const CSegment& segment, double radius) {
+  AddCircleLine(lines, (segment.p2.x + segment.p1.x) * 500, (segment.p2.y + segment.p1.y) * 500,
+                radius);
 }
 
 }  // namespace
@@ -47,11 +47,11 @@ FileResult CExchangeFile::WriteErrorReport(int layerIndex, int count, const CSha
   const double radius = document.Value(kMarkerSize) * height * 0.005;
   for (const CSegment& segment : leftoverSegments) {
     if (segment.kind == kSolid && segment.mark == kAsRead) {
-      lines.Add(MidpointCircle(segment, radius));
+      AddMidpointCircle(lines, segment, radius);
     }
   }
   for (const CSegment& segment : finder.uncoveredSegments) {
-    lines.Add(MidpointCircle(segment, radius));
+    AddMidpointCircle(lines, segment, radius);
   }
   return WriteTextFile(files, kOutputFileName, lines);
 }

@@ -19,10 +19,10 @@ void CExchangeFile::AppendMarkerBlock(CTextLines& lines, std::int32_t figureNumb
   const std::string label = LabelText(figureNumber);
   lines.Add(kLabelColour);
   lines.Add(kSolidLineType);
-  lines.Add(HorizontalTextLine(row.centreX, row.centreY, label));
-  lines.Add(CircleLine(row.centreX, row.centreY, radius));
-  lines.Add(HorizontalTextLine(labelX, tableY, label));
-  lines.Add(CircleLine(labelX, tableY, radius));
+  AddHorizontalTextLine(lines, row.centreX, row.centreY, label);
+  AddCircleLine(lines, row.centreX, row.centreY, radius);
+  AddHorizontalTextLine(lines, labelX, tableY, label);
+  AddCircleLine(lines, labelX, tableY, radius);
   document.settingNames[kLabelOption] = "/N" + LabelText(Wrap32(figureNumber + std::int64_t{1}));
 }
 

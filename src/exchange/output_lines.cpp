@@ -8,7 +8,21 @@ namespace {
 
 constexpr int kCoordinateDecimals = 6;
 
-std::string Number(double value) { return FormatFixed(value, kCoordinateDecimals); }
+void AppendNumber(std::string& line, double value) {
+  AppendFixed(line, value, kCoordinateDecimals);
+}
+
+void AddTextLine(CTextLines& lines, double x, double y, std::string_view direction,
+                 std::string_view text) {
+  std::string& line = lines.Open();
+  line += "ch ";
+  AppendNumber(line, x);
+  line += ' ';
+  AppendNumber(line, y);
+  line += direction;
+  line += text;
+  lines.End();
+}
 
 }  // namespace
 
@@ -17,20 +31,35 @@ std::string SettingCode(std::int32_t setting, const std::string& inputValue) {
   return code == "Jww" ? inputValue : code;
 }
 
-std::string HorizontalTextLine(double x, double y, const std::string& text) {
-  return "ch " + Number(x) + " " + Number(y) + " 100 0 \"" + text;
+void AddHorizontalTextLine(CTextLines& lines, double x, double y, std::string_view text) {
+  AddTextLine(lines, x, y, " 100 0 \"", text);
 }
 
-std::string VerticalTextLine(double x, double y, const std::string& text) {
-  return "ch " + Number(x) + " " + Number(y) + " 0 100 \"" + text;
+void AddVerticalTextLine(CTextLines& lines, double x, double y, std::string_view text) {
+  AddTextLine(lines, x, y, " 0 100 \"", text);
 }
 
-std::string CircleLine(double x, double y, double radius) {
-  return "ci " + Number(x) + " " + Number(y) + " " + Number(radius);
+void AddCircleLine(CTextLines& lines, double x, double y, double radius) {
+  std::string& line = lines.Open();
+  line += "ci ";
+  AppendNumber(line, x);
+  line += ' ';
+  AppendNumber(line, y);
+  line += ' ';
+  AppendNumber(line, radius);
+  lines.End();
 }
 
-std::string SegmentLine(double x1, double y1, double x2, double y2) {
-  return Number(x1) + " " + Number(y1) + " " + Number(x2) + " " + Number(y2);
+void AddSegmentLine(CTextLines& lines, double x1, double y1, double x2, double y2) {
+  std::string& line = lines.Open();
+  AppendNumber(line, x1);
+  line += ' ';
+  AppendNumber(line, y1);
+  line += ' ';
+  AppendNumber(line, x2);
+  line += ' ';
+  AppendNumber(line, y2);
+  lines.End();
 }
 
 }  // namespace qx

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "platform/file_system.h"
 
 namespace qx {
 
@@ -19,9 +22,10 @@ constexpr char kFarSideColour[] = "cc7";
 // input file was written with.
 std::string SettingCode(std::int32_t setting, const std::string& inputValue);
 
-std::string HorizontalTextLine(double x, double y, const std::string& text);
-std::string VerticalTextLine(double x, double y, const std::string& text);
-std::string CircleLine(double x, double y, double radius);
-std::string SegmentLine(double x1, double y1, double x2, double y2);
+// Each line is built in place at the end of `lines`.
+void AddHorizontalTextLine(CTextLines& lines, double x, double y, std::string_view text);
+void AddVerticalTextLine(CTextLines& lines, double x, double y, std::string_view text);
+void AddCircleLine(CTextLines& lines, double x, double y, double radius);
+void AddSegmentLine(CTextLines& lines, double x1, double y1, double x2, double y2);
 
 }  // namespace qx

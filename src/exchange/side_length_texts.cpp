@@ -26,11 +26,9 @@ std::int32_t SideOffset(std::int32_t scale, std::int32_t offsetSetting, std::int
 void AppendSideText(CTextLines& lines, const CAreaRow& row, std::size_t side,
                     std::int32_t offset) {
   if (row.codes[side] == kHorizontalSide) {
-    lines.Add(HorizontalTextLine(row.markX[side], row.markY[side] + offset,
-                                       row.lengthXText));
+    AddHorizontalTextLine(lines, row.markX[side], row.markY[side] + offset, row.lengthXText);
   } else {
-    lines.Add(VerticalTextLine(row.markX[side] - offset, row.markY[side],
-                                     row.lengthYText));
+    AddVerticalTextLine(lines, row.markX[side] - offset, row.markY[side], row.lengthYText);
   }
 }
 

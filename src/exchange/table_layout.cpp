@@ -83,15 +83,15 @@ void CExchangeFile::AppendTableLine(CTextLines& lines, std::size_t rowIndex,
   const double y = FigureLineY(*this, rowIndex);
   const bool raw = ShowsRawValues(document);
   lines.Add(kFormulaColour);
-  lines.Add(HorizontalTextLine(formulaX, y, row.formulaText));
-  lines.Add(HorizontalTextLine(equalsX, y, "="));
+  AddHorizontalTextLine(lines, formulaX, y, row.formulaText);
+  AddHorizontalTextLine(lines, equalsX, y, "=");
   lines.Add(kAreaColour);
-  lines.Add(HorizontalTextLine(productX, y, row.productText));
-  if (raw) lines.Add(HorizontalTextLine(rawProductX, y, row.rawProductText));
+  AddHorizontalTextLine(lines, productX, y, row.productText);
+  if (raw) AddHorizontalTextLine(lines, rawProductX, y, row.rawProductText);
   lines.Add(kGuideLineType);
-  lines.Add(SegmentLine(originX - characterWidth, y, characterWidth + productX, y));
+  AddSegmentLine(lines, originX - characterWidth, y, characterWidth + productX, y);
   if (raw) {
-    lines.Add(SegmentLine(characterWidth + productX, y, characterWidth + rawProductX, y));
+    AddSegmentLine(lines, characterWidth + productX, y, characterWidth + rawProductX, y);
   }
   lines.Add(kSolidLineType);
 }
@@ -103,18 +103,18 @@ void CExchangeFile::AppendSubtotalBlock(CTextLines& lines, std::size_t rowIndex,
   const double rule = RuleY(*this, rowIndex);
   const double subtotalEnd = characterWidth + subtotalX;
   lines.Add(kAreaColour);
-  lines.Add(HorizontalTextLine(subtotalX, y, row.productText));
+  AddHorizontalTextLine(lines, subtotalX, y, row.productText);
   lines.Add(kGuideLineType);
-  lines.Add(SegmentLine(characterWidth + productX, y, subtotalEnd, y));
+  AddSegmentLine(lines, characterWidth + productX, y, subtotalEnd, y);
   lines.Add(kSolidLineType);
-  lines.Add(SegmentLine(originX - characterWidth, rule, subtotalEnd, rule));
+  AddSegmentLine(lines, originX - characterWidth, rule, subtotalEnd, rule);
   if (!ShowsRawValues(document)) return;
   const double rawEnd = characterWidth + rawSubtotalX;
   lines.Add(kGuideLineType);
-  lines.Add(HorizontalTextLine(rawSubtotalX, y, row.rawProductText));
-  lines.Add(SegmentLine(subtotalEnd, y, rawEnd, y));
+  AddHorizontalTextLine(lines, rawSubtotalX, y, row.rawProductText);
+  AddSegmentLine(lines, subtotalEnd, y, rawEnd, y);
   lines.Add(kSolidLineType);
-  lines.Add(SegmentLine(subtotalEnd, rule, rawEnd, rule));
+  AddSegmentLine(lines, subtotalEnd, rule, rawEnd, rule);
 }
 
 void CExchangeFile::AppendTableFrame(CTextLines& lines,
@@ -126,7 +126,7 @@ void CExchangeFile::AppendTableFrame(CTextLines& lines,
   }
   const double bottom = TableBottomY(*this);
   lines.Add(kGuideLineType);
-  for (const double x : columns) lines.Add(SegmentLine(x, originY, x, bottom));
+  for (const double x : columns) AddSegmentLine(lines, x, originY, x, bottom);
   lines.Add(kSolidLineType);
 }
 

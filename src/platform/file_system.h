@@ -50,8 +50,11 @@ class CTextLines {
  public:
   void Add(std::string_view line) {
     contents_ += line;
-    contents_ += "\r\n";
+    End();
   }
+  // For a line built in place: its text is appended to Open(), then End() closes it.
+  std::string& Open() { return contents_; }
+  void End() { contents_ += "\r\n"; }
   const std::string& Contents() const { return contents_; }
 
  private:
