@@ -37,22 +37,23 @@ int CQXApp::InitInstance(const std::vector<std::string>& arguments) {
   view.OnInitialUpdate(document);
 
   const std::string firstArgument = arguments.empty() ? std::string() : arguments.front();
-  int status = kExitOk;
-  if (firstArgument == kSettingsMode) {
-    if (settingsWindow_ == nullptr || !settingsWindow_->Run(document, view)) {
-      messages_.ShowError(kNoWindowMessage);
-      status = kExitNoWindow;
-    }
-  } else {
-    const CalculationResult run = RunCalculation(firstArgument, document, files_, messages_);
-    if (!run.output.ok) {
-      messages_.ShowError(WriteFailureMessage(kOutputFileName, run.output.reason));
-    }
-    status = StatusOf(run);
-  }
+  int status = firstArgument == kSettingsMode ? RunSettingsMode(document, view)
+                                              : RunCalculationMode(firstArgument, document);
   // The settings table is written back at the end of every run, in both modes.
-  if (!document.SaveSettings().ok && status != kExitWriteFailed) status = kExitWriteFailed;
+  if (!document.SaveSettings().ok) status = kExitWriteFailed;
   return status;
+}
+
+int CQXApp::RunSettingsMode(CQXDoc& document, CQXView& view) {
+  if (settingsWindow_ != nullptr && settingsWindow_->Run(document, view)) return kExitOk;
+  messages_.ShowError(kNoWindowMessage);
+  return kExitNoWindow;
+}
+
+int CQXApp::RunCalculationMode(const std::string& firstArgument, CQXDoc& document) {
+  const CalculationResult run = RunCalculation(firstArgument, document, files_, messages_);
+  if (!run.output.ok) messages_.ShowError(WriteFailureMessage(kOutputFileName, run.output.reason));
+  return StatusOf(run);
 }
 
 }  // namespace qx

@@ -6,6 +6,8 @@
 #include "app/front_end.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
+#include "settings/qx_doc.h"
+#include "settings/qx_view.h"
 
 namespace qx {
 
@@ -27,6 +29,9 @@ class CQXApp {
   int InitInstance(const std::vector<std::string>& arguments);
 
  private:
+  int RunSettingsMode(CQXDoc& document, CQXView& view);
+  int RunCalculationMode(const std::string& firstArgument, CQXDoc& document);
+
   IFileSystem& files_;
   IMessageBox& messages_;
   ISettingsWindow* settingsWindow_;
