@@ -1,5 +1,7 @@
 #include "areas/layer_subtotal.h"
 
+#include <utility>
+
 #include "areas/fitted_text.h"
 #include "numbers/rounding.h"
 
@@ -20,7 +22,7 @@ void AddLayerSubtotal(CAreaRowList& areaRows, CQXDoc& document) {
   row.rawProduct = sum;
   row.productText = FittedText(total, totalDigits, true);
   row.product = total;
-  areaRows.rows.push_back(row);
+  areaRows.rows.push_back(std::move(row));
   areaRows.subtotalStart = areaRows.rows.size();
 }
 

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include "areas/figure_table.h"
 #include "areas/fitted_text.h"
@@ -10,6 +11,8 @@ void CRectangleTable::AddRows(CShapeFinder& finder, CAreaRowList& areaRows, CQXD
   TakeEdges(finder.rectangleEdges);
   if (edges.empty()) return;
   const CFigureSettings settings = CFigureSettings::From(document);
+  // Room for this layer's rows and its subtotal at once, so that no row is copied twice.
+  areaRows.rows.reserve(areaRows.rows.size() + edges.size() / 4 + 1);
   for (std::size_t first = 0; first + 3 < edges.size(); first += 4) {
     CAreaRow row;
     MeasureRectangle(row, first);
@@ -18,7 +21,7 @@ void CRectangleTable::AddRows(CShapeFinder& finder, CAreaRowList& areaRows, CQXD
     FormatLengths(row, settings.factorDigits, document);
     if (settings.showSideLengths) MarkSides(row, first);
     row.codes[0] = kRectangleRow;
-    areaRows.rows.push_back(row);
+    areaRows.rows.push_back(std::move(row));
   }
 }
 
