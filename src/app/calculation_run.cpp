@@ -1,5 +1,7 @@
 #include "app/calculation_run.h"
 
+#include <utility>
+
 #include "areas/figure_table.h"
 #include "areas/layer_subtotal.h"
 #include "exchange/exchange_file.h"
@@ -20,9 +22,13 @@ class CCalculationSteps : public ICalculationSteps {
   bool LayerHasSegments(std::size_t layer) override {
     return !exchange_.layerSegments[layer].empty();
   }
+  // The walk visits each layer once and reads the layer's lists only before this, so they
+  // move into the finder instead of being copied.
   void AssignLayer(std::size_t layer) override {
-    finder_.segments = exchange_.layerSegments[layer];
-    finder_.divisionLines = exchange_.layerDivisionLines[layer];
+    finder_.segments = std::move(exchange_.layerSegments[layer]);
+    finder_.divisionLines = std::move(exchange_.layerDivisionLines[layer]);
+    exchange_.layerSegments[layer].clear();
+    exchange_.layerDivisionLines[layer].clear();
   }
   int RunFinder() override { return finder_.Run(); }
   void WriteErrorReport(std::size_t layer, int count) override {
