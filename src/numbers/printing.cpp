@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "numbers/rounding.h"
 
@@ -124,17 +125,57 @@ constexpr std::uint64_t kSeventeenDigitsHigh = 100000000000000000u; // 10^17
 // low >= floor(low) + 0.5, all exact.  k is chosen so that floor(y) has 17 digits, which makes
 // floor(y) the 17 leading digits and y - floor(y) the rest in units of the 17th digit.
 // Returns false outside that range.
+// floor(value) for |value| well below 2^63, without the library call.
+double SmallFloor(double value) {
+  const auto truncated = static_cast<double>(static_cast<std::int64_t>(value));
+  return truncated > value ? truncated - 1.0 : truncated;
+}
+
+// The power of two of a positive normal double: magnitude lies in [2^e, 2^(e+1)).
+int BinaryExponent(double magnitude) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &magnitude, sizeof bits);
+  return static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+}
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+void WriteTwoDigits(char* to, std::uint32_t value) {
+  std::memcpy(to, kDigitPairs + 2 * value, 2);
+}
+
+void WriteEightDigits(char* to, std::uint32_t value) {
+  WriteTwoDigits(to, value / 1000000);
+  WriteTwoDigits(to + 2, value / 10000 % 100);
+  WriteTwoDigits(to + 4, value / 100 % 100);
+  WriteTwoDigits(to + 6, value % 100);
+}
+
+// The 17 digits of a number from 10^16 to 10^17 - 1.
+void WriteSeventeenDigits(char* to, std::uint64_t value) {
+  constexpr std::uint64_t kEightDigits = 100000000;
+  to[0] = static_cast<char>('0' + value / (kEightDigits * kEightDigits));
+  const std::uint64_t rest = value % (kEightDigits * kEightDigits);
+  WriteEightDigits(to + 1, static_cast<std::uint32_t>(rest / kEightDigits));
+  WriteEightDigits(to + 9, static_cast<std::uint32_t>(rest % kEightDigits));
+}
+
 bool SeventeenDigitsFromIntegers(double magnitude, DecimalDigits& number) {
-  int binaryExponent = 0;
-  std::frexp(magnitude, &binaryExponent);
-  // 10^(16 - k) <= magnitude needs k >= 16 - log10(magnitude); this first guess is at most
-  // one too large, and the loop corrects it either way.
-  int power = 16 - static_cast<int>(std::floor((binaryExponent - 1) * 0.30103));
+  const int binaryExponent = BinaryExponent(magnitude);
+  if (binaryExponent < -30 || binaryExponent > 60) return false;
+  // floor(e * log10 2) (78913 / 2^18 is log10 2 closely enough for these e) is the decimal
+  // exponent of the first digit or one less; the loop corrects the guess either way.
+  const int scaled = binaryExponent * 78913;
+  const int firstDigitGuess = scaled >= 0 ? scaled / 262144 : -((262143 - scaled) / 262144);
+  int power = 16 - firstDigitGuess;
   for (int attempt = 0; attempt < 3; ++attempt) {
     if (power < 0 || power > kLargestExactPower) return false;
     const ExactProduct product = TwoProduct(magnitude, kPowersOfTen[power]);
     if (!(product.high >= 1e15 && product.high < 2e17)) return false;
-    const double lowFloor = std::floor(product.low);
+    const double lowFloor = SmallFloor(product.low);
     const auto whole = static_cast<std::uint64_t>(static_cast<std::int64_t>(product.high) +
                                                   static_cast<std::int64_t>(lowFloor));
     if (whole < kSeventeenDigitsLow) {
@@ -151,10 +192,7 @@ bool SeventeenDigitsFromIntegers(double magnitude, DecimalDigits& number) {
       rounded = kSeventeenDigitsLow;
       ++number.pointPosition;
     }
-    for (int index = kKeptDigits - 1; index >= 0; --index) {
-      number.digits[index] = static_cast<char>('0' + rounded % 10);
-      rounded /= 10;
-    }
+    WriteSeventeenDigits(number.digits, rounded);
     number.count = kKeptDigits;
     return true;
   }
@@ -210,30 +248,42 @@ void RoundAtDecimals(DecimalDigits& number, int precision) {
   IncrementDigits(number, cut);
 }
 
-char DigitAt(const DecimalDigits& number, int index) {
-  return index >= 0 && index < number.count ? number.digits[index] : '0';
+// Digits from..end-1 of the number (zeros outside the kept digits) written at `to`.
+char* WriteDigitRange(char* to, const DecimalDigits& number, int from, int end) {
+  if (end <= from) return to;
+  std::memset(to, '0', static_cast<std::size_t>(end - from));
+  const int low = from > 0 ? from : 0;
+  const int high = end < number.count ? end : number.count;
+  if (low < high) {
+    std::memcpy(to + (low - from), number.digits + low, static_cast<std::size_t>(high - low));
+  }
+  return to + (end - from);
 }
 
-// The text of the rounded digits, with its sign and padding, appended to `out` in place.
+// The largest double has 309 integer digits; a sign, the point and 15 decimals come on top.
+constexpr int kLongestText = 1 + 309 + 1 + 15;
+
+// The text of the rounded digits, with its sign and padding, appended to `out`.
 void AppendDigits(std::string& out, const DecimalDigits& number, bool negative, int precision,
                   int width, bool leftJustify) {
   const int integerDigits = number.pointPosition > 0 ? number.pointPosition : 1;
-  const int length = (negative ? 1 : 0) + integerDigits + (precision > 0 ? precision + 1 : 0);
-  const int padding = width > length ? width - length : 0;
-
-  const std::size_t start = out.size();
-  out.resize(start + static_cast<std::size_t>(length + padding), ' ');
-  char* cursor = &out[start] + (leftJustify ? 0 : padding);
+  char text[kLongestText + 1];
+  char* cursor = text;
   if (negative) *cursor++ = '-';
-  for (int index = number.pointPosition - integerDigits; index < number.pointPosition; ++index) {
-    *cursor++ = DigitAt(number, index);
-  }
+  cursor = WriteDigitRange(cursor, number, number.pointPosition - integerDigits,
+                           number.pointPosition);
   if (precision > 0) {
     *cursor++ = '.';
-    for (int decimal = 0; decimal < precision; ++decimal) {
-      *cursor++ = DigitAt(number, number.pointPosition + decimal);
-    }
+    cursor = WriteDigitRange(cursor, number, number.pointPosition,
+                             number.pointPosition + precision);
   }
+  const auto length = static_cast<std::size_t>(cursor - text);
+  const std::size_t padding =
+      width > 0 && static_cast<std::size_t>(width) > length ? static_cast<std::size_t>(width) - length
+                                                            : 0;
+  if (!leftJustify && padding > 0) out.append(padding, ' ');
+  out.append(text, length);
+  if (leftJustify && padding > 0) out.append(padding, ' ');
 }
 
 void AppendFixedWith(bool exactOnly, std::string& out, double value, int precision, int width,
