@@ -38,8 +38,13 @@ FileResult CExchangeFile::WriteResult(CAreaRowList& areaRows, CQXDoc& document,
   return written;
 }
 
+// More than the lines of one row take with side lengths and raw values at their usual sizes.
+constexpr std::size_t kBytesPerRow = 640;
+constexpr std::size_t kFixedBytes = 4096;
+
 FileResult CExchangeFile::WriteOutputFile(CQXDoc& document, IFileSystem& files) {
   CTextLines lines;
+  lines.Reserve(kFixedBytes + kBytesPerRow * outputRows.size());
   lines.Add("ly" + SettingCode(document.Value(kOutputLayer), layer[0]));
   lines.Add("lc" + SettingCode(document.Value(kOutputColor), lineColor[0]));
   lines.Add("cn" + SettingCode(document.Value(kTextKind), textKind[0]));
