@@ -34,6 +34,7 @@ CDPoint Between(const CDPoint& p, const CDPoint& q, double t) {
 // Keeps the part of the convex polygon on the left of the line from a to b.
 CCorners ClipLeftOf(const CCorners& polygon, const CDPoint& a, const CDPoint& b) {
   CCorners kept;
+  kept.reserve(polygon.size() + 1);  // one half-plane adds at most one corner to a convex polygon
   for (std::size_t i = 0; i < polygon.size(); ++i) {
     const CDPoint& p = polygon[(i + polygon.size() - 1) % polygon.size()];
     const CDPoint& q = polygon[i];
