@@ -1,5 +1,7 @@
 #include "settings/field_list.h"
 
+#include <string_view>
+
 #include "numbers/conversions.h"
 
 namespace qx {
@@ -15,7 +17,11 @@ CFieldList::CFieldList() { fields.fill("0"); }
 // An empty token leaves the field index where it is, so runs of separators and leading
 // separators make no fields, and a trailing separator leaves the empty text in the next field.
 void CFieldList::Split(const std::string& text, char separator) {
-  fields.fill(kNoField);
+  // Most fields still read "Dummy" from the line before; those are left as they are.
+  const std::string_view noField = kNoField;
+  for (std::string& field : fields) {
+    if (std::string_view(field) != noField) field.assign(noField);
+  }
   // The line is read as if one separator followed it.
   const std::size_t length = text.size() + 1;
   std::size_t position = 0;
