@@ -88,7 +88,9 @@ DecimalDigits SeventeenDigits(double magnitude) {
 }
 
 // The product a * b as the exact sum high + low (Dekker's product with Veltkamp's split; exact
-// in round-to-nearest double arithmetic while nothing overflows or underflows).
+// in round-to-nearest double arithmetic while nothing overflows or underflows).  The split
+// must not be fused into multiply-adds; the build targets plain x86-64 and ISO C++, where the
+// compilers do not fuse, and the fast-path test would show it if one did.
 struct ExactProduct {
   double high;
   double low;
