@@ -252,14 +252,10 @@ void RoundAtDecimals(DecimalDigits& number, int precision) {
 
 // Digits from..end-1 of the number (zeros outside the kept digits) written at `to`.
 char* WriteDigitRange(char* to, const DecimalDigits& number, int from, int end) {
-  if (end <= from) return to;
-  std::memset(to, '0', static_cast<std::size_t>(end - from));
-  const int low = from > 0 ? from : 0;
-  const int high = end < number.count ? end : number.count;
-  if (low < high) {
-    std::memcpy(to + (low - from), number.digits + low, static_cast<std::size_t>(high - low));
+  for (int index = from; index < end; ++index) {
+    *to++ = index >= 0 && index < number.count ? number.digits[index] : '0';
   }
-  return to + (end - from);
+  return to;
 }
 
 // The largest double has 309 integer digits; a sign, the point and 15 decimals come on top.
