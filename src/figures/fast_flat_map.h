@@ -44,6 +44,13 @@ class CFlatMap {
   }
 
   void Reserve(std::size_t keys) {
+    // An empty map takes its final size at once instead of filling every smaller one.
+    if (count_ == 0 && 2 * keys > slots_.size()) {
+      std::size_t capacity = slots_.empty() ? 64 : slots_.size();
+      while (2 * keys > capacity) capacity *= 2;
+      slots_.assign(capacity, CSlot());
+      mask_ = capacity - 1;
+    }
     while (2 * keys > slots_.size()) Grow();
   }
 

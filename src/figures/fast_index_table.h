@@ -14,6 +14,13 @@ class CIndexTable {
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
   void Reserve(std::size_t count) {
+    // An empty table takes its final size at once instead of filling every smaller one.
+    if (count_ == 0 && 2 * count > slots_.size()) {
+      std::size_t capacity = slots_.empty() ? 64 : slots_.size();
+      while (2 * count > capacity) capacity *= 2;
+      slots_.assign(capacity, CSlot());
+      mask_ = capacity - 1;
+    }
     while (2 * count > slots_.size()) Grow();
   }
 
