@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -123,29 +124,26 @@ class CFastSearch {
     });
   }
 
-  // The edges as chaining leaves them: each ends where the one before begins.
-  CSegmentList Edges(const std::vector<std::uint32_t>& ids) const {
-    CSegmentList edges;
-    edges.reserve(ids.size());
-    edges.push_back(working_[ids[0]]);
-    for (std::size_t n = 1; n < ids.size(); ++n) {
-      edges.push_back(EndingAt(working_[ids[n]], edges.back().p1));
+  // The edges as chaining leaves them: each ends where the one before begins.  Kept in
+  // member buffers, since every closed chain is tested and most are refused.
+  void FillEdges(std::initializer_list<std::uint32_t> ids) {
+    edges_.clear();
+    for (std::uint32_t id : ids) {
+      edges_.push_back(edges_.empty() ? working_[id] : EndingAt(working_[id], edges_.back().p1));
     }
-    return edges;
   }
 
   // A refused chain counts as not found, exactly as if it had not closed.
-  bool Record(CSegmentList& figures, const std::vector<std::uint32_t>& ids) {
-    const CSegmentList edges = Edges(ids);
-    CCorners corners;  // the p2 ends in edge order, as FigureCorners gives them
-    corners.reserve(edges.size());
-    for (const CSegment& edge : edges) corners.push_back(edge.p2);
-    const bool allDivision = std::all_of(edges.begin(), edges.end(), [](const CSegment& edge) {
+  bool Record(CSegmentList& figures, std::initializer_list<std::uint32_t> ids) {
+    FillEdges(ids);
+    corners_.clear();  // the p2 ends in edge order, as FigureCorners gives them
+    for (const CSegment& edge : edges_) corners_.push_back(edge.p2);
+    const bool allDivision = std::all_of(edges_.begin(), edges_.end(), [](const CSegment& edge) {
       return edge.kind == kDivision;
     });
-    if (figures_.Refuses(corners, allDivision)) return false;
-    figures.insert(figures.end(), edges.begin(), edges.end());
-    figures_.Add(corners);
+    if (figures_.Refuses(corners_, allDivision)) return false;
+    figures.insert(figures.end(), edges_.begin(), edges_.end());
+    figures_.Add(corners_);
     // Division lines stay available: the line between two figures is a side of both.
     for (std::uint32_t id : ids) {
       working_[id].mark = kSuperseded;
@@ -176,6 +174,8 @@ class CFastSearch {
   std::vector<std::uint32_t> ends_;    // and of its p2
   CEndLists lists_;
   CFigureIndex figures_;
+  CSegmentList edges_;  // the chain under test
+  CCorners corners_;
 };
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "figures/figure_overlap.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cmath>
+#include <utility>
 
 #include "figures/shape_finder.h"
 
@@ -12,7 +15,23 @@ double Cross(const CDPoint& o, const CDPoint& a, const CDPoint& b) {
   return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-double SignedArea(const CCorners& corners) {
+// A polygon of at most kMost corners held in place, so the overlap test allocates nothing.
+// Clipping a polygon of n corners by one half-plane keeps at most 2n of them, so two figures
+// of up to four corners each never need more than 4 * 2^4.
+constexpr std::size_t kMost = 64;
+constexpr std::size_t kMostClipped = 4;
+
+struct CFixedPolygon {
+  std::array<CDPoint, kMost> corners;
+  std::size_t count = 0;
+
+  std::size_t size() const { return count; }
+  const CDPoint& operator[](std::size_t i) const { return corners[i]; }
+  void push_back(const CDPoint& p) { corners[count++] = p; }
+};
+
+template <class Polygon>
+double SignedArea(const Polygon& corners) {
   double twice = 0.0;
   for (std::size_t i = 0; i < corners.size(); ++i) {
     const CDPoint& p = corners[i];
@@ -27,14 +46,19 @@ CCorners CounterClockwise(CCorners corners) {
   return corners;
 }
 
+void CounterClockwiseInto(const CCorners& corners, CFixedPolygon& out) {
+  out.count = corners.size();
+  std::copy(corners.begin(), corners.end(), out.corners.begin());
+  if (SignedArea(corners) < 0) std::reverse(out.corners.begin(), out.corners.begin() + static_cast<std::ptrdiff_t>(out.count));
+}
+
 CDPoint Between(const CDPoint& p, const CDPoint& q, double t) {
   return CDPoint(p.y + (q.y - p.y) * t, p.x + (q.x - p.x) * t);
 }
 
 // Keeps the part of the convex polygon on the left of the line from a to b.
-CCorners ClipLeftOf(const CCorners& polygon, const CDPoint& a, const CDPoint& b) {
-  CCorners kept;
-  kept.reserve(polygon.size() + 1);  // one half-plane adds at most one corner to a convex polygon
+template <class Polygon>
+void ClipLeftOf(const Polygon& polygon, const CDPoint& a, const CDPoint& b, Polygon& kept) {
   for (std::size_t i = 0; i < polygon.size(); ++i) {
     const CDPoint& p = polygon[(i + polygon.size() - 1) % polygon.size()];
     const CDPoint& q = polygon[i];
@@ -44,16 +68,36 @@ CCorners ClipLeftOf(const CCorners& polygon, const CDPoint& a, const CDPoint& b)
     if ((cp >= 0) != (cq >= 0)) kept.push_back(Between(p, q, cp / (cp - cq)));
     if (cq >= 0) kept.push_back(q);
   }
-  return kept;
 }
 
 // Both figures are convex: triangles and axis-parallel rectangles.
-double SharedArea(const CCorners& a, const CCorners& b) {
+double SharedAreaLarge(const CCorners& a, const CCorners& b) {
   CCorners shared = CounterClockwise(a);
   const CCorners clip = CounterClockwise(b);
   for (std::size_t i = 0; i < clip.size() && !shared.empty(); ++i) {
-    shared = ClipLeftOf(shared, clip[i], clip[(i + 1) % clip.size()]);
+    CCorners kept;
+    kept.reserve(shared.size() + 1);  // one half-plane adds at most one corner to a convex polygon
+    ClipLeftOf(shared, clip[i], clip[(i + 1) % clip.size()], kept);
+    shared = std::move(kept);
   }
+  return shared.size() < 3 ? 0.0 : std::fabs(SignedArea(shared));
+}
+
+// The same steps on polygons held in place, for figures small enough to fit.
+double SharedArea(const CCorners& a, const CCorners& b) {
+  if (a.size() > kMostClipped || b.size() > kMostClipped) return SharedAreaLarge(a, b);
+  std::array<CFixedPolygon, 2> buffers;
+  CFixedPolygon clip;
+  CounterClockwiseInto(a, buffers[0]);
+  CounterClockwiseInto(b, clip);
+  std::size_t current = 0;
+  for (std::size_t i = 0; i < clip.size() && buffers[current].size() != 0; ++i) {
+    CFixedPolygon& kept = buffers[1 - current];
+    kept.count = 0;
+    ClipLeftOf(buffers[current], clip[i], clip[(i + 1) % clip.size()], kept);
+    current = 1 - current;
+  }
+  const CFixedPolygon& shared = buffers[current];
   return shared.size() < 3 ? 0.0 : std::fabs(SignedArea(shared));
 }
 
