@@ -103,7 +103,8 @@ bool CCrossingIndex::Add(std::uint32_t id, const CSegment& segment) {
 }
 
 void CCrossingIndex::CollectAt(std::uint32_t lineCode, std::uint32_t rank,
-                               const CSegmentList& segments, std::vector<std::uint32_t>& out) {
+                               const CSegmentList& segments, std::vector<std::uint32_t>& out,
+                               std::uint32_t below) {
   for (std::uint32_t levels = levelsUsed_[lineCode]; levels != 0; levels &= levels - 1) {
     const int level = LowestLevel(levels);
     std::uint32_t* first = blocks_.FindMutable(BlockKey(lineCode, level, rank >> level));
@@ -112,7 +113,7 @@ void CCrossingIndex::CollectAt(std::uint32_t lineCode, std::uint32_t rank,
     std::uint32_t* link = first;
     while (*link != kUnknown) {
       CEntry& entry = entries_[*link];
-      if (segments[entry.id].mark == kSuperseded) {
+      if (entry.id < below || segments[entry.id].mark == kSuperseded) {
         const std::uint32_t dropped = *link;
         *link = entry.next;
         entry.next = free_;
@@ -128,31 +129,32 @@ void CCrossingIndex::CollectAt(std::uint32_t lineCode, std::uint32_t rank,
 // The lines of one orientation whose coordinate lies in [a, b], ends included.
 bool CCrossingIndex::CollectLines(const std::vector<std::uint32_t>& lines, std::uint32_t parity,
                                   double a, double b, std::uint32_t rank,
-                                  const CSegmentList& segments, std::vector<std::uint32_t>& out) {
+                                  const CSegmentList& segments, std::vector<std::uint32_t>& out,
+                               std::uint32_t below) {
   const std::uint32_t low = Rank(std::min(a, b)), high = Rank(std::max(a, b));
   if (rank == kUnknown || low == kUnknown || high == kUnknown) return false;
   for (auto at = std::lower_bound(lines.begin(), lines.end(), low);
        at != lines.end() && *at <= high; ++at) {
-    CollectAt(2 * *at + parity, rank, segments, out);
+    CollectAt(2 * *at + parity, rank, segments, out, below);
   }
   return true;
 }
 
 bool CCrossingIndex::Collect(const CSegment& line, const CSegmentList& segments,
-                             std::vector<std::uint32_t>& out) {
+                             std::vector<std::uint32_t>& out, std::uint32_t below) {
   if (!usable_ || !Finite(line)) return false;
   if (line.direction == kVertical) {
     if (!(line.p1.x == line.p2.x)) return false;
     const std::uint32_t rank = Rank(line.p2.x);
-    if (!CollectLines(horizontals_, 0, line.p1.y, line.p2.y, rank, segments, out)) return false;
-    CollectAt(ObliqueByX(), rank, segments, out);
+    if (!CollectLines(horizontals_, 0, line.p1.y, line.p2.y, rank, segments, out, below)) return false;
+    CollectAt(ObliqueByX(), rank, segments, out, below);
     return true;
   }
   if (line.direction == kHorizontal) {
     if (!(line.p1.y == line.p2.y)) return false;
     const std::uint32_t rank = Rank(line.p2.y);
-    if (!CollectLines(verticals_, 1, line.p1.x, line.p2.x, rank, segments, out)) return false;
-    CollectAt(ObliqueByY(), rank, segments, out);
+    if (!CollectLines(verticals_, 1, line.p1.x, line.p2.x, rank, segments, out, below)) return false;
+    CollectAt(ObliqueByY(), rank, segments, out, below);
     return true;
   }
   return false;

@@ -32,9 +32,10 @@ class CCrossingIndex {
   // Appends possible targets of horizontal or vertical division line `line`.  False when the
   // index cannot answer for it (its record disagrees with its direction code, or has a
   // coordinate the index does not know); `out` must then be ignored and every segment visited.
-  // Superseded segments can never be cut again, so they are dropped from the index on the way.
+  // Superseded segments can never be cut again, so they are dropped from the index on the way,
+  // and so are those numbered below `below`: the caller promises never to ask for them again.
   bool Collect(const CSegment& line, const CSegmentList& segments,
-               std::vector<std::uint32_t>& out);
+               std::vector<std::uint32_t>& out, std::uint32_t below = 0);
 
  private:
   static constexpr std::uint32_t kUnknown = 0xFFFFFFFFu;
@@ -44,11 +45,11 @@ class CCrossingIndex {
   std::uint32_t ObliqueByY() const;
   bool FileInside(std::uint32_t lineCode, double a, double b, std::uint32_t id);
   void CollectAt(std::uint32_t lineCode, std::uint32_t rank, const CSegmentList& segments,
-                 std::vector<std::uint32_t>& out);
+                 std::vector<std::uint32_t>& out, std::uint32_t below);
   void NoteLine(std::vector<std::uint32_t>& lines, std::uint32_t rank);
   bool CollectLines(const std::vector<std::uint32_t>& lines, std::uint32_t parity, double a,
                     double b, std::uint32_t rank, const CSegmentList& segments,
-                    std::vector<std::uint32_t>& out);
+                    std::vector<std::uint32_t>& out, std::uint32_t below);
 
   struct CEntry {
     std::uint32_t id;

@@ -15,10 +15,12 @@ namespace {
 // For two axis-parallel segments on one line: the length of the stretch from p to q.
 double Span(const CDPoint& p, const CDPoint& q) { return std::fabs((q.x - p.x) + (q.y - p.y)); }
 
-std::vector<double> Coordinates(const CSegmentList& segments) {
+// The coordinates of the first `count` segments (turning a segment round keeps them).
+std::vector<double> Coordinates(const CSegmentList& segments, std::size_t count) {
   std::vector<double> values;
-  values.reserve(4 * segments.size());
-  for (const CSegment& s : segments) {
+  values.reserve(4 * count);
+  for (std::size_t j = 0; j < count; ++j) {
+    const CSegment& s = segments[j];
     values.insert(values.end(), {s.p1.x, s.p1.y, s.p2.x, s.p2.y});
   }
   return values;
@@ -33,7 +35,7 @@ std::vector<double> Coordinates(const CSegmentList& segments) {
 class CFastPreparation {
  public:
   explicit CFastPreparation(CShapeFinder& finder)
-      : f_(finder), asRead_(finder.segments.size()), crossing_(Coordinates(finder.segments)) {
+      : f_(finder), asRead_(finder.segments.size()), crossing_(Coordinates(finder.segments, finder.segments.size())) {
     // Room for a cut per division line end, so the list rarely moves while it grows.
     f_.segments.reserve(asRead_ + 4 * f_.divisionLines.size());
     ends_.Reserve(asRead_ + 2 * f_.divisionLines.size());
@@ -43,10 +45,21 @@ class CFastPreparation {
   void Run() {
     for (std::size_t i = 0; i < f_.divisionLines.size(); ++i) {
       JoinAt(i);
-      CutAt(i);
+      revisitStart_.push_back(static_cast<std::uint32_t>(revisit_.size()));
+      CutAt(i, 0, true);
+      doneAt_.push_back(static_cast<std::uint32_t>(f_.segments.size()));
     }
+    revisitStart_.push_back(static_cast<std::uint32_t>(revisit_.size()));
     // Pieces made late in the first round meet the division lines that came before them.
-    for (std::size_t i = 0; i < f_.divisionLines.size(); ++i) CutAt(i);
+    // A second visit of a pair the first round already saw changes something only where
+    // chaining may turn it (the ends it shares with the line are found again), where it was
+    // cut and still stands (it is cut again), or where the target is oblique (whether it is
+    // cut may depend on which way it points); every other such pair failed a test that looks
+    // only at things that never change, or its target has been superseded for good.  So the
+    // index is filed anew with only the segments made in the first round, and each line asks
+    // it for those made after its own first visit, besides the pairs it noted.
+    RefileMade();
+    for (std::size_t i = 0; i < f_.divisionLines.size(); ++i) CutAt(i, doneAt_[i], false);
     MarkDuplicates();
     RemoveSuperseded();
   }
@@ -86,21 +99,46 @@ class CFastPreparation {
     for (std::size_t j = known; j < f_.segments.size(); ++j) TryJoin(i, j);
   }
 
-  void CutAt(std::size_t i) {
+  void RefileMade() {
+    const std::size_t from = doneAt_.empty() ? f_.segments.size() : doneAt_.front();
+    crossing_ = CCrossingIndex(Coordinates(f_.segments, asRead_));
+    for (std::size_t j = from; j < f_.segments.size(); ++j) {
+      // Those it cannot place are among the irregular ones already.
+      if (f_.segments[j].mark != kSuperseded) crossing_.Add(static_cast<std::uint32_t>(j), f_.segments[j]);
+    }
+  }
+
+  // `first`: the first round, which notes the pairs the second must see again; `fresh`: in
+  // the second, the first segment made after the line's first visit.
+  void CutAt(std::size_t i, std::uint32_t fresh, bool first) {
     const std::size_t known = f_.segments.size();
     const CSegment line = f_.divisionLines[i];
     const bool cuts = line.mark != kJoined &&
                       (line.direction == kVertical || line.direction == kHorizontal);
     candidates_.clear();
-    if (cuts && !crossing_.Collect(line, f_.segments, candidates_)) {
+    if (cuts && !crossing_.Collect(line, f_.segments, candidates_, fresh)) {
       for (std::size_t j = 0; j < f_.segments.size(); ++j) SplitSegment(i, j);
       return;
     }
     if (cuts) candidates_.insert(candidates_.end(), irregular_.begin(), irregular_.end());
+    if (!first) {
+      candidates_.insert(candidates_.end(), revisit_.begin() + revisitStart_[i],
+                         revisit_.begin() + revisitStart_[i + 1]);
+    }
     CollectTouching(line);
     SortCandidates();
-    for (std::uint32_t j : candidates_) SplitSegment(i, j);
-    for (std::size_t j = known; j < f_.segments.size(); ++j) SplitSegment(i, j);
+    const bool note = first && cuts;
+    for (std::uint32_t j : candidates_) Visit(i, j, note);
+    for (std::size_t j = known; j < f_.segments.size(); ++j) Visit(i, j, note);
+  }
+
+  void Visit(std::size_t i, std::size_t j, bool note) {
+    const std::size_t before = f_.segments.size();
+    SplitSegment(i, j);
+    if (!note || f_.segments[j].mark == kSuperseded) return;
+    if (f_.segments.size() != before || f_.segments[j].direction == kOblique) {
+      revisit_.push_back(static_cast<std::uint32_t>(j));
+    }
   }
 
   void TryJoin(std::size_t i, std::size_t j) {
@@ -249,6 +287,9 @@ class CFastPreparation {
   CCrossingIndex crossing_;
   std::vector<std::uint32_t> irregular_;  // segments every cutting line must visit
   std::vector<std::uint32_t> candidates_;
+  std::vector<std::uint32_t> doneAt_;        // per line: the segment count after its first visit
+  std::vector<std::uint32_t> revisit_;       // the pairs the second round must see again,
+  std::vector<std::uint32_t> revisitStart_;  // line by line
   CIndexTable built_;  // the joined segments made so far, by their ends
   std::vector<CEndsKey> builtEnds_;
 };
