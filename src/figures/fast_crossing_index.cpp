@@ -43,6 +43,15 @@ CCrossingIndex::CCrossingIndex(std::vector<double> coordinates) : values_(std::m
   }
 }
 
+void CCrossingIndex::Unfile() {
+  horizontals_.clear();
+  verticals_.clear();
+  std::fill(levelsUsed_.begin(), levelsUsed_.end(), 0u);
+  blocks_ = CFlatMap<std::uint64_t, CWordHash>();
+  entries_.clear();
+  free_ = kUnknown;
+}
+
 std::uint32_t CCrossingIndex::Rank(double value) const {
   const std::uint32_t* rank = ranks_.Find(CoordinateBits(value));
   return rank == nullptr ? kUnknown : *rank;

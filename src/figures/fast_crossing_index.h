@@ -29,6 +29,9 @@ class CCrossingIndex {
   // line has to visit it.
   bool Add(std::uint32_t id, const CSegment& segment);
 
+  // Forgets every filed segment but keeps the coordinates, which cost a sort to learn.
+  void Unfile();
+
   // Appends possible targets of horizontal or vertical division line `line`.  False when the
   // index cannot answer for it (its record disagrees with its direction code, or has a
   // coordinate the index does not know); `out` must then be ignored and every segment visited.

@@ -15,12 +15,10 @@ namespace {
 // For two axis-parallel segments on one line: the length of the stretch from p to q.
 double Span(const CDPoint& p, const CDPoint& q) { return std::fabs((q.x - p.x) + (q.y - p.y)); }
 
-// The coordinates of the first `count` segments (turning a segment round keeps them).
-std::vector<double> Coordinates(const CSegmentList& segments, std::size_t count) {
+std::vector<double> Coordinates(const CSegmentList& segments) {
   std::vector<double> values;
-  values.reserve(4 * count);
-  for (std::size_t j = 0; j < count; ++j) {
-    const CSegment& s = segments[j];
+  values.reserve(4 * segments.size());
+  for (const CSegment& s : segments) {
     values.insert(values.end(), {s.p1.x, s.p1.y, s.p2.x, s.p2.y});
   }
   return values;
@@ -35,7 +33,7 @@ std::vector<double> Coordinates(const CSegmentList& segments, std::size_t count)
 class CFastPreparation {
  public:
   explicit CFastPreparation(CShapeFinder& finder)
-      : f_(finder), asRead_(finder.segments.size()), crossing_(Coordinates(finder.segments, finder.segments.size())) {
+      : f_(finder), asRead_(finder.segments.size()), crossing_(Coordinates(finder.segments)) {
     // Room for a cut per division line end, so the list rarely moves while it grows.
     f_.segments.reserve(asRead_ + 4 * f_.divisionLines.size());
     ends_.Reserve(asRead_ + 2 * f_.divisionLines.size());
@@ -101,7 +99,7 @@ class CFastPreparation {
 
   void RefileMade() {
     const std::size_t from = doneAt_.empty() ? f_.segments.size() : doneAt_.front();
-    crossing_ = CCrossingIndex(Coordinates(f_.segments, asRead_));
+    crossing_.Unfile();
     for (std::size_t j = from; j < f_.segments.size(); ++j) {
       // Those it cannot place are among the irregular ones already.
       if (f_.segments[j].mark != kSuperseded) crossing_.Add(static_cast<std::uint32_t>(j), f_.segments[j]);
