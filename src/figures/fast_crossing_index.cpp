@@ -84,6 +84,11 @@ bool CCrossingIndex::FileInside(std::uint32_t lineCode, double a, double b, std:
 }
 
 void CCrossingIndex::NoteLine(std::vector<std::uint32_t>& lines, std::uint32_t rank) {
+  // Pieces of one line are filed one after another, and lines mostly arrive in order.
+  if (!lines.empty() && lines.back() <= rank) {
+    if (lines.back() != rank) lines.push_back(rank);
+    return;
+  }
   const auto at = std::lower_bound(lines.begin(), lines.end(), rank);
   if (at == lines.end() || *at != rank) lines.insert(at, rank);
 }
