@@ -30,12 +30,21 @@ bool Finite(const CSegment& s) {
 }  // namespace
 
 CCrossingIndex::CCrossingIndex(std::vector<double> coordinates) : values_(std::move(coordinates)) {
+  const std::size_t given = values_.size();
   values_.erase(std::remove_if(values_.begin(), values_.end(), [](double v) { return !std::isfinite(v); }),
                 values_.end());
   std::sort(values_.begin(), values_.end());
   values_.erase(std::unique(values_.begin(), values_.end()), values_.end());  // -0.0 == 0.0
   usable_ = values_.size() < (std::size_t{1} << 26);
   levelsUsed_.assign(2 * values_.size() + 4, 0);
+  // About sixteen bits per segment of the layer (four coordinates each).
+  std::size_t bits = 64;
+  maybeShift_ = 58;
+  while (bits < 4 * given && maybeShift_ > 38) {
+    bits *= 2;
+    --maybeShift_;
+  }
+  maybe_.assign(bits / 64, 0);
   ranks_.Reserve(values_.size());
   bool inserted = false;
   for (std::size_t rank = 0; rank < values_.size(); ++rank) {
@@ -48,6 +57,7 @@ void CCrossingIndex::Unfile() {
   verticals_.clear();
   std::fill(levelsUsed_.begin(), levelsUsed_.end(), 0u);
   blocks_ = CFlatMap<std::uint64_t, CWordHash>();
+  std::fill(maybe_.begin(), maybe_.end(), std::uint64_t{0});
   entries_.clear();
   free_ = kUnknown;
 }
@@ -69,7 +79,10 @@ bool CCrossingIndex::FileInside(std::uint32_t lineCode, double a, double b, std:
   int level = 0;
   while ((low >> level) != (high >> level)) ++level;
   bool inserted = false;
-  std::uint32_t& first = blocks_.FindOrInsert(BlockKey(lineCode, level, low >> level), kUnknown, inserted);
+  const std::uint64_t key = BlockKey(lineCode, level, low >> level);
+  const std::size_t bit = MaybeBit(key);
+  maybe_[bit / 64] |= std::uint64_t{1} << (bit % 64);
+  std::uint32_t& first = blocks_.FindOrInsert(key, kUnknown, inserted);
   std::uint32_t entry = free_;
   if (entry != kUnknown) {
     free_ = entries_[entry].next;
@@ -121,7 +134,10 @@ void CCrossingIndex::CollectAt(std::uint32_t lineCode, std::uint32_t rank,
                                std::uint32_t below) {
   for (std::uint32_t levels = levelsUsed_[lineCode]; levels != 0; levels &= levels - 1) {
     const int level = LowestLevel(levels);
-    std::uint32_t* first = blocks_.FindMutable(BlockKey(lineCode, level, rank >> level));
+    const std::uint64_t key = BlockKey(lineCode, level, rank >> level);
+    const std::size_t bit = MaybeBit(key);
+    if ((maybe_[bit / 64] & (std::uint64_t{1} << (bit % 64))) == 0) continue;
+    std::uint32_t* first = blocks_.FindMutable(key);
     if (first == nullptr) continue;
     // Superseded targets can never be cut again: hand their entries back on the way.
     std::uint32_t* link = first;

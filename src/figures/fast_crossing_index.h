@@ -68,6 +68,11 @@ class CCrossingIndex {
   std::vector<std::uint32_t> levelsUsed_;   // per line code: a bit for each level with a block
   bool usable_ = true;  // false when the ranks do not fit the block keys
   CFlatMap<std::uint64_t, CWordHash> blocks_;  // (line, level, block) -> first entry
+  // A bit per hash of every block key ever filed, small enough for the cache: most levels of
+  // a line hold nothing at a given rank, and a clear bit says so without a miss in `blocks_`.
+  std::vector<std::uint64_t> maybe_;
+  unsigned maybeShift_ = 64;
+  std::size_t MaybeBit(std::uint64_t key) const { return static_cast<std::size_t>(CWordHash()(key) >> maybeShift_); }
   std::vector<CEntry> entries_;
   std::uint32_t free_ = kUnknown;  // entries handed back, chained through `next`
 };
