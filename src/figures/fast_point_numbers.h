@@ -1,10 +1,9 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
+#include "figures/fast_index_table.h"
 #include "figures/fast_point_key.h"
 
 namespace qx {
@@ -17,65 +16,37 @@ class CPointNumbers {
   static constexpr std::uint32_t kNoPoint = 0xFFFFFFFFu;
 
   void Reserve(std::size_t points) {
-    if (count_ == 0 && 2 * points > slots_.size()) {
-      std::size_t capacity = slots_.empty() ? 64 : slots_.size();
-      while (2 * points > capacity) capacity *= 2;
-      slots_.assign(capacity, CSlot());
-      mask_ = capacity - 1;
-    }
-    while (2 * points > slots_.size()) Grow();
+    numbers_.Reserve(points);
+    keys_.reserve(points);
   }
 
   // The number of `point`, a new one if no equal point has one yet.
   std::uint32_t NumberOf(const CDPoint& point) {
     if (!HasKey(point)) return kNoPoint;
-    if (2 * (count_ + 1) > slots_.size()) Grow();
     const CPointKey key = KeyOf(point);
-    CSlot& slot = slots_[SlotAt(key)];
-    if (slot.number == kNoPoint) {
-      slot = CSlot{key, count_};
-      ++count_;
-    }
-    return slot.number;
+    const std::uint64_t hash = CPointKeyHash()(key);
+    const std::uint32_t found = numbers_.Find(hash, [&](std::uint32_t n) { return keys_[n] == key; });
+    if (found != CIndexTable::kNone) return found;
+    const auto number = static_cast<std::uint32_t>(keys_.size());
+    keys_.push_back(key);
+    numbers_.Insert(hash, number);
+    return number;
   }
 
   // The number of `point`, or kNoPoint when no equal point has one.
   std::uint32_t Find(const CDPoint& point) const {
-    if (!HasKey(point) || count_ == 0) return kNoPoint;
-    return slots_[SlotAt(KeyOf(point))].number;
+    if (!HasKey(point)) return kNoPoint;
+    const CPointKey key = KeyOf(point);
+    const std::uint32_t found =
+        numbers_.Find(CPointKeyHash()(key), [&](std::uint32_t n) { return keys_[n] == key; });
+    return found == CIndexTable::kNone ? kNoPoint : found;
   }
 
-  std::uint32_t Count() const { return count_; }
+  std::uint32_t Count() const { return static_cast<std::uint32_t>(keys_.size()); }
 
  private:
-  // The key sits in its slot, so a lookup costs one cache miss rather than two.
-  struct CSlot {
-    CPointKey key;
-    std::uint32_t number = kNoPoint;
-  };
-
-  // The slot holding `key`, or the empty one where it would go.
-  std::size_t SlotAt(const CPointKey& key) const {
-    for (std::size_t at = static_cast<std::size_t>(CPointKeyHash()(key)) & mask_;;
-         at = (at + 1) & mask_) {
-      const CSlot& slot = slots_[at];
-      if (slot.number == kNoPoint || slot.key == key) return at;
-    }
-  }
-
-  void Grow() {
-    std::vector<CSlot> old = std::move(slots_);
-    const std::size_t capacity = old.empty() ? 64 : 2 * old.size();
-    slots_.assign(capacity, CSlot());
-    mask_ = capacity - 1;
-    for (const CSlot& s : old) {
-      if (s.number != kNoPoint) slots_[SlotAt(s.key)] = s;
-    }
-  }
-
-  std::vector<CSlot> slots_;
-  std::size_t mask_ = 0;
-  std::uint32_t count_ = 0;
+  CIndexTable numbers_;
+  std::vector<CPointKey> keys_;  // by number
 };
 
 // The segments ending at each numbered point, in ascending order, in one array.
