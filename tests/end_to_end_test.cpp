@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/fakes.h"
+#include "support/scratch_directory.h"
 #include "support/worked_example.h"
 
 namespace qx {
@@ -21,35 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
-class CScratchDirectory {
- public:
-  CScratchDirectory() {
-    std::string pattern = (fs::temp_directory_path() / "qx-e2e-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no scratch directory");
-    path_ = pattern;
-  }
-  ~CScratchDirectory() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  CScratchDirectory(const CScratchDirectory&) = delete;
-  CScratchDirectory& operator=(const CScratchDirectory&) = delete;
-
-  const fs::path& Path() const { return path_; }
-
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(path_ / name, std::ios::binary) << bytes;
-  }
-  std::string Read(const std::string& name) const {
-    std::ifstream file(path_ / name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-  }
-
- private:
-  fs::path path_;
-};
+using test::CScratchDirectory;
 
 struct CRunResult {
   int status = -1;
@@ -139,21 +112,21 @@ const Lines& kExampleFile = test::WorkedExampleLines();
 
 TEST(EndToEnd, OneRectangleGivesTheFortyThreeLineFile) {
   CScratchDirectory directory;
-  directory.Write("temp.txt", CrLf(Append(HostHeader(), kExampleRectangle)));
-  directory.Write("QX2d.ini", SettingsFile(ExampleSettings(), "/NA"));
+  directory.Put("temp.txt", CrLf(Append(HostHeader(), kExampleRectangle)));
+  directory.Put("QX2d.ini", SettingsFile(ExampleSettings(), "/NA"));
   const CRunResult run = RunQx(directory);
   EXPECT_EQ(run.status, 0) << run.messages;
   EXPECT_EQ(run.messages, "");
-  EXPECT_EQ(directory.Read("jwc_temp.txt"), CrLf(kExampleFile));
-  EXPECT_EQ(LineOf(directory.Read("QX2d.ini"), 33), "/N2 0");
+  EXPECT_EQ(directory.Get("jwc_temp.txt"), CrLf(kExampleFile));
+  EXPECT_EQ(LineOf(directory.Get("QX2d.ini"), 33), "/N2 0");
 }
 
 TEST(EndToEnd, SideLengthsFollowTheTableLineAndStoreTheirTextKind) {
   CScratchDirectory directory;
   std::map<int, std::string> settings = ExampleSettings();
   settings[9] = "1";
-  directory.Write("temp.txt", CrLf(Append(HostHeader(), kExampleRectangle)));
-  directory.Write("QX2d.ini", SettingsFile(settings, "/NA"));
+  directory.Put("temp.txt", CrLf(Append(HostHeader(), kExampleRectangle)));
+  directory.Put("QX2d.ini", SettingsFile(settings, "/NA"));
   const CRunResult run = RunQx(directory);
   EXPECT_EQ(run.status, 0) << run.messages;
   Lines expected = kExampleFile;
@@ -164,8 +137,8 @@ TEST(EndToEnd, SideLengthsFollowTheTableLineAndStoreTheirTextKind) {
                        "cc7", "ch 30.000000 170.000000 0 100 \"0.34",
                        "cn3"};
   expected.insert(expected.begin() + 20, block.begin(), block.end());
-  EXPECT_EQ(directory.Read("jwc_temp.txt"), CrLf(expected));
-  EXPECT_EQ(LineOf(directory.Read("QX2d.ini"), 28), "SideLengthTextKind 3");
+  EXPECT_EQ(directory.Get("jwc_temp.txt"), CrLf(expected));
+  EXPECT_EQ(LineOf(directory.Get("QX2d.ini"), 28), "SideLengthTextKind 3");
 }
 
 // 処理できない線があります。 as code page 932, and the report's message line for layer a.
@@ -180,32 +153,32 @@ const char kLayerAMessage[] =
 // Two loose lines on layer a after a good rectangle on layer 0: only the report is written.
 TEST(EndToEnd, LooseLinesGiveTheSixLineErrorReport) {
   CScratchDirectory directory;
-  directory.Write("temp.txt", CrLf(Append(Append(HostHeader(), kExampleRectangle),
+  directory.Put("temp.txt", CrLf(Append(Append(HostHeader(), kExampleRectangle),
                                           {"lya", "0 0 1000 0", "0 500 1000 500"})));
-  directory.Write("QX2d.ini", SettingsFile(ExampleSettings(), "/NA"));
-  directory.Write("jwc_temp.txt", "earlier\r\n");
+  directory.Put("QX2d.ini", SettingsFile(ExampleSettings(), "/NA"));
+  directory.Put("jwc_temp.txt", "earlier\r\n");
   const CRunResult run = RunQx(directory);
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.messages.find(kUnprocessable), std::string::npos) << run.messages;
-  EXPECT_EQ(directory.Read("jwc_temp.txt"),
+  EXPECT_EQ(directory.Get("jwc_temp.txt"),
             CrLf({kLayerAMessage, "lya", "lc1", "lt1", "ci 500.000000 0.000000 12.500000",
                   "ci 500.000000 500.000000 12.500000"}));
-  EXPECT_EQ(LineOf(directory.Read("QX2d.ini"), 33), "/NA 0");  // no label was used
+  EXPECT_EQ(LineOf(directory.Get("QX2d.ini"), 33), "/NA 0");  // no label was used
 }
 
 TEST(EndToEnd, AnUnwritableOutputIsReportedWithStatusThree) {
   CScratchDirectory directory;
-  directory.Write("temp.txt", CrLf(Append(HostHeader(), kExampleRectangle)));
-  directory.Write("QX2d.ini", SettingsFile(ExampleSettings(), "/NA"));
+  directory.Put("temp.txt", CrLf(Append(HostHeader(), kExampleRectangle)));
+  directory.Put("QX2d.ini", SettingsFile(ExampleSettings(), "/NA"));
   fs::create_directory(directory.Path() / "jwc_temp.txt");
-  directory.Write("jwc_temp.txt/keep", "kept");
+  directory.Put("jwc_temp.txt/keep", "kept");
   const CRunResult run = RunQx(directory);
   EXPECT_EQ(run.status, 3);
   EXPECT_NE(run.messages.find("jwc_temp.txt: "), std::string::npos) << run.messages;
   EXPECT_TRUE(fs::is_directory(directory.Path() / "jwc_temp.txt"));
-  EXPECT_EQ(directory.Read("jwc_temp.txt/keep"), "kept");
+  EXPECT_EQ(directory.Get("jwc_temp.txt/keep"), "kept");
   // Nothing was drawn, so the stored label option stays where it was.
-  EXPECT_EQ(LineOf(directory.Read("QX2d.ini"), 33), "/NA 0");
+  EXPECT_EQ(LineOf(directory.Get("QX2d.ini"), 33), "/NA 0");
 }
 
 TEST(EndToEnd, BundledPlanGivesAnAreaTable) {
@@ -219,7 +192,7 @@ TEST(EndToEnd, BundledPlanGivesAnAreaTable) {
   std::ifstream expected(plan / "expected-jwc_temp.txt", std::ios::binary);
   std::ostringstream bytes;
   bytes << expected.rdbuf();
-  EXPECT_EQ(directory.Read("jwc_temp.txt"), bytes.str());
+  EXPECT_EQ(directory.Get("jwc_temp.txt"), bytes.str());
 }
 
 }  // namespace
