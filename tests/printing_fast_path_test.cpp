@@ -101,6 +101,20 @@ std::vector<double> HalvesAtPrintedDecimals(std::mt19937_64& random) {
   return values;
 }
 
+// Halves of the last decimal where the scaled value nears 2^53, so that the margin of the
+// shortcut through one multiplication is thinnest.
+std::vector<double> HalvesOfLargeScaledValues(std::mt19937_64& random) {
+  std::vector<double> values;
+  for (int index = 0; index < 3000; ++index) {
+    const int decimals = static_cast<int>(random() % 16);
+    const std::uint64_t scaled = 100000000000000u + random() % 9100000000000000u;
+    const std::string text = std::to_string(scaled) + (random() % 2 == 0 ? "5" : "4999");
+    AddWithNeighbours(values, Parse(text + "e-" + std::to_string(decimals + 4)));
+    AddWithNeighbours(values, Parse(text + "e-" + std::to_string(decimals + 1)));
+  }
+  return values;
+}
+
 // Integers and dyadic fractions have short exact expansions ending in 5 or 0.
 std::vector<double> IntegersAndDyadics(std::mt19937_64& random) {
   std::vector<double> values;
@@ -169,6 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ValueFamily{"DrawingValues", DrawingValues},
                       ValueFamily{"HalvesAtSeventeenDigits", HalvesAtSeventeenDigits},
                       ValueFamily{"HalvesAtPrintedDecimals", HalvesAtPrintedDecimals},
+                      ValueFamily{"HalvesOfLargeScaledValues", HalvesOfLargeScaledValues},
                       ValueFamily{"IntegersAndDyadics", IntegersAndDyadics},
                       ValueFamily{"HugeTinyAndCarries", HugeTinyAndCarries}),
     FamilyName);

@@ -229,6 +229,69 @@ bool SeventeenDigitsFromEighteen(double magnitude, DecimalDigits& number) {
   return true;
 }
 
+// Most numbers QX prints come out of one multiplication: with y = magnitude * 10^precision
+// below 2^53, y = high + low exactly (10^precision is exact), so its integer part F and its
+// fraction t are known.  The first rounding to 17 significant digits moves y by at most half a
+// unit of its 17th digit, which is below y * 1e-16; when t is farther than that from one half,
+// rounding the 17-digit string at the printed decimal gives F or F + 1 just as t says.  The
+// text is then the digits of that integer with the point put in.  Returns false, leaving the
+// number to the digit-string paths, wherever that margin does not hold.
+bool ScaledInteger(double magnitude, int precision, std::uint64_t& scaled) {
+  if (magnitude == 0.0) {
+    scaled = 0;
+    return true;
+  }
+  // Far from underflow, so that the low half of the product is exact as well.
+  if (!(magnitude >= 1e-200)) return false;
+  const ExactProduct product = TwoProduct(magnitude, kPowersOfTen[precision]);
+  if (!(product.high < 9e15)) return false;
+  double whole = SmallFloor(product.high);
+  double fraction = (product.high - whole) + product.low;  // within 2^-53 of the true one
+  if (fraction < 0.0) {
+    whole -= 1.0;
+    fraction += 1.0;
+  } else if (fraction >= 1.0) {
+    whole += 1.0;
+    fraction -= 1.0;
+  }
+  const double margin = product.high * 1e-16 + 1e-15;
+  if (!(std::fabs(fraction - 0.5) > margin)) return false;
+  scaled = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1u : 0u);
+  return true;
+}
+
+// The largest double has 309 integer digits; a sign, the point and 15 decimals come on top.
+constexpr int kLongestText = 1 + 309 + 1 + 15;
+
+void AppendPadded(std::string& out, const char* text, std::size_t length, int width,
+                  bool leftJustify) {
+  const std::size_t padding =
+      width > 0 && static_cast<std::size_t>(width) > length ? static_cast<std::size_t>(width) - length
+                                                            : 0;
+  if (!leftJustify && padding > 0) out.append(padding, ' ');
+  out.append(text, length);
+  if (leftJustify && padding > 0) out.append(padding, ' ');
+}
+
+// `scaled` / 10^precision with `precision` decimals, written back to front.
+void AppendScaled(std::string& out, std::uint64_t scaled, bool negative, int precision, int width,
+                  bool leftJustify) {
+  char text[32];
+  char* cursor = text + sizeof text;
+  for (int place = 0; place < precision; ++place) {
+    *--cursor = static_cast<char>('0' + scaled % 10);
+    scaled /= 10;
+  }
+  if (precision > 0) *--cursor = '.';
+  do {
+    *--cursor = static_cast<char>('0' + scaled % 10);
+    scaled /= 10;
+  } while (scaled != 0);
+  if (negative) *--cursor = '-';
+  AppendPadded(out, cursor, static_cast<std::size_t>(text + sizeof text - cursor), width,
+               leftJustify);
+}
+
 // Rounds half up at `precision` decimals, on the digits as they are.
 void RoundAtDecimals(DecimalDigits& number, int precision) {
   const int cut = number.pointPosition + precision;  // index of the first digit dropped
@@ -258,9 +321,6 @@ char* WriteDigitRange(char* to, const DecimalDigits& number, int from, int end) 
   return to;
 }
 
-// The largest double has 309 integer digits; a sign, the point and 15 decimals come on top.
-constexpr int kLongestText = 1 + 309 + 1 + 15;
-
 // The text of the rounded digits, with its sign and padding, appended to `out`.
 void AppendDigits(std::string& out, const DecimalDigits& number, bool negative, int precision,
                   int width, bool leftJustify) {
@@ -275,13 +335,7 @@ void AppendDigits(std::string& out, const DecimalDigits& number, bool negative, 
     cursor = WriteDigitRange(cursor, number, number.pointPosition,
                              number.pointPosition + precision);
   }
-  const auto length = static_cast<std::size_t>(cursor - text);
-  const std::size_t padding =
-      width > 0 && static_cast<std::size_t>(width) > length ? static_cast<std::size_t>(width) - length
-                                                            : 0;
-  if (!leftJustify && padding > 0) out.append(padding, ' ');
-  out.append(text, length);
-  if (leftJustify && padding > 0) out.append(padding, ' ');
+  AppendPadded(out, text, static_cast<std::size_t>(cursor - text), width, leftJustify);
 }
 
 void AppendFixedWith(bool exactOnly, std::string& out, double value, int precision, int width,
@@ -289,6 +343,11 @@ void AppendFixedWith(bool exactOnly, std::string& out, double value, int precisi
   if (!std::isfinite(value)) value = 0.0;
   precision = ClampDigits(precision);
   const double magnitude = std::fabs(value);
+  std::uint64_t scaled = 0;
+  if (!exactOnly && ScaledInteger(magnitude, precision, scaled)) {
+    AppendScaled(out, scaled, std::signbit(value), precision, width, leftJustify);
+    return;
+  }
   DecimalDigits number;
   if (magnitude != 0.0 &&
       (exactOnly || (!SeventeenDigitsFromIntegers(magnitude, number) &&
