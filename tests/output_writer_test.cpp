@@ -131,6 +131,8 @@ TEST(OutputFile, WorkedExampleIsWrittenLineForLine) {
   // The whole file ends with CR LF and holds nothing else.
   EXPECT_EQ(run.files.files[kOutputFileName].substr(0, 5), "ly5\r\n");
   EXPECT_EQ(run.files.files[kOutputFileName].back(), '\n');
+  // The host reads the file at once; only the settings need to wait for the disk.
+  EXPECT_EQ(run.files.durabilities[kOutputFileName], FileDurability::kHandOver);
   EXPECT_EQ(run.document.settingNames[kLabelOption], "/N2");
   EXPECT_TRUE(run.rows.rows.empty());
   EXPECT_TRUE(run.exchange.outputRows.empty());

@@ -53,24 +53,26 @@ TEST_F(DiskFiles, AMissingFileOrADirectoryCannotBeOpened) {
 }
 
 TEST_F(DiskFiles, ReplaceWritesTheBytesAndLeavesNoTemporaryFile) {
-  Put("jwc_temp.txt", "old contents that are longer\r\n");
-  CDiskFileSystem files(directory_.string());
-  ASSERT_TRUE(WriteTextFile(files, "jwc_temp.txt", {"ly5", "\x8f\x91"}).ok);
-  EXPECT_EQ(Get("jwc_temp.txt"), "ly5\r\n\x8f\x91\r\n");
-  EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1);
+  for (const FileDurability durability : {FileDurability::kOnDisk, FileDurability::kHandOver}) {
+    Put("jwc_temp.txt", "old contents that are longer\r\n");
+    CDiskFileSystem files(directory_.string());
+    ASSERT_TRUE(WriteTextFile(files, "jwc_temp.txt", {"ly5", "\x8f\x91"}, durability).ok);
+    EXPECT_EQ(Get("jwc_temp.txt"), "ly5\r\n\x8f\x91\r\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1);
+  }
 }
 
 TEST_F(DiskFiles, AFailedReplaceLeavesTheTargetAndSaysWhy) {
   fs::create_directory(directory_ / "jwc_temp.txt");
   CDiskFileSystem files(directory_.string());
-  const FileResult result = files.ReplaceFile("jwc_temp.txt", "new\r\n");
+  const FileResult result = files.ReplaceFile("jwc_temp.txt", "new\r\n", FileDurability::kHandOver);
   EXPECT_FALSE(result.ok);
   EXPECT_FALSE(result.reason.empty());
   EXPECT_TRUE(fs::is_directory(directory_ / "jwc_temp.txt"));
   EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1);
 
   CDiskFileSystem missing((directory_ / "no such folder").string());
-  EXPECT_FALSE(missing.ReplaceFile("QX2d.ini", "x").ok);
+  EXPECT_FALSE(missing.ReplaceFile("QX2d.ini", "x", FileDurability::kOnDisk).ok);
 }
 
 TEST(Encoding, CodePage932BecomesUtf8AndInvalidBytesAreReplaced) {

@@ -174,6 +174,7 @@ TEST_F(SettingsStore, FailedSaveKeepsTheOldFileAndSaysWhy) {
 TEST_F(SettingsStore, SaveReplacesTheFileOnceWithCrLfLines) {
   document.SaveSettings();
   EXPECT_EQ(files.writeLog, Lines{"QX2d.ini"});
+  EXPECT_EQ(files.durabilities[kSettingsFileName], FileDurability::kOnDisk);
   const std::string& bytes = files.files[kSettingsFileName];
   EXPECT_EQ(bytes.substr(0, 16), "FactorDigits 2\r\n");
   EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");

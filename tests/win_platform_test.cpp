@@ -31,7 +31,7 @@ class WindowsFiles : public testing::Test {
 
 TEST_F(WindowsFiles, ACodePage932NameIsTheFileWithThatJapaneseName) {
   const std::string name = "\x90\xdd\x92\xe8.ini";  // 設定.ini
-  ASSERT_TRUE(files_.ReplaceFile(name, "a\r\n").ok);
+  ASSERT_TRUE(files_.ReplaceFile(name, "a\r\n", FileDurability::kOnDisk).ok);
   EXPECT_TRUE(fs::exists(scratch_.Path() / L"\u8A2D\u5B9A.ini"));
   EXPECT_EQ(EntryCount(scratch_.Path()), 1u);
 
@@ -46,7 +46,7 @@ TEST_F(WindowsFiles, ANameThatIsNoCodePage932TextOpensNothingAndCreatesNothing) 
   // A lead byte followed by a byte that cannot trail it.
   const std::string name = "bad\x81.txt";
   EXPECT_EQ(files_.OpenForReading(name), nullptr);
-  const FileResult result = files_.ReplaceFile(name, "x");
+  const FileResult result = files_.ReplaceFile(name, "x", FileDurability::kOnDisk);
   EXPECT_FALSE(result.ok);
   EXPECT_FALSE(result.reason.empty());
   EXPECT_EQ(EntryCount(scratch_.Path()), 0u);
@@ -57,7 +57,7 @@ TEST_F(WindowsFiles, AReadOnlyTargetIsLeftAsItWasAndNoTemporaryFileStays) {
   const std::wstring target = (scratch_.Path() / "QX2d.ini").wstring();
   ASSERT_TRUE(::SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_READONLY));
 
-  const FileResult result = files_.ReplaceFile("QX2d.ini", "new\r\n");
+  const FileResult result = files_.ReplaceFile("QX2d.ini", "new\r\n", FileDurability::kOnDisk);
   ::SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);  // so the scratch folder can go
   EXPECT_FALSE(result.ok);
   EXPECT_FALSE(result.reason.empty());
@@ -66,7 +66,7 @@ TEST_F(WindowsFiles, AReadOnlyTargetIsLeftAsItWasAndNoTemporaryFileStays) {
 }
 
 TEST_F(WindowsFiles, AReplacedFileKeepsNoTemporaryAttribute) {
-  ASSERT_TRUE(files_.ReplaceFile("jwc_temp.txt", "x\r\n").ok);
+  ASSERT_TRUE(files_.ReplaceFile("jwc_temp.txt", "x\r\n", FileDurability::kHandOver).ok);
   const DWORD attributes =
       ::GetFileAttributesW((scratch_.Path() / "jwc_temp.txt").wstring().c_str());
   ASSERT_NE(attributes, INVALID_FILE_ATTRIBUTES);

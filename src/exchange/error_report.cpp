@@ -53,7 +53,7 @@ FileResult CExchangeFile::WriteErrorReport(int layerIndex, int count, const CSha
   for (const CSegment& segment : finder.uncoveredSegments) {
     AddMidpointCircle(lines, segment, radius);
   }
-  return WriteTextFile(files, kOutputFileName, lines);
+  return WriteTextFile(files, kOutputFileName, lines, FileDurability::kHandOver);
 }
 
 }  // namespace qx

@@ -69,7 +69,7 @@ FileResult CExchangeFile::WriteOutputFile(CQXDoc& document, IFileSystem& files) 
   lines.Add("lc" + lineColor[0]);
   lines.Add("cn" + textKind[0]);
   lines.Add("lt" + lineType[0]);
-  return WriteTextFile(files, kOutputFileName, lines);
+  return WriteTextFile(files, kOutputFileName, lines, FileDurability::kHandOver);
 }
 
 }  // namespace qx

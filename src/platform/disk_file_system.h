@@ -11,7 +11,8 @@ class CDiskFileSystem : public IFileSystem {
  public:
   explicit CDiskFileSystem(std::string directory = {});
   std::unique_ptr<ILineReader> OpenForReading(const std::string& name) override;
-  FileResult ReplaceFile(const std::string& name, const std::string& contents) override;
+  FileResult ReplaceFile(const std::string& name, const std::string& contents,
+                         FileDurability durability) override;
 
  private:
   std::string PathOf(const std::string& name) const;

@@ -23,12 +23,13 @@ std::string JoinCrLf(const std::vector<std::string>& lines) {
 }
 
 FileResult WriteTextFile(IFileSystem& files, const std::string& name,
-                         const std::vector<std::string>& lines) {
-  return files.ReplaceFile(name, JoinCrLf(lines));
+                         const std::vector<std::string>& lines, FileDurability durability) {
+  return files.ReplaceFile(name, JoinCrLf(lines), durability);
 }
 
-FileResult WriteTextFile(IFileSystem& files, const std::string& name, const CTextLines& lines) {
-  return files.ReplaceFile(name, lines.Contents());
+FileResult WriteTextFile(IFileSystem& files, const std::string& name, const CTextLines& lines,
+                         FileDurability durability) {
+  return files.ReplaceFile(name, lines.Contents(), durability);
 }
 
 }  // namespace qx

@@ -25,6 +25,12 @@ class ILineReader {
   virtual bool Failed() const = 0;
 };
 
+// What a replaced file must survive.  Settings must survive a power failure, so they reach the
+// disk before they take the file's name.  The output is a hand-over: the host reads it at once
+// and never again, and a crash of the machine ends the host's session with it, so waiting for
+// the disk would only make every run slower; it is still replaced atomically.
+enum class FileDurability { kOnDisk, kHandOver };
+
 // The working directory's files, named without a path.  Texts are code page 932 bytes.
 class IFileSystem {
  public:
@@ -33,7 +39,8 @@ class IFileSystem {
   virtual std::unique_ptr<ILineReader> OpenForReading(const std::string& name) = 0;
   // Replaces the file atomically: a reader sees the old contents or all of `contents`, never a part.
   // When anything fails the old file is left as it was.
-  virtual FileResult ReplaceFile(const std::string& name, const std::string& contents) = 0;
+  virtual FileResult ReplaceFile(const std::string& name, const std::string& contents,
+                                 FileDurability durability) = 0;
 };
 
 // The message for a file that cannot be opened: the name, ": " and "ファイルがありません".
@@ -66,7 +73,8 @@ class CTextLines {
 
 // Writes `lines` as a text file with CR LF line ends, replacing the file atomically.
 FileResult WriteTextFile(IFileSystem& files, const std::string& name,
-                         const std::vector<std::string>& lines);
-FileResult WriteTextFile(IFileSystem& files, const std::string& name, const CTextLines& lines);
+                         const std::vector<std::string>& lines, FileDurability durability);
+FileResult WriteTextFile(IFileSystem& files, const std::string& name, const CTextLines& lines,
+                         FileDurability durability);
 
 }  // namespace qx

@@ -70,9 +70,11 @@ std::unique_ptr<ILineReader> CDiskFileSystem::OpenForReading(const std::string& 
   return std::make_unique<CFileLineReader>(file);
 }
 
-// The new contents go to a temporary file beside the target, reach the disk, and only then take
-// the target's name, so the host or the next run never finds a half-written file.
-FileResult CDiskFileSystem::ReplaceFile(const std::string& name, const std::string& contents) {
+// The new contents go to a temporary file beside the target (and reach the disk where they must)
+// and only then take the target's name, so the host or the next run never finds a half-written
+// file.
+FileResult CDiskFileSystem::ReplaceFile(const std::string& name, const std::string& contents,
+                                        FileDurability durability) {
   const std::string path = PathOf(name);
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
@@ -87,7 +89,7 @@ FileResult CDiskFileSystem::ReplaceFile(const std::string& name, const std::stri
 
   int error = 0;
   bool ok = WriteAll(descriptor, contents, error);
-  if (ok && ::fsync(descriptor) != 0) {
+  if (ok && durability == FileDurability::kOnDisk && ::fsync(descriptor) != 0) {
     error = errno;
     ok = false;
   }

@@ -96,9 +96,11 @@ std::unique_ptr<ILineReader> CDiskFileSystem::OpenForReading(const std::string& 
   return std::make_unique<CFileLineReader>(file);
 }
 
-// The new contents go to a temporary file beside the target, reach the disk, and only then take
-// the target's name, so the host or the next run never finds a half-written file.
-FileResult CDiskFileSystem::ReplaceFile(const std::string& name, const std::string& contents) {
+// The new contents go to a temporary file beside the target (and reach the disk where they must)
+// and only then take the target's name, so the host or the next run never finds a half-written
+// file.
+FileResult CDiskFileSystem::ReplaceFile(const std::string& name, const std::string& contents,
+                                        FileDurability durability) {
   std::wstring path;
   if (!Cp932NameToWide(PathOf(name), path)) return FileResult::Failure(kInvalidNameReason);
   // Checked before anything is written: a rename is not refused by every file system.
@@ -109,8 +111,9 @@ FileResult CDiskFileSystem::ReplaceFile(const std::string& name, const std::stri
   const HANDLE file = CreateTemporaryBeside(path, temporary, error);
   if (file == INVALID_HANDLE_VALUE) return FileResult::Failure(SystemErrorText(error));
 
+  const bool onDisk = durability == FileDurability::kOnDisk;
   bool ok = WriteAll(file, contents, error);
-  if (ok && !::FlushFileBuffers(file)) {
+  if (ok && onDisk && !::FlushFileBuffers(file)) {
     error = ::GetLastError();
     ok = false;
   }
@@ -118,8 +121,8 @@ FileResult CDiskFileSystem::ReplaceFile(const std::string& name, const std::stri
     error = ::GetLastError();
     ok = false;
   }
-  if (ok && !::MoveFileExW(temporary.c_str(), path.c_str(),
-                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  const DWORD moveFlags = MOVEFILE_REPLACE_EXISTING | (onDisk ? MOVEFILE_WRITE_THROUGH : 0);
+  if (ok && !::MoveFileExW(temporary.c_str(), path.c_str(), moveFlags)) {
     error = ::GetLastError();
     ok = false;
   }

@@ -87,7 +87,7 @@ FileResult CQXDoc::SaveSettings() {
     text += ValueText(k, settingValues[index]);
     lines.push_back(std::move(text));
   }
-  FileResult result = WriteTextFile(files_, kSettingsFileName, lines);
+  FileResult result = WriteTextFile(files_, kSettingsFileName, lines, FileDurability::kOnDisk);
   if (!result.ok) messages_.ShowError(WriteFailureMessage(kSettingsFileName, result.reason));
   return result;
 }

@@ -42,10 +42,12 @@ std::unique_ptr<ILineReader> CMemoryFileSystem::OpenForReading(const std::string
   return std::make_unique<CMemoryLineReader>(file->second, failAfter);
 }
 
-FileResult CMemoryFileSystem::ReplaceFile(const std::string& name, const std::string& contents) {
+FileResult CMemoryFileSystem::ReplaceFile(const std::string& name, const std::string& contents,
+                                          FileDurability durability) {
   const auto failure = failWrites.find(name);
   if (failure != failWrites.end()) return FileResult::Failure(failure->second);
   files[name] = contents;
+  durabilities[name] = durability;
   writeLog.push_back(name);
   return FileResult::Success();
 }

@@ -15,7 +15,8 @@ namespace qx::test {
 class CMemoryFileSystem : public IFileSystem {
  public:
   std::unique_ptr<ILineReader> OpenForReading(const std::string& name) override;
-  FileResult ReplaceFile(const std::string& name, const std::string& contents) override;
+  FileResult ReplaceFile(const std::string& name, const std::string& contents,
+                         FileDurability durability) override;
 
   bool Has(const std::string& name) const { return files.count(name) != 0; }
 
@@ -23,6 +24,7 @@ class CMemoryFileSystem : public IFileSystem {
   std::map<std::string, std::string> failWrites;  // name -> reason
   std::map<std::string, std::size_t> failReadsAfter;
   std::vector<std::string> writeLog;  // names in the order they were replaced
+  std::map<std::string, FileDurability> durabilities;  // as each file was last replaced
 };
 
 // Remembers every message instead of showing it.
