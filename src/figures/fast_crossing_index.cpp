@@ -29,26 +29,28 @@ bool Finite(const CSegment& s) {
 
 }  // namespace
 
-CCrossingIndex::CCrossingIndex(std::vector<double> coordinates) : values_(std::move(coordinates)) {
-  const std::size_t given = values_.size();
-  values_.erase(std::remove_if(values_.begin(), values_.end(), [](double v) { return !std::isfinite(v); }),
-                values_.end());
+CCrossingIndex::CCrossingIndex(const std::vector<double>& coordinates) {
+  // A drawing repeats its coordinates many times over, so the distinct ones are gathered first
+  // and only those are sorted.
+  bool inserted = false;
+  for (const double value : coordinates) {
+    if (!std::isfinite(value)) continue;
+    ranks_.FindOrInsert(CoordinateBits(value), 0, inserted);  // -0.0 and 0.0 are one key
+    if (inserted) values_.push_back(value + 0.0);
+  }
   std::sort(values_.begin(), values_.end());
-  values_.erase(std::unique(values_.begin(), values_.end()), values_.end());  // -0.0 == 0.0
   usable_ = values_.size() < (std::size_t{1} << 26);
   levelsUsed_.assign(2 * values_.size() + 4, 0);
   // About sixteen bits per segment of the layer (four coordinates each).
   std::size_t bits = 64;
   maybeShift_ = 58;
-  while (bits < 4 * given && maybeShift_ > 38) {
+  while (bits < 4 * coordinates.size() && maybeShift_ > 38) {
     bits *= 2;
     --maybeShift_;
   }
   maybe_.assign(bits / 64, 0);
-  ranks_.Reserve(values_.size());
-  bool inserted = false;
   for (std::size_t rank = 0; rank < values_.size(); ++rank) {
-    ranks_.FindOrInsert(CoordinateBits(values_[rank]), static_cast<std::uint32_t>(rank), inserted);
+    *ranks_.FindMutable(CoordinateBits(values_[rank])) = static_cast<std::uint32_t>(rank);
   }
 }
 

@@ -22,7 +22,7 @@ namespace qx {
 class CCrossingIndex {
  public:
   // `coordinates`: every x and y of the layer's segments.
-  explicit CCrossingIndex(std::vector<double> coordinates);
+  explicit CCrossingIndex(const std::vector<double>& coordinates);
 
   // Files `segments[id]`; false when its record is one the index cannot place (a NaN, a
   // coordinate it does not know, or ends that disagree with the direction code), so that every
