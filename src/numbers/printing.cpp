@@ -273,23 +273,69 @@ void AppendPadded(std::string& out, const char* text, std::size_t length, int wi
   if (leftJustify && padding > 0) out.append(padding, ' ');
 }
 
-// `scaled` / 10^precision with `precision` decimals, written back to front.
+// `count` digits of `value` (zeros in front where it has fewer), written before `end`.
+char* WriteDigitsBefore(char* end, std::uint64_t value, int count) {
+  for (; count >= 2; count -= 2) {
+    end -= 2;
+    WriteTwoDigits(end, static_cast<std::uint32_t>(value % 100));
+    value /= 100;
+  }
+  if (count == 1) *--end = static_cast<char>('0' + value % 10);
+  return end;
+}
+
+// All digits of `value`, at least one, written before `end`.
+char* WriteIntegerBefore(char* end, std::uint64_t value) {
+  while (value >= 100) {
+    end -= 2;
+    WriteTwoDigits(end, static_cast<std::uint32_t>(value % 100));
+    value /= 100;
+  }
+  if (value >= 10) {
+    end -= 2;
+    WriteTwoDigits(end, static_cast<std::uint32_t>(value));
+  } else {
+    *--end = static_cast<char>('0' + value);
+  }
+  return end;
+}
+
+constexpr std::uint64_t kIntegerPowersOfTen[] = {1u,
+                                                 10u,
+                                                 100u,
+                                                 1000u,
+                                                 10000u,
+                                                 100000u,
+                                                 1000000u,
+                                                 10000000u,
+                                                 100000000u,
+                                                 1000000000u,
+                                                 10000000000u,
+                                                 100000000000u,
+                                                 1000000000000u,
+                                                 10000000000000u,
+                                                 100000000000000u,
+                                                 1000000000000000u};
+
+// `scaled` / 10^precision with `precision` decimals.
 void AppendScaled(std::string& out, std::uint64_t scaled, bool negative, int precision, int width,
                   bool leftJustify) {
   char text[32];
-  char* cursor = text + sizeof text;
-  for (int place = 0; place < precision; ++place) {
-    *--cursor = static_cast<char>('0' + scaled % 10);
-    scaled /= 10;
+  char* const end = text + sizeof text;
+  const std::uint64_t unit = kIntegerPowersOfTen[precision];
+  char* cursor = end;
+  if (precision > 0) {
+    cursor = WriteDigitsBefore(cursor, scaled % unit, precision);
+    *--cursor = '.';
   }
-  if (precision > 0) *--cursor = '.';
-  do {
-    *--cursor = static_cast<char>('0' + scaled % 10);
-    scaled /= 10;
-  } while (scaled != 0);
+  cursor = WriteIntegerBefore(cursor, scaled / unit);
   if (negative) *--cursor = '-';
-  AppendPadded(out, cursor, static_cast<std::size_t>(text + sizeof text - cursor), width,
-               leftJustify);
+  const auto length = static_cast<std::size_t>(end - cursor);
+  if (width <= 0) {
+    out.append(cursor, length);
+    return;
+  }
+  AppendPadded(out, cursor, length, width, leftJustify);
 }
 
 // Rounds half up at `precision` decimals, on the digits as they are.
