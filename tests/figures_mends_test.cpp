@@ -79,6 +79,44 @@ INSTANTIATE_TEST_SUITE_P(Squares, CrossingGridTest,
                            return row.param.name;
                          });
 
+// Figures that only touch share no interior, also where they are tiny and far from the origin.
+struct COverlapCase {
+  const char* name;
+  CCorners a;
+  CCorners b;
+  bool overlap;
+};
+
+void PrintTo(const COverlapCase& c, std::ostream* os) { *os << c.name; }
+
+class OverlapTest : public testing::TestWithParam<COverlapCase> {};
+
+TEST_P(OverlapTest, OnlySharedInteriorCounts) {
+  const COverlapCase& c = GetParam();
+  EXPECT_EQ(FiguresOverlap(c.a, c.b), c.overlap);
+  EXPECT_EQ(FiguresOverlap(c.b, c.a), c.overlap);
+}
+
+CCorners Box(double left, double bottom, double right, double top) {
+  return {CDPoint(bottom, left), CDPoint(bottom, right), CDPoint(top, right), CDPoint(top, left)};
+}
+
+const double kFar = 987654321.12345;
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, OverlapTest,
+    testing::Values(
+        COverlapCase{"SideBySide", Box(0, 0, 3, 5), Box(3, 0, 6, 5), false},
+        COverlapCase{"CornerToCorner", Box(0, 0, 3, 5), Box(3, 5, 6, 9), false},
+        COverlapCase{"TinyRoomsFarOut", Box(kFar, kFar, kFar + 3e-5, kFar + 1e-5),
+                     Box(kFar + 3e-5, kFar, kFar + 6e-5, kFar + 1e-5), false},
+        COverlapCase{"TriangleOnTheSide",
+                     {CDPoint(0, 3), CDPoint(0, 6), CDPoint(5, 3)}, Box(0, 0, 3, 5), false},
+        COverlapCase{"HalfCovered", Box(0, 0, 4, 4), Box(2, 0, 6, 4), true},
+        COverlapCase{"TriangleInside", Box(0, 0, 4, 4),
+                     {CDPoint(1, 1), CDPoint(1, 3), CDPoint(3, 1)}, true}),
+    [](const testing::TestParamInfo<COverlapCase>& c) { return std::string(c.param.name); });
+
 TEST(ObliqueJoining, BentPathIsNoHypotenuse) {
   CPair search;
   const CDrawing bent =

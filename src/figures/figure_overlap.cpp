@@ -121,6 +121,35 @@ bool RefusedAmong(const CCorners& corners, const CSegmentList& recorded, std::si
   return false;
 }
 
+struct CBounds {
+  double left;
+  double bottom;
+  double right;
+  double top;
+  bool finite;
+};
+
+CBounds BoundsOf(const CCorners& corners) {
+  CBounds bounds{corners[0].x, corners[0].y, corners[0].x, corners[0].y, true};
+  for (const CDPoint& p : corners) {
+    bounds.finite = bounds.finite && std::isfinite(p.x) && std::isfinite(p.y);
+    bounds.left = std::min(bounds.left, p.x);
+    bounds.right = std::max(bounds.right, p.x);
+    bounds.bottom = std::min(bounds.bottom, p.y);
+    bounds.top = std::max(bounds.top, p.y);
+  }
+  return bounds;
+}
+
+// False only when the boxes' interiors are certainly apart; a corner that is not finite
+// decides nothing.
+bool InteriorsOfBoxesMeet(const CCorners& a, const CCorners& b) {
+  if (a.empty() || b.empty()) return true;
+  const CBounds p = BoundsOf(a), q = BoundsOf(b);
+  if (!p.finite || !q.finite) return true;
+  return !(p.right <= q.left || q.right <= p.left || p.top <= q.bottom || q.top <= p.bottom);
+}
+
 }  // namespace
 
 CCorners FigureCorners(const CSegmentList& edges, std::size_t first, std::size_t count) {
@@ -130,6 +159,9 @@ CCorners FigureCorners(const CSegmentList& edges, std::size_t first, std::size_t
 }
 
 bool FiguresOverlap(const CCorners& a, const CCorners& b) {
+  // Figures whose boxes share no interior share none either: rooms side by side, the usual
+  // neighbours, are told apart without clipping one by the other.
+  if (!InteriorsOfBoxesMeet(a, b)) return false;
   const double smaller = std::min(std::fabs(SignedArea(a)), std::fabs(SignedArea(b)));
   // A figure without area has no interior to share.
   if (smaller == 0.0) return false;
