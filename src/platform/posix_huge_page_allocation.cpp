@@ -25,10 +25,14 @@ constexpr std::size_t kHugePage = std::size_t{2} << 20;
 // is address space that is never touched unless the kernel backs it along with the block.
 constexpr std::size_t kLargeBlock = std::size_t{1} << 20;
 
-// Large blocks are mapped each on their own and unmapped when freed, so that the memory of one
-// that is gone is not kept for smaller ones; by default the allocator raises that limit as
-// large blocks come and go.
-bool LargeBlocksMappedAlone() noexcept { return ::mallopt(M_MMAP_THRESHOLD, kLargeBlock) == 1; }
+// Blocks from this size on are mapped each on their own and unmapped when freed, so that the
+// memory of one that is gone is not kept for smaller ones (by default the allocator raises
+// that limit as large blocks come and go, which made a large run keep twice its memory).
+// Smaller large blocks come from the heap, where freed ones are used again without the cost
+// of new pages.
+constexpr std::size_t kMappedAlone = std::size_t{4} << 20;
+
+bool LargeBlocksMappedAlone() noexcept { return ::mallopt(M_MMAP_THRESHOLD, kMappedAlone) == 1; }
 
 void* Allocate(std::size_t size) noexcept {
   if (size < kLargeBlock) return std::malloc(size == 0 ? 1 : size);
