@@ -54,11 +54,16 @@ CCrossingIndex::CCrossingIndex(const std::vector<double>& coordinates) {
   }
 }
 
+void CCrossingIndex::Reserve(std::size_t segments) {
+  blocks_.Reserve(segments);
+  entries_.reserve(segments);
+}
+
 void CCrossingIndex::Unfile() {
   horizontals_.clear();
   verticals_.clear();
   std::fill(levelsUsed_.begin(), levelsUsed_.end(), 0u);
-  blocks_ = CFlatMap<std::uint64_t, CWordHash>();
+  blocks_.Clear();
   std::fill(maybe_.begin(), maybe_.end(), std::uint64_t{0});
   entries_.clear();
   free_ = kUnknown;

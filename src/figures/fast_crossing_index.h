@@ -29,6 +29,9 @@ class CCrossingIndex {
   // line has to visit it.
   bool Add(std::uint32_t id, const CSegment& segment);
 
+  // Room for about `segments` filed segments, so that filing them never regrows the index.
+  void Reserve(std::size_t segments);
+
   // Forgets every filed segment but keeps the coordinates, which cost a sort to learn.
   void Unfile();
 

@@ -14,7 +14,10 @@ namespace qx {
 // grows.
 class CEndIndex {
  public:
-  void Reserve(std::size_t points) { points_.Reserve(points); }
+  void Reserve(std::size_t points, std::size_t segments) {
+    points_.Reserve(points);
+    ids_.Reserve(points, 2 * segments);
+  }
 
   void Add(std::uint32_t id, const CSegment& segment) {
     const std::uint32_t a = ListOf(segment.p1);

@@ -48,6 +48,14 @@ CFigureIndex::CFigureIndex(const CSegmentList& segments) : cells_(1, kEnd) {
   cells_.assign(static_cast<std::size_t>(cellsX_ * cellsY_), kEnd);
 }
 
+void CFigureIndex::Reserve(std::size_t figures) {
+  const std::size_t total = figures_.size() + figures;
+  figures_.reserve(total);
+  boxes_.reserve(total);
+  visited_.reserve(total);
+  nodes_.reserve(nodes_.size() + 4 * figures);  // a figure meets about four cells
+}
+
 CFigureIndex::CBox CFigureIndex::BoxOf(const CCorners& corners) {
   CBox box{corners[0].x, corners[0].y, corners[0].x, corners[0].y, true};
   for (const CDPoint& p : corners) {

@@ -17,6 +17,9 @@ class CFigureIndex {
   // The cell size suits the layer: about one figure per cell over the segments' extent.
   explicit CFigureIndex(const CSegmentList& segments);
 
+  // Room for about `figures` more, so that the lists do not regrow while the search runs.
+  void Reserve(std::size_t figures);
+
   void Add(const CCorners& corners);
 
   // Whether a closed chain with these corners may not be recorded, as `FigureRefused` with

@@ -54,6 +54,12 @@ class CFastSearch {
         ends_(NumberEnds(working_, false)),
         lists_(starts_, ends_, points_.Count()),
         figures_(working_) {
+    // Most segments are sides of two figures and most figures have four sides, so a layer
+    // rarely has more figures than half its segments.  Room that stays unused is address
+    // space only; growing lists of this size would copy them again and again.
+    const std::size_t expected = working_.size() / 2 + 16;
+    f_.rectangleEdges.reserve(f_.rectangleEdges.size() + 4 * expected);
+    figures_.Reserve(expected + f_.triangleEdges.size() / 3 + f_.rectangleEdges.size() / 4);
     for (std::size_t first = 0; first + 3 <= f_.triangleEdges.size(); first += 3) {
       figures_.Add(FigureCorners(f_.triangleEdges, first, 3));
     }

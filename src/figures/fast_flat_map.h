@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -41,6 +42,13 @@ class CFlatMap {
     ++count_;
     inserted = true;
     return slots_[slot].value;
+  }
+
+  // Forgets every key but keeps the room, so that filling the map again allocates nothing.
+  void Clear() {
+    if (count_ == 0) return;
+    std::fill(slots_.begin(), slots_.end(), CSlot());
+    count_ = 0;
   }
 
   void Reserve(std::size_t keys) {

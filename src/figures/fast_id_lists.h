@@ -16,6 +16,12 @@ class CIdLists {
     std::uint32_t next;
   };
 
+  void Reserve(std::size_t lists, std::size_t nodes) {
+    heads_.reserve(lists);
+    tails_.reserve(lists);
+    nodes_.reserve(nodes);
+  }
+
   std::uint32_t NewList() {
     heads_.push_back(kEnd);
     tails_.push_back(kEnd);

@@ -36,7 +36,8 @@ class CFastPreparation {
       : f_(finder), asRead_(finder.segments.size()), crossing_(Coordinates(finder.segments)) {
     // Room for a cut per division line end, so the list rarely moves while it grows.
     f_.segments.reserve(asRead_ + 4 * f_.divisionLines.size());
-    ends_.Reserve(asRead_ + 2 * f_.divisionLines.size());
+    ends_.Reserve(asRead_ + 2 * f_.divisionLines.size(), asRead_ + 4 * f_.divisionLines.size());
+    crossing_.Reserve(asRead_ + 4 * f_.divisionLines.size());
     for (std::size_t j = 0; j < f_.segments.size(); ++j) File(j);
   }
 
