@@ -103,6 +103,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DoubleCase{"SecondPointEnds", "1.2.3", 1.2},
                       DoubleCase{"CommaIsNoDecimalPoint", "3,5", 3.0},
                       DoubleCase{"NegativeZero", "-0", -0.0},
+                      DoubleCase{"FifteenDigitInteger", "-999999999999999", -999999999999999.0},
+                      DoubleCase{"SixteenDigitsRoundToTheNearest", "9007199254740993",
+                                 9007199254740992.0},
                       DoubleCase{"NearestDouble", "0.1", 0.1},
                       DoubleCase{"ManyDigitsRoundOnce", "2.67499999999999982236431605997495", 2.675}),
     CaseName<DoubleCase>);

@@ -100,29 +100,42 @@ double DirectionOf(const CSegment& segment) {
   return kOblique;
 }
 
+// The layer and line type that the last "ly" and "lt" lines set, as segments need them; they
+// change a few times per file and are read for every coordinate line.
+struct CPen {
+  int layer = 0;
+  std::int32_t kind = kSolid;
+
+  static CPen Of(const CExchangeFile& file) {
+    return {TextToInt(file.layer[1]), file.lineType[1] == "1" ? kSolid : kDivision};
+  }
+};
+
 // x1 y1 x2 y2: the first end becomes p2, the second p1.
-void ReadCoordinateLine(CExchangeFile& file, const Fields& fields) {
+void ReadCoordinateLine(CExchangeFile& file, const CPen& pen, const Fields& fields) {
   CSegment segment;
   if (!ReadCoordinate(fields[0], segment.p2.x) || !ReadCoordinate(fields[1], segment.p2.y) ||
       !ReadCoordinate(fields[2], segment.p1.x) || !ReadCoordinate(fields[3], segment.p1.y)) {
     return;
   }
   segment.direction = DirectionOf(segment);
-  segment.kind = file.lineType[1] == "1" ? kSolid : kDivision;
-  const int layer = TextToInt(file.layer[1]);
-  if (layer < 0 || layer > kLastLayerEntry) return;  // no entry for it
-  const auto index = static_cast<std::size_t>(layer);
+  segment.kind = pen.kind;
+  if (pen.layer < 0 || pen.layer > kLastLayerEntry) return;  // no entry for it
+  const auto index = static_cast<std::size_t>(pen.layer);
   file.layerSegments[index].push_back(segment);
   if (segment.kind == kDivision) file.layerDivisionLines[index].push_back(segment);
 }
 
-void ReadFields(CExchangeFile& file, const Fields& fields) {
-  if (ReadHeaderLine(file, fields) || ReadStateLine(file, fields[0])) return;
-  if (fields[0] == "ci") return;        // a circle also has four fields
+void ReadFields(CExchangeFile& file, CPen& pen, const Fields& fields) {
+  // Every command begins with a letter, so a line that begins like a number is none of them.
+  if (!BeginsLikeNumber(fields[0])) {
+    if (ReadHeaderLine(file, fields)) return;
+    if (ReadStateLine(file, fields[0])) pen = CPen::Of(file);
+    return;  // "ci" and every other command
+  }
   if (fields[3] == kNoField) return;    // fewer than four fields
   if (fields[4] != kNoField) return;    // more than four, or a trailing space
-  if (!BeginsLikeNumber(fields[0])) return;
-  ReadCoordinateLine(file, fields);
+  ReadCoordinateLine(file, pen, fields);
 }
 
 }  // namespace
@@ -134,10 +147,11 @@ bool CExchangeFile::Read(IFileSystem& files, IMessageBox& messages) {
   const std::unique_ptr<ILineReader> reader = files.OpenForReading(kInputFileName);
   if (reader) {
     CFieldList fieldList;
+    CPen pen = CPen::Of(*this);
     std::string line;
     while (reader->ReadLine(line)) {
       fieldList.Split(line, ' ');
-      ReadFields(*this, fieldList.fields);
+      ReadFields(*this, pen, fieldList.fields);
     }
     if (!reader->Failed()) return true;
   }

@@ -116,7 +116,25 @@ std::string DigitsToCode(const std::string& text) {
   return text;
 }
 
+// Most coordinates the host writes are whole numbers of a few digits, which are exact doubles.
+bool ShortInteger(const std::string& text, double& value) {
+  const char* cursor = text.data();
+  const char* const end = cursor + text.size();
+  const bool negative = cursor != end && *cursor == '-';
+  if (negative) ++cursor;
+  if (cursor == end || end - cursor > 15) return false;
+  std::int64_t magnitude = 0;
+  for (; cursor != end; ++cursor) {
+    if (!IsDigit(*cursor)) return false;
+    magnitude = magnitude * 10 + (*cursor - '0');
+  }
+  value = negative ? -static_cast<double>(magnitude) : static_cast<double>(magnitude);
+  return true;
+}
+
 double TextToDouble(const std::string& text) {
+  double whole = 0.0;
+  if (ShortInteger(text, whole)) return whole;
   const ScannedNumber number = ScanDecimal(text);
   if (number.begin == number.end) return 0.0;
   double value = 0.0;

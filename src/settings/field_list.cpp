@@ -22,16 +22,18 @@ void CFieldList::Split(const std::string& text, char separator) {
   for (std::string& field : fields) {
     if (std::string_view(field) != noField) field.assign(noField);
   }
-  // The line is read as if one separator followed it.
-  const std::size_t length = text.size() + 1;
-  std::size_t position = 0;
+  // The line is read as if one separator followed it.  An empty piece (between two separators,
+  // or after a trailing one) is assigned where the next field would go without using it up.
+  const char* cursor = text.data();
+  const char* const end = cursor + text.size();
   std::size_t field = 0;
-  while (position < length && field < fields.size()) {
-    std::size_t end = text.find(separator, position);
-    if (end == std::string::npos) end = text.size();
-    fields[field].assign(text, position, end - position);
-    if (end != position) ++field;
-    position = end + 1;
+  while (field < fields.size()) {
+    const char* pieceEnd = cursor;
+    while (pieceEnd != end && *pieceEnd != separator) ++pieceEnd;
+    fields[field].assign(cursor, static_cast<std::size_t>(pieceEnd - cursor));
+    if (pieceEnd != cursor) ++field;
+    if (pieceEnd == end) break;
+    cursor = pieceEnd + 1;
   }
 }
 
