@@ -17,23 +17,25 @@ CFieldList::CFieldList() { fields.fill("0"); }
 // An empty token leaves the field index where it is, so runs of separators and leading
 // separators make no fields, and a trailing separator leaves the empty text in the next field.
 void CFieldList::Split(const std::string& text, char separator) {
-  // Most fields still read "Dummy" from the line before; those are left as they are.
-  const std::string_view noField = kNoField;
-  for (std::string& field : fields) {
-    if (std::string_view(field) != noField) field.assign(noField);
-  }
   // The line is read as if one separator followed it.  An empty piece (between two separators,
   // or after a trailing one) is assigned where the next field would go without using it up.
   const char* cursor = text.data();
   const char* const end = cursor + text.size();
   std::size_t field = 0;
+  std::size_t assigned = 0;
   while (field < fields.size()) {
     const char* pieceEnd = cursor;
     while (pieceEnd != end && *pieceEnd != separator) ++pieceEnd;
     fields[field].assign(cursor, static_cast<std::size_t>(pieceEnd - cursor));
+    assigned = field + 1;
     if (pieceEnd != cursor) ++field;
     if (pieceEnd == end) break;
     cursor = pieceEnd + 1;
+  }
+  // The fields after the line's read "Dummy"; most still do from the line before.
+  const std::string_view noField = kNoField;
+  for (std::size_t rest = assigned; rest < fields.size(); ++rest) {
+    if (std::string_view(fields[rest]) != noField) fields[rest].assign(noField);
   }
 }
 
