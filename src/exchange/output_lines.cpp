@@ -1,5 +1,7 @@
 #include "exchange/output_lines.h"
 
+#include <algorithm>
+
 #include "numbers/conversions.h"
 #include "numbers/printing.h"
 
@@ -8,18 +10,33 @@ namespace {
 
 constexpr int kCoordinateDecimals = 6;
 
-void AppendNumber(std::string& line, double value) {
-  AppendFixed(line, value, kCoordinateDecimals);
-}
+// A line's numbers and fixed words are written into one buffer on the stack and reach the
+// output in one piece: the output has millions of them.
+class CLineBuffer {
+ public:
+  CLineBuffer& Number(double value) {
+    end_ = WriteFixed(end_, value, kCoordinateDecimals);
+    return *this;
+  }
+  // Only the short words of this file: at most a few characters.
+  CLineBuffer& Word(std::string_view word) {
+    end_ = std::copy(word.begin(), word.end(), end_);
+    return *this;
+  }
+  std::string_view Text() const { return {text_, static_cast<std::size_t>(end_ - text_)}; }
+
+ private:
+  static constexpr std::size_t kWords = 32;
+  char text_[4 * kLongestFixedText + kWords];
+  char* end_ = text_;
+};
 
 void AddTextLine(CTextLines& lines, double x, double y, std::string_view direction,
                  std::string_view text) {
+  CLineBuffer buffer;
+  buffer.Word("ch ").Number(x).Word(" ").Number(y).Word(direction);
   std::string& line = lines.Open();
-  line += "ch ";
-  AppendNumber(line, x);
-  line += ' ';
-  AppendNumber(line, y);
-  line += direction;
+  line += buffer.Text();
   line += text;
   lines.End();
 }
@@ -40,26 +57,15 @@ void AddVerticalTextLine(CTextLines& lines, double x, double y, std::string_view
 }
 
 void AddCircleLine(CTextLines& lines, double x, double y, double radius) {
-  std::string& line = lines.Open();
-  line += "ci ";
-  AppendNumber(line, x);
-  line += ' ';
-  AppendNumber(line, y);
-  line += ' ';
-  AppendNumber(line, radius);
-  lines.End();
+  CLineBuffer buffer;
+  buffer.Word("ci ").Number(x).Word(" ").Number(y).Word(" ").Number(radius);
+  lines.Add(buffer.Text());
 }
 
 void AddSegmentLine(CTextLines& lines, double x1, double y1, double x2, double y2) {
-  std::string& line = lines.Open();
-  AppendNumber(line, x1);
-  line += ' ';
-  AppendNumber(line, y1);
-  line += ' ';
-  AppendNumber(line, x2);
-  line += ' ';
-  AppendNumber(line, y2);
-  lines.End();
+  CLineBuffer buffer;
+  buffer.Number(x1).Word(" ").Number(y1).Word(" ").Number(x2).Word(" ").Number(y2);
+  lines.Add(buffer.Text());
 }
 
 }  // namespace qx

@@ -41,6 +41,7 @@ CCrossingIndex::CCrossingIndex(const std::vector<double>& coordinates) {
   std::sort(values_.begin(), values_.end());
   usable_ = values_.size() < (std::size_t{1} << 26);
   levelsUsed_.assign(2 * values_.size() + 4, 0);
+  noted_.assign(levelsUsed_.size(), 0);
   // About sixteen bits per segment of the layer (four coordinates each).
   std::size_t bits = 64;
   maybeShift_ = 58;
@@ -63,6 +64,7 @@ void CCrossingIndex::Unfile() {
   horizontals_.clear();
   verticals_.clear();
   std::fill(levelsUsed_.begin(), levelsUsed_.end(), 0u);
+  std::fill(noted_.begin(), noted_.end(), std::uint8_t{0});
   blocks_.Clear();
   std::fill(maybe_.begin(), maybe_.end(), std::uint64_t{0});
   entries_.clear();
@@ -103,14 +105,16 @@ bool CCrossingIndex::FileInside(std::uint32_t lineCode, double a, double b, std:
   return true;
 }
 
-void CCrossingIndex::NoteLine(std::vector<std::uint32_t>& lines, std::uint32_t rank) {
-  // Pieces of one line are filed one after another, and lines mostly arrive in order.
-  if (!lines.empty() && lines.back() <= rank) {
-    if (lines.back() != rank) lines.push_back(rank);
+void CCrossingIndex::NoteLine(std::vector<std::uint32_t>& lines, std::uint32_t lineCode,
+                              std::uint32_t rank) {
+  if (noted_[lineCode] != 0) return;
+  noted_[lineCode] = 1;
+  // Lines mostly arrive in order.
+  if (lines.empty() || lines.back() < rank) {
+    lines.push_back(rank);
     return;
   }
-  const auto at = std::lower_bound(lines.begin(), lines.end(), rank);
-  if (at == lines.end() || *at != rank) lines.insert(at, rank);
+  lines.insert(std::lower_bound(lines.begin(), lines.end(), rank), rank);
 }
 
 bool CCrossingIndex::Add(std::uint32_t id, const CSegment& segment) {
@@ -119,14 +123,14 @@ bool CCrossingIndex::Add(std::uint32_t id, const CSegment& segment) {
     if (!(segment.p1.y == segment.p2.y)) return false;
     const std::uint32_t rank = Rank(segment.p1.y);
     if (rank == kUnknown) return false;
-    NoteLine(horizontals_, rank);
+    NoteLine(horizontals_, HorizontalLine(rank), rank);
     return FileInside(HorizontalLine(rank), segment.p1.x, segment.p2.x, id);
   }
   if (segment.direction == kVertical) {
     if (!(segment.p1.x == segment.p2.x)) return false;
     const std::uint32_t rank = Rank(segment.p1.x);
     if (rank == kUnknown) return false;
-    NoteLine(verticals_, rank);
+    NoteLine(verticals_, VerticalLine(rank), rank);
     return FileInside(VerticalLine(rank), segment.p1.y, segment.p2.y, id);
   }
   if (segment.direction == kOblique) {

@@ -52,7 +52,7 @@ class CCrossingIndex {
   bool FileInside(std::uint32_t lineCode, double a, double b, std::uint32_t id);
   void CollectAt(std::uint32_t lineCode, std::uint32_t rank, const CSegmentList& segments,
                  std::vector<std::uint32_t>& out, std::uint32_t below);
-  void NoteLine(std::vector<std::uint32_t>& lines, std::uint32_t rank);
+  void NoteLine(std::vector<std::uint32_t>& lines, std::uint32_t lineCode, std::uint32_t rank);
   bool CollectLines(const std::vector<std::uint32_t>& lines, std::uint32_t parity, double a,
                     double b, std::uint32_t rank, const CSegmentList& segments,
                     std::vector<std::uint32_t>& out, std::uint32_t below);
@@ -69,6 +69,7 @@ class CCrossingIndex {
   std::vector<std::uint32_t> horizontals_;  // ranks of the y of lines holding horizontal targets
   std::vector<std::uint32_t> verticals_;    // ranks of the x of lines holding vertical targets
   std::vector<std::uint32_t> levelsUsed_;   // per line code: a bit for each level with a block
+  std::vector<std::uint8_t> noted_;         // per line code: whether its rank is in its list
   bool usable_ = true;  // false when the ranks do not fit the block keys
   CFlatMap<std::uint64_t, CWordHash> blocks_;  // (line, level, block) -> first entry
   // A bit per hash of every block key ever filed, small enough for the cache: most levels of

@@ -229,39 +229,27 @@ bool SeventeenDigitsFromEighteen(double magnitude, DecimalDigits& number) {
   return true;
 }
 
-// Most numbers QX prints come out of one multiplication: with y = magnitude * 10^precision
-// below 2^53, y = high + low exactly (10^precision is exact), so its integer part F and its
-// fraction t are known.  The first rounding to 17 significant digits moves y by at most half a
-// unit of its 17th digit, which is below y * 1e-16; when t is farther than that from one half,
-// rounding the 17-digit string at the printed decimal gives F or F + 1 just as t says.  The
-// text is then the digits of that integer with the point put in.  Returns false, leaving the
-// number to the digit-string paths, wherever that margin does not hold.
+// Most numbers QX prints are decided by one multiplication.  y = magnitude * 10^precision is
+// rounded once, by at most half a unit in its last place (below 1.12e-16 * y); the first
+// rounding to 17 significant digits moves the exact product by at most half a unit of its 17th
+// digit (below 0.5e-16 * y).  Below 2^53 the fraction t of the rounded y is exact, and when t
+// is farther than both together from one half, rounding the 17-digit string at the printed
+// decimal gives the integer nearest y, just as t says.  The text is then the digits of that
+// integer with the point put in.  Returns false, leaving the number to the digit-string paths,
+// wherever that margin does not hold.
 bool ScaledInteger(double magnitude, int precision, std::uint64_t& scaled) {
-  if (magnitude == 0.0) {
-    scaled = 0;
-    return true;
-  }
-  // Far from underflow, so that the low half of the product is exact as well.
-  if (!(magnitude >= 1e-200)) return false;
-  const ExactProduct product = TwoProduct(magnitude, kPowersOfTen[precision]);
-  if (!(product.high < 9e15)) return false;
-  double whole = SmallFloor(product.high);
-  double fraction = (product.high - whole) + product.low;  // within 2^-53 of the true one
-  if (fraction < 0.0) {
-    whole -= 1.0;
-    fraction += 1.0;
-  } else if (fraction >= 1.0) {
-    whole += 1.0;
-    fraction -= 1.0;
-  }
-  const double margin = product.high * 1e-16 + 1e-15;
+  const double y = magnitude * kPowersOfTen[precision];
+  if (!(y < 9e15)) return false;
+  const double whole = SmallFloor(y);
+  const double fraction = y - whole;
+  const double margin = y * 2.5e-16;
   if (!(std::fabs(fraction - 0.5) > margin)) return false;
   scaled = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1u : 0u);
   return true;
 }
 
 // The largest double has 309 integer digits; a sign, the point and 15 decimals come on top.
-constexpr int kLongestText = 1 + 309 + 1 + 15;
+static_assert(kLongestFixedText == 1 + 309 + 1 + 15, "room for the longest text");
 
 void AppendPadded(std::string& out, const char* text, std::size_t length, int width,
                   bool leftJustify) {
@@ -271,33 +259,6 @@ void AppendPadded(std::string& out, const char* text, std::size_t length, int wi
   if (!leftJustify && padding > 0) out.append(padding, ' ');
   out.append(text, length);
   if (leftJustify && padding > 0) out.append(padding, ' ');
-}
-
-// `count` digits of `value` (zeros in front where it has fewer), written before `end`.
-char* WriteDigitsBefore(char* end, std::uint64_t value, int count) {
-  for (; count >= 2; count -= 2) {
-    end -= 2;
-    WriteTwoDigits(end, static_cast<std::uint32_t>(value % 100));
-    value /= 100;
-  }
-  if (count == 1) *--end = static_cast<char>('0' + value % 10);
-  return end;
-}
-
-// All digits of `value`, at least one, written before `end`.
-char* WriteIntegerBefore(char* end, std::uint64_t value) {
-  while (value >= 100) {
-    end -= 2;
-    WriteTwoDigits(end, static_cast<std::uint32_t>(value % 100));
-    value /= 100;
-  }
-  if (value >= 10) {
-    end -= 2;
-    WriteTwoDigits(end, static_cast<std::uint32_t>(value));
-  } else {
-    *--end = static_cast<char>('0' + value);
-  }
-  return end;
 }
 
 constexpr std::uint64_t kIntegerPowersOfTen[] = {1u,
@@ -315,27 +276,41 @@ constexpr std::uint64_t kIntegerPowersOfTen[] = {1u,
                                                  1000000000000u,
                                                  10000000000000u,
                                                  100000000000000u,
-                                                 1000000000000000u};
+                                                 1000000000000000u,
+                                                 10000000000000000u};
 
-// `scaled` / 10^precision with `precision` decimals.
-void AppendScaled(std::string& out, std::uint64_t scaled, bool negative, int precision, int width,
-                  bool leftJustify) {
-  char text[32];
-  char* const end = text + sizeof text;
+// `count` digits of `value` (zeros in front where it has fewer), written before `end`.
+char* WriteDigitsBefore(char* end, std::uint64_t value, int count) {
+  for (; count >= 2; count -= 2) {
+    end -= 2;
+    WriteTwoDigits(end, static_cast<std::uint32_t>(value % 100));
+    value /= 100;
+  }
+  if (count == 1) *--end = static_cast<char>('0' + value % 10);
+  return end;
+}
+
+// The number of digits of a value below 10^16, at least one.
+int DigitCount(std::uint64_t value) {
+  int count = 1;
+  while (count < 16 && value >= kIntegerPowersOfTen[count]) ++count;
+  return count;
+}
+
+// `scaled` / 10^precision with `precision` decimals, written at `to`.
+char* WriteScaled(char* to, std::uint64_t scaled, bool negative, int precision) {
   const std::uint64_t unit = kIntegerPowersOfTen[precision];
+  const std::uint64_t integerPart = scaled / unit;
+  const int integerDigits = DigitCount(integerPart);
+  if (negative) *to++ = '-';
+  char* const end = to + integerDigits + (precision > 0 ? precision + 1 : 0);
   char* cursor = end;
   if (precision > 0) {
     cursor = WriteDigitsBefore(cursor, scaled % unit, precision);
     *--cursor = '.';
   }
-  cursor = WriteIntegerBefore(cursor, scaled / unit);
-  if (negative) *--cursor = '-';
-  const auto length = static_cast<std::size_t>(end - cursor);
-  if (width <= 0) {
-    out.append(cursor, length);
-    return;
-  }
-  AppendPadded(out, cursor, length, width, leftJustify);
+  WriteDigitsBefore(cursor, integerPart, integerDigits);
+  return end;
 }
 
 // Rounds half up at `precision` decimals, on the digits as they are.
@@ -367,32 +342,25 @@ char* WriteDigitRange(char* to, const DecimalDigits& number, int from, int end) 
   return to;
 }
 
-// The text of the rounded digits, with its sign and padding, appended to `out`.
-void AppendDigits(std::string& out, const DecimalDigits& number, bool negative, int precision,
-                  int width, bool leftJustify) {
+// The text of the rounded digits, with its sign, written at `to`.
+char* WriteDigits(char* to, const DecimalDigits& number, bool negative, int precision) {
   const int integerDigits = number.pointPosition > 0 ? number.pointPosition : 1;
-  char text[kLongestText + 1];
-  char* cursor = text;
-  if (negative) *cursor++ = '-';
-  cursor = WriteDigitRange(cursor, number, number.pointPosition - integerDigits,
-                           number.pointPosition);
+  if (negative) *to++ = '-';
+  to = WriteDigitRange(to, number, number.pointPosition - integerDigits, number.pointPosition);
   if (precision > 0) {
-    *cursor++ = '.';
-    cursor = WriteDigitRange(cursor, number, number.pointPosition,
-                             number.pointPosition + precision);
+    *to++ = '.';
+    to = WriteDigitRange(to, number, number.pointPosition, number.pointPosition + precision);
   }
-  AppendPadded(out, text, static_cast<std::size_t>(cursor - text), width, leftJustify);
+  return to;
 }
 
-void AppendFixedWith(bool exactOnly, std::string& out, double value, int precision, int width,
-                     bool leftJustify) {
+char* WriteFixedWith(bool exactOnly, char* to, double value, int precision) {
   if (!std::isfinite(value)) value = 0.0;
   precision = ClampDigits(precision);
   const double magnitude = std::fabs(value);
   std::uint64_t scaled = 0;
   if (!exactOnly && ScaledInteger(magnitude, precision, scaled)) {
-    AppendScaled(out, scaled, std::signbit(value), precision, width, leftJustify);
-    return;
+    return WriteScaled(to, scaled, std::signbit(value), precision);
   }
   DecimalDigits number;
   if (magnitude != 0.0 &&
@@ -401,7 +369,14 @@ void AppendFixedWith(bool exactOnly, std::string& out, double value, int precisi
     number = SeventeenDigits(magnitude);
   }
   RoundAtDecimals(number, precision);
-  AppendDigits(out, number, std::signbit(value), precision, width, leftJustify);
+  return WriteDigits(to, number, std::signbit(value), precision);
+}
+
+void AppendFixedWith(bool exactOnly, std::string& out, double value, int precision, int width,
+                     bool leftJustify) {
+  char text[kLongestFixedText];
+  const char* const end = WriteFixedWith(exactOnly, text, value, precision);
+  AppendPadded(out, text, static_cast<std::size_t>(end - text), width, leftJustify);
 }
 
 }  // namespace
@@ -411,6 +386,10 @@ void AppendFixedWith(bool exactOnly, std::string& out, double value, int precisi
 // fault upstream; it prints as 0 rather than as a word the host cannot read.
 void AppendFixed(std::string& out, double value, int precision, int width, bool leftJustify) {
   AppendFixedWith(false, out, value, precision, width, leftJustify);
+}
+
+char* WriteFixed(char* to, double value, int precision) {
+  return WriteFixedWith(false, to, value, precision);
 }
 
 std::string FormatFixed(double value, int precision, int width, bool leftJustify) {

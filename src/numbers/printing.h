@@ -17,6 +17,14 @@ std::string FormatFixed(double value, int precision, int width = 0, bool leftJus
 void AppendFixed(std::string& out, double value, int precision, int width = 0,
                  bool leftJustify = false);
 
+// The longest text the rule makes without padding: the sign, 309 integer digits, the point and
+// 15 decimals.
+constexpr int kLongestFixedText = 326;
+
+// The same text without padding, written at `to` (room for kLongestFixedText), for callers that
+// build a line in place; returns the end of the text.
+char* WriteFixed(char* to, double value, int precision);
+
 // The same text computed from the double's full decimal expansion every time: the reference
 // the quicker path of the two functions above is tested against.
 std::string FormatFixedExact(double value, int precision, int width = 0,
