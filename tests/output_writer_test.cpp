@@ -138,6 +138,25 @@ TEST(OutputFile, WorkedExampleIsWrittenLineForLine) {
   EXPECT_TRUE(run.exchange.outputRows.empty());
 }
 
+// A table far larger than one piece of the output reaches the file whole: every row's lines,
+// then the same trailer as a table of one row.
+TEST(OutputFile, ALargeTableReachesTheFileWhole) {
+  auto linesFor = [](std::size_t rectangles) {
+    CWriterRun run;
+    run.rows.rows.assign(rectangles, ExampleRectangle());
+    run.rows.rows.push_back(Subtotal("0.33", "(0.33)"));
+    const Lines lines = run.Write();
+    EXPECT_TRUE(run.result.ok);
+    return std::make_pair(lines, run.files.files[kOutputFileName].size());
+  };
+  const Lines one = linesFor(1).first;
+  const std::size_t perRow = linesFor(2).first.size() - one.size();
+  const auto [many, bytes] = linesFor(5000);
+  EXPECT_GT(bytes, 4 * CTextLines::kPieceBytes);
+  ASSERT_EQ(many.size(), one.size() + 4999 * perRow);
+  EXPECT_EQ(Slice(many, many.size() - 5, 5), Slice(one, one.size() - 5, 5));
+}
+
 // ---- formula texts ---------------------------------------------------------------------------
 
 struct FormulaCase {

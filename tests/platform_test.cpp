@@ -62,6 +62,28 @@ TEST_F(DiskFiles, ReplaceWritesTheBytesAndLeavesNoTemporaryFile) {
   }
 }
 
+TEST_F(DiskFiles, PiecesArriveInOrderAndAFailingProducerLeavesTheOldFile) {
+  Put("jwc_temp.txt", "old\r\n");
+  CDiskFileSystem files(directory_.string());
+  const FileResult written =
+      files.ReplaceFileWith("jwc_temp.txt", FileDurability::kHandOver, [](IFileSink& sink) {
+        for (char piece = 'a'; piece <= 'e'; ++piece) sink.Write(std::string(100000, piece));
+      });
+  ASSERT_TRUE(written.ok);
+  const std::string bytes = Get("jwc_temp.txt");
+  ASSERT_EQ(bytes.size(), 500000u);
+  EXPECT_EQ(bytes.substr(199999, 2), "bc");
+
+  EXPECT_THROW(files.ReplaceFileWith("jwc_temp.txt", FileDurability::kHandOver,
+                                     [](IFileSink& sink) {
+                                       sink.Write("half");
+                                       throw std::bad_alloc();
+                                     }),
+               std::bad_alloc);
+  EXPECT_EQ(Get("jwc_temp.txt").size(), 500000u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1);
+}
+
 TEST_F(DiskFiles, AFailedReplaceLeavesTheTargetAndSaysWhy) {
   fs::create_directory(directory_ / "jwc_temp.txt");
   CDiskFileSystem files(directory_.string());

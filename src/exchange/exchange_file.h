@@ -67,7 +67,8 @@ class CExchangeFile {
   // The label of figure number `figureNumber` (1 for the run's first figure).
   std::string LabelText(std::int32_t figureNumber) const;
 
-  // The blocks of the output file.
+  // The lines of the output file, and its blocks.
+  void AppendOutputLines(CTextLines& lines, CQXDoc& document) const;
   void AppendMarkerBlock(CTextLines& lines, std::int32_t figureNumber,
                          std::size_t rowIndex, CQXDoc& document) const;
   void AppendTableLine(CTextLines& lines, std::size_t rowIndex,

@@ -38,13 +38,17 @@ FileResult CExchangeFile::WriteResult(CAreaRowList& areaRows, CQXDoc& document,
   return written;
 }
 
-// More than the lines of one row take with side lengths and raw values at their usual sizes.
-constexpr std::size_t kBytesPerRow = 640;
-constexpr std::size_t kFixedBytes = 4096;
-
+// The lines go to the file in pieces as they are made: a large output never stands whole in
+// memory.
 FileResult CExchangeFile::WriteOutputFile(CQXDoc& document, IFileSystem& files) {
-  CTextLines lines;
-  lines.Reserve(kFixedBytes + kBytesPerRow * outputRows.size());
+  return files.ReplaceFileWith(kOutputFileName, FileDurability::kHandOver, [&](IFileSink& sink) {
+    CTextLines lines(sink);
+    AppendOutputLines(lines, document);
+    lines.Finish();
+  });
+}
+
+void CExchangeFile::AppendOutputLines(CTextLines& lines, CQXDoc& document) const {
   lines.Add("ly" + SettingCode(document.Value(kOutputLayer), layer[0]));
   lines.Add("lc" + SettingCode(document.Value(kOutputColor), lineColor[0]));
   lines.Add("cn" + SettingCode(document.Value(kTextKind), textKind[0]));
@@ -69,7 +73,6 @@ FileResult CExchangeFile::WriteOutputFile(CQXDoc& document, IFileSystem& files) 
   lines.Add("lc" + lineColor[0]);
   lines.Add("cn" + textKind[0]);
   lines.Add("lt" + lineType[0]);
-  return WriteTextFile(files, kOutputFileName, lines, FileDurability::kHandOver);
 }
 
 }  // namespace qx

@@ -11,8 +11,8 @@ class CDiskFileSystem : public IFileSystem {
  public:
   explicit CDiskFileSystem(std::string directory = {});
   std::unique_ptr<ILineReader> OpenForReading(const std::string& name) override;
-  FileResult ReplaceFile(const std::string& name, const std::string& contents,
-                         FileDurability durability) override;
+  FileResult ReplaceFileWith(const std::string& name, FileDurability durability,
+                             const std::function<void(IFileSink&)>& produce) override;
 
  private:
   std::string PathOf(const std::string& name) const;

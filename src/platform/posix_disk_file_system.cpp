@@ -35,7 +35,7 @@ class CFileLineReader : public CChunkLineReader {
 };
 
 // Writes everything or reports why not; short writes are retried.
-bool WriteAll(int descriptor, const std::string& contents, int& error) {
+bool WriteAll(int descriptor, std::string_view contents, int& error) {
   const char* data = contents.data();
   std::size_t left = contents.size();
   while (left > 0) {
@@ -50,6 +50,20 @@ bool WriteAll(int descriptor, const std::string& contents, int& error) {
   }
   return true;
 }
+
+// The bytes go straight to the temporary file; after the first failure nothing more is tried.
+class CDescriptorSink : public IFileSink {
+ public:
+  explicit CDescriptorSink(int descriptor) : descriptor_(descriptor) {}
+  void Write(std::string_view bytes) override {
+    if (error_ == 0 && !WriteAll(descriptor_, bytes, error_) && error_ == 0) error_ = EIO;
+  }
+  int Error() const { return error_; }
+
+ private:
+  int descriptor_;
+  int error_ = 0;
+};
 
 }  // namespace
 
@@ -73,8 +87,8 @@ std::unique_ptr<ILineReader> CDiskFileSystem::OpenForReading(const std::string& 
 // The new contents go to a temporary file beside the target (and reach the disk where they must)
 // and only then take the target's name, so the host or the next run never finds a half-written
 // file.
-FileResult CDiskFileSystem::ReplaceFile(const std::string& name, const std::string& contents,
-                                        FileDurability durability) {
+FileResult CDiskFileSystem::ReplaceFileWith(const std::string& name, FileDurability durability,
+                                            const std::function<void(IFileSink&)>& produce) {
   const std::string path = PathOf(name);
   struct stat info {};
   if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
@@ -87,8 +101,16 @@ FileResult CDiskFileSystem::ReplaceFile(const std::string& name, const std::stri
   if (descriptor < 0) return FileResult::Failure(ErrnoText(errno));
   temporary = pattern.data();
 
-  int error = 0;
-  bool ok = WriteAll(descriptor, contents, error);
+  CDescriptorSink sink(descriptor);
+  try {
+    produce(sink);
+  } catch (...) {
+    ::close(descriptor);
+    ::unlink(temporary.c_str());
+    throw;
+  }
+  int error = sink.Error();
+  bool ok = error == 0;
   if (ok && durability == FileDurability::kOnDisk && ::fsync(descriptor) != 0) {
     error = errno;
     ok = false;

@@ -40,7 +40,7 @@ bool RefusesReplacement(const std::wstring& path) {
 }
 
 // Writes everything or reports why not; short writes are retried.
-bool WriteAll(HANDLE file, const std::string& contents, DWORD& error) {
+bool WriteAll(HANDLE file, std::string_view contents, DWORD& error) {
   const char* data = contents.data();
   std::size_t left = contents.size();
   while (left > 0) {
@@ -55,6 +55,20 @@ bool WriteAll(HANDLE file, const std::string& contents, DWORD& error) {
   }
   return true;
 }
+
+// The bytes go straight to the temporary file; after the first failure nothing more is tried.
+class CHandleSink : public IFileSink {
+ public:
+  explicit CHandleSink(HANDLE file) : file_(file) {}
+  void Write(std::string_view bytes) override {
+    if (error_ == 0 && !WriteAll(file_, bytes, error_) && error_ == 0) error_ = ERROR_WRITE_FAULT;
+  }
+  DWORD Error() const { return error_; }
+
+ private:
+  HANDLE file_;
+  DWORD error_ = 0;
+};
 
 // A new file beside the target that no other run uses: the name, the process and a counter.
 HANDLE CreateTemporaryBeside(const std::wstring& target, std::wstring& temporary, DWORD& error) {
@@ -99,8 +113,8 @@ std::unique_ptr<ILineReader> CDiskFileSystem::OpenForReading(const std::string& 
 // The new contents go to a temporary file beside the target (and reach the disk where they must)
 // and only then take the target's name, so the host or the next run never finds a half-written
 // file.
-FileResult CDiskFileSystem::ReplaceFile(const std::string& name, const std::string& contents,
-                                        FileDurability durability) {
+FileResult CDiskFileSystem::ReplaceFileWith(const std::string& name, FileDurability durability,
+                                            const std::function<void(IFileSink&)>& produce) {
   std::wstring path;
   if (!Cp932NameToWide(PathOf(name), path)) return FileResult::Failure(kInvalidNameReason);
   // Checked before anything is written: a rename is not refused by every file system.
@@ -112,7 +126,16 @@ FileResult CDiskFileSystem::ReplaceFile(const std::string& name, const std::stri
   if (file == INVALID_HANDLE_VALUE) return FileResult::Failure(SystemErrorText(error));
 
   const bool onDisk = durability == FileDurability::kOnDisk;
-  bool ok = WriteAll(file, contents, error);
+  CHandleSink sink(file);
+  try {
+    produce(sink);
+  } catch (...) {
+    ::CloseHandle(file);
+    ::DeleteFileW(temporary.c_str());
+    throw;
+  }
+  error = sink.Error();
+  bool ok = error == 0;
   if (ok && onDisk && !::FlushFileBuffers(file)) {
     error = ::GetLastError();
     ok = false;

@@ -42,11 +42,18 @@ std::unique_ptr<ILineReader> CMemoryFileSystem::OpenForReading(const std::string
   return std::make_unique<CMemoryLineReader>(file->second, failAfter);
 }
 
-FileResult CMemoryFileSystem::ReplaceFile(const std::string& name, const std::string& contents,
-                                          FileDurability durability) {
+// The new contents are produced in full, as on disk, and only then refused or kept.
+FileResult CMemoryFileSystem::ReplaceFileWith(const std::string& name, FileDurability durability,
+                                              const std::function<void(IFileSink&)>& produce) {
+  class CStringSink : public IFileSink {
+   public:
+    void Write(std::string_view bytes) override { contents.append(bytes); }
+    std::string contents;
+  } sink;
+  produce(sink);
   const auto failure = failWrites.find(name);
   if (failure != failWrites.end()) return FileResult::Failure(failure->second);
-  files[name] = contents;
+  files[name] = std::move(sink.contents);
   durabilities[name] = durability;
   writeLog.push_back(name);
   return FileResult::Success();

@@ -15,8 +15,8 @@ namespace qx::test {
 class CMemoryFileSystem : public IFileSystem {
  public:
   std::unique_ptr<ILineReader> OpenForReading(const std::string& name) override;
-  FileResult ReplaceFile(const std::string& name, const std::string& contents,
-                         FileDurability durability) override;
+  FileResult ReplaceFileWith(const std::string& name, FileDurability durability,
+                             const std::function<void(IFileSink&)>& produce) override;
 
   bool Has(const std::string& name) const { return files.count(name) != 0; }
 
