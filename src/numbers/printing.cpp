@@ -261,56 +261,55 @@ void AppendPadded(std::string& out, const char* text, std::size_t length, int wi
   if (leftJustify && padding > 0) out.append(padding, ' ');
 }
 
-constexpr std::uint64_t kIntegerPowersOfTen[] = {1u,
-                                                 10u,
-                                                 100u,
-                                                 1000u,
-                                                 10000u,
-                                                 100000u,
-                                                 1000000u,
-                                                 10000000u,
-                                                 100000000u,
-                                                 1000000000u,
-                                                 10000000000u,
-                                                 100000000000u,
-                                                 1000000000000u,
-                                                 10000000000000u,
-                                                 100000000000000u,
-                                                 1000000000000000u,
-                                                 10000000000000000u};
 
-// `count` digits of `value` (zeros in front where it has fewer), written before `end`.
-char* WriteDigitsBefore(char* end, std::uint64_t value, int count) {
-  for (; count >= 2; count -= 2) {
+// The digits of `value` (below 10^16, at least one digit) right-aligned before `end`, eight
+// at a time in 32-bit arithmetic; returns where they begin.
+char* WriteIntegerBefore(char* end, std::uint64_t value) {
+  constexpr std::uint64_t kEightDigits = 100000000;
+  if (value >= kEightDigits) {
+    end -= 8;
+    WriteEightDigits(end, static_cast<std::uint32_t>(value % kEightDigits));
+    value /= kEightDigits;
+  }
+  auto rest = static_cast<std::uint32_t>(value);
+  while (rest >= 100) {
     end -= 2;
-    WriteTwoDigits(end, static_cast<std::uint32_t>(value % 100));
-    value /= 100;
+    WriteTwoDigits(end, rest % 100);
+    rest /= 100;
   }
-  if (count == 1) *--end = static_cast<char>('0' + value % 10);
+  if (rest >= 10) {
+    end -= 2;
+    WriteTwoDigits(end, rest);
+  } else {
+    *--end = static_cast<char>('0' + rest);
+  }
   return end;
 }
 
-// The number of digits of a value below 10^16, at least one.
-int DigitCount(std::uint64_t value) {
-  int count = 1;
-  while (count < 16 && value >= kIntegerPowersOfTen[count]) ++count;
-  return count;
-}
-
-// `scaled` / 10^precision with `precision` decimals, written at `to`.
+// `scaled` / 10^precision with `precision` decimals, written at `to`: the integer's digits with
+// the point put in, and zeros in front where the number is below one.  The pieces are moved
+// sixteen bytes at a time, which the caller's room for the longest text allows (this text has
+// at most 33 characters); bytes beyond the text are left as scratch.
 char* WriteScaled(char* to, std::uint64_t scaled, bool negative, int precision) {
-  const std::uint64_t unit = kIntegerPowersOfTen[precision];
-  const std::uint64_t integerPart = scaled / unit;
-  const int integerDigits = DigitCount(integerPart);
+  constexpr std::size_t kMove = 16;
+  char digits[24 + kMove];
+  char* const digitsEnd = digits + 24;
+  const char* const first = WriteIntegerBefore(digitsEnd, scaled);
+  const auto count = static_cast<int>(digitsEnd - first);
   if (negative) *to++ = '-';
-  char* const end = to + integerDigits + (precision > 0 ? precision + 1 : 0);
-  char* cursor = end;
-  if (precision > 0) {
-    cursor = WriteDigitsBefore(cursor, scaled % unit, precision);
-    *--cursor = '.';
+  const int integerDigits = count > precision ? count - precision : 0;
+  if (integerDigits == 0) {
+    *to++ = '0';
+  } else {
+    std::memcpy(to, first, kMove);
+    to += integerDigits;
   }
-  WriteDigitsBefore(cursor, integerPart, integerDigits);
-  return end;
+  if (precision == 0) return to;
+  *to++ = '.';
+  std::memset(to, '0', kMove);
+  to += precision - (count - integerDigits);
+  std::memcpy(to, first + integerDigits, kMove);
+  return to + (count - integerDigits);
 }
 
 // Rounds half up at `precision` decimals, on the digits as they are.
