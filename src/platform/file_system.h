@@ -66,6 +66,8 @@ std::string WriteFailureMessage(const std::string& name, const std::string& reas
 // The bytes of a text file with CR LF after every line, as QX writes all its files.
 std::string JoinCrLf(const std::vector<std::string>& lines);
 
+constexpr std::string_view kLineEnd = "\r\n";
+
 // The bytes of a text file, built line by line with CR LF after every line, in one buffer: a
 // large output costs its own size and not a string per line besides.  Given a sink, the lines
 // go to it in pieces of about kPieceBytes instead, so that a large output never stands whole
@@ -86,8 +88,10 @@ class CTextLines {
   void Reserve(std::size_t bytes) { contents_.reserve(bytes); }
   // For a line built in place: its text is appended to Open(), then End() closes it.
   std::string& Open() { return contents_; }
-  void End() {
-    contents_ += "\r\n";
+  void End() { AddEnded(kLineEnd); }
+  // Bytes that end with their own CR LF: a line built whole elsewhere.
+  void AddEnded(std::string_view bytes) {
+    contents_ += bytes;
     if (sink_ != nullptr && contents_.size() >= kPieceBytes) Finish();
   }
   void Finish() {
