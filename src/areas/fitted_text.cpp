@@ -7,13 +7,26 @@
 
 namespace qx {
 
-std::string FittedText(double value, std::int64_t digits, bool leftJustify) {
+namespace {
+
+void AppendFitted(std::string& text, double value, std::int64_t digits, bool leftJustify) {
   const int precision = static_cast<int>(std::clamp<std::int64_t>(digits, 0, kMaxDigits));
-  return FormatFixed(value, precision, IntegerWidth(value) + precision + 1, leftJustify);
+  AppendFixed(text, value, precision, IntegerWidth(value) + precision + 1, leftJustify);
+}
+
+}  // namespace
+
+std::string FittedText(double value, std::int64_t digits, bool leftJustify) {
+  std::string text;
+  AppendFitted(text, value, digits, leftJustify);
+  return text;
 }
 
 std::string BracketedFittedText(double value, std::int64_t digits, bool leftJustify) {
-  return "(" + FittedText(value, digits, leftJustify) + ")";
+  std::string text = "(";
+  AppendFitted(text, value, digits, leftJustify);
+  text += ')';
+  return text;
 }
 
 }  // namespace qx

@@ -55,7 +55,12 @@ int IntegerWidth(double value) {
   if (!std::isfinite(value)) return 1;  // printed as 0
   const double integerPart = std::trunc(value);
   if (std::fabs(integerPart) < 2147483648.0) {
-    return static_cast<int>(IntToText(static_cast<std::int32_t>(integerPart)).size());
+    // The length of the 32-bit integer's text: its digits and a minus sign.
+    const auto whole = static_cast<std::int64_t>(integerPart);
+    std::int64_t magnitude = whole < 0 ? -whole : whole;
+    int width = whole < 0 ? 2 : 1;
+    for (; magnitude >= 10; magnitude /= 10) ++width;
+    return width;
   }
   // Beyond 32 bits the integer part is counted digit by digit; a double's integer part is exact
   // in fixed notation.
