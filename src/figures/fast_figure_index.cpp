@@ -15,6 +15,11 @@ bool Meet(double left, double bottom, double right, double top, double otherLeft
   return left <= otherRight && otherLeft <= right && bottom <= otherTop && otherBottom <= top;
 }
 
+bool InteriorsMeet(double left, double bottom, double right, double top, double otherLeft,
+                   double otherBottom, double otherRight, double otherTop) {
+  return left < otherRight && otherLeft < right && bottom < otherTop && otherBottom < top;
+}
+
 }  // namespace
 
 CFigureIndex::CFigureIndex(const CSegmentList& segments) : cells_(1, kEnd) {
@@ -107,10 +112,17 @@ bool CFigureIndex::RefusedBy(std::uint32_t figure, const CCorners& corners, cons
   if (visited_[figure] == query_) return false;
   visited_[figure] = query_;
   const CBox& other = boxes_[figure];
-  if (box.finite && other.finite &&
-      !Meet(box.left, box.bottom, box.right, box.top, other.left, other.bottom, other.right,
-            other.top)) {
-    return false;
+  if (box.finite && other.finite) {
+    if (!Meet(box.left, box.bottom, box.right, box.top, other.left, other.bottom, other.right,
+              other.top)) {
+      return false;
+    }
+    // Boxes that only touch hold figures that share no interior (the overlap rule's own first
+    // test), so only the same corners can refuse the chain.
+    if (!InteriorsMeet(box.left, box.bottom, box.right, box.top, other.left, other.bottom,
+                       other.right, other.top)) {
+      return allDivision && SameCorners(corners, figures_[figure]);
+    }
   }
   if (allDivision && SameCorners(corners, figures_[figure])) return true;
   return FiguresOverlap(corners, figures_[figure]);
