@@ -57,7 +57,23 @@ class CFastPreparation {
     // only at things that never change, or its target has been superseded for good.  So the
     // index is filed anew with only the segments made in the first round, and each line asks
     // it for those made after its own first visit, besides the pairs it noted.
-    RefileMade();
+    //
+    // When the first round cut only solid segments along the axes (each of which gave way to
+    // its pieces) and joined nothing, that index can stay empty.  Proof: say line i cuts a
+    // piece j in the second round, j made after line i's first visit.  Take j's youngest
+    // ancestor A (itself a piece or a segment as read) that stood when that visit ended.  The
+    // pieces of an axis-parallel segment lie within it on the same line, so A, too, reaches
+    // strictly across line i and passes the test of the other coordinate.  Line i visited A
+    // then (every segment that crossed it was a candidate or was appended during the visit),
+    // A shared no end with it (it reaches strictly across) and was not superseded (it was cut
+    // later still), so line i cut A, and A, solid, was superseded for good: it could not have
+    // been cut again to make j's line of descent.  The pairs noted for revisits, the
+    // irregular segments and the segments sharing an end with the line are visited as before.
+    if (onlySolidCut_) {
+      crossing_.Unfile();
+    } else {
+      RefileMade();
+    }
     for (std::size_t i = 0; i < f_.divisionLines.size(); ++i) CutAt(i, doneAt_[i], false);
     MarkDuplicates();
     RemoveSuperseded();
@@ -160,6 +176,7 @@ class CFastPreparation {
     joined.p2 = line.p2;
     if (target.kind == kSolid) f_.segments[j].mark = kSuperseded;
     if (AlreadyBuilt(joined)) return;
+    onlySolidCut_ = false;
     Append(joined);
     f_.divisionLines.push_back(joined);
   }
@@ -243,9 +260,10 @@ class CFastPreparation {
   void AppendPieces(std::size_t j, CSegment a, CSegment b) {
     a.mark = kPiece;
     b.mark = kPiece;
-    if (f_.segments[j].kind == kSolid && f_.segments[j].mark != kJoined) {
-      f_.segments[j].mark = kSuperseded;
-    }
+    const CSegment& target = f_.segments[j];
+    const bool givesWay = target.kind == kSolid && target.mark != kJoined;
+    if (!givesWay || target.direction == kOblique) onlySolidCut_ = false;
+    if (givesWay) f_.segments[j].mark = kSuperseded;
     Append(a);
     Append(b);
   }
@@ -290,6 +308,8 @@ class CFastPreparation {
   std::vector<std::uint32_t> revisit_;       // the pairs the second round must see again,
   std::vector<std::uint32_t> revisitStart_;  // line by line
   CIndexTable built_;  // the joined segments made so far, by their ends
+  // Whether every cut so far was of a solid axis-parallel segment and nothing was joined.
+  bool onlySolidCut_ = true;
   std::vector<CEndsKey> builtEnds_;
 };
 
