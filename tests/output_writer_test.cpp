@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "app/qx_app.h"
 #include "exchange/exchange_file.h"
+#include "exchange/output_lines.h"
+#include "numbers/printing.h"
 #include "platform/file_system.h"
 #include "support/fakes.h"
 #include "support/worked_example.h"
@@ -155,6 +159,26 @@ TEST(OutputFile, ALargeTableReachesTheFileWhole) {
   EXPECT_GT(bytes, 4 * CTextLines::kPieceBytes);
   ASSERT_EQ(many.size(), one.size() + 4999 * perRow);
   EXPECT_EQ(Slice(many, many.size() - 5, 5), Slice(one, one.size() - 5, 5));
+}
+
+// Coordinates printed again come from the lines' memory of recent texts: each must still be the
+// text of its own value, whatever shares its place there (signed zeros, neighbours, others).
+TEST(OutputLines, RepeatedCoordinatesKeepTheirOwnTexts) {
+  std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1e300, -4912.5, 29998500.0};
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> spread(-1e7, 1e7);
+  for (int index = 0; index < 300; ++index) values.push_back(spread(random));
+  values.push_back(std::nextafter(0.5, 1.0));
+  COutputLines lines;
+  std::string expected;
+  for (int pass = 0; pass < 3; ++pass) {
+    for (std::size_t index = 0; index < values.size(); ++index) {
+      const double x = values[index], y = values[(index * 7 + pass) % values.size()];
+      AddCircleLine(lines, x, y, 150.0);
+      expected += "ci " + FormatFixed(x, 6) + " " + FormatFixed(y, 6) + " 150.000000\r\n";
+    }
+  }
+  EXPECT_EQ(lines.Text().Contents(), expected);
 }
 
 // ---- formula texts ---------------------------------------------------------------------------

@@ -20,7 +20,7 @@ const char kMessageMiddle[] = " \x83\x8c\x83\x43\x83\x84\x82\xc9\x81\x40";
 const char kMessageEnd[] = " \x96\x7b\x97\x4c\x82\xe8\x82\xdc\x82\xb7\xa1";
 
 // Reader coordinates are host units divided by 1000; the circle sits at the midpoint.
-void AddMidpointCircle(CTextLines& lines, const CSegment& segment, double radius) {
+void AddMidpointCircle(COutputLines& lines, const CSegment& segment, double radius) {
   AddCircleLine(lines, (segment.p2.x + segment.p1.x) * 500, (segment.p2.y + segment.p1.y) * 500,
                 radius);
 }
@@ -35,7 +35,7 @@ FileResult CExchangeFile::WriteErrorReport(int layerIndex, int count, const CSha
   // The user reads the message before the host's file changes.
   messages.ShowError(kUnprocessableMessage);
 
-  CTextLines lines;
+  COutputLines lines;
   lines.Add(kMessageStart + code + kMessageMiddle + IntToText(count) + kMessageEnd);
   lines.Add("ly" + code);
   lines.Add("lc" + lineColor[0]);
@@ -53,7 +53,7 @@ FileResult CExchangeFile::WriteErrorReport(int layerIndex, int count, const CSha
   for (const CSegment& segment : finder.uncoveredSegments) {
     AddMidpointCircle(lines, segment, radius);
   }
-  return WriteTextFile(files, kOutputFileName, lines, FileDurability::kHandOver);
+  return WriteTextFile(files, kOutputFileName, lines.Text(), FileDurability::kHandOver);
 }
 
 }  // namespace qx

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "areas/area_row.h"
+#include "exchange/output_lines.h"
 #include "figures/segment.h"
 #include "figures/shape_finder.h"
 #include "platform/file_system.h"
@@ -68,15 +69,15 @@ class CExchangeFile {
   std::string LabelText(std::int32_t figureNumber) const;
 
   // The lines of the output file, and its blocks.
-  void AppendOutputLines(CTextLines& lines, CQXDoc& document) const;
-  void AppendMarkerBlock(CTextLines& lines, std::int32_t figureNumber,
+  void AppendOutputLines(COutputLines& lines, CQXDoc& document) const;
+  void AppendMarkerBlock(COutputLines& lines, std::int32_t figureNumber,
                          std::size_t rowIndex, CQXDoc& document) const;
-  void AppendTableLine(CTextLines& lines, std::size_t rowIndex,
+  void AppendTableLine(COutputLines& lines, std::size_t rowIndex,
                        const CQXDoc& document) const;
-  void AppendSubtotalBlock(CTextLines& lines, std::size_t rowIndex,
+  void AppendSubtotalBlock(COutputLines& lines, std::size_t rowIndex,
                            const CQXDoc& document) const;
-  void AppendTableFrame(CTextLines& lines, const CQXDoc& document) const;
-  void AppendSideLengthBlock(CTextLines& lines, const CAreaRow& row,
+  void AppendTableFrame(COutputLines& lines, const CQXDoc& document) const;
+  void AppendSideLengthBlock(COutputLines& lines, const CAreaRow& row,
                              CQXDoc& document) const;
 
   std::int32_t labelStart = -2;

@@ -11,7 +11,7 @@ namespace qx {
 
 // The label with its circle at the figure and again in the table's first column; the stored
 // label option then names the label the next figure would get, for a later "/T" run.
-void CExchangeFile::AppendMarkerBlock(CTextLines& lines, std::int32_t figureNumber,
+void CExchangeFile::AppendMarkerBlock(COutputLines& lines, std::int32_t figureNumber,
                                       std::size_t rowIndex, CQXDoc& document) const {
   const CAreaRow& row = outputRows[rowIndex];
   const double radius = document.Value(kMarkerSize) * halfTextHeight * 0.01;

@@ -1,6 +1,7 @@
 #include "exchange/output_lines.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "numbers/conversions.h"
 #include "numbers/printing.h"
@@ -14,8 +15,9 @@ constexpr int kCoordinateDecimals = 6;
 // one piece, line end included: the output has millions of them.
 class CLineBuffer {
  public:
+  explicit CLineBuffer(COutputLines& lines) : lines_(lines) {}
   CLineBuffer& Number(double value) {
-    end_ = WriteFixed(end_, value, kCoordinateDecimals);
+    end_ = lines_.WriteCoordinate(end_, value);
     return *this;
   }
   // The short words of this file: at most a few characters.
@@ -34,11 +36,12 @@ class CLineBuffer {
   // and a text of usual length.
   char text_[4 * kLongestFixedText + 288];
   char* end_ = text_;
+  COutputLines& lines_;
 };
 
-void AddTextLine(CTextLines& lines, double x, double y, std::string_view direction,
+void AddTextLine(COutputLines& lines, double x, double y, std::string_view direction,
                  std::string_view text) {
-  CLineBuffer buffer;
+  CLineBuffer buffer(lines);
   buffer.Word("ch ").Number(x).Word(" ").Number(y).Word(direction);
   if (buffer.Fits(text.size())) {
     lines.AddEnded(buffer.Word(text).Word(kLineEnd).Text());
@@ -52,27 +55,46 @@ void AddTextLine(CTextLines& lines, double x, double y, std::string_view directi
 
 }  // namespace
 
+char* COutputLines::WriteCoordinate(char* to, double value) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  CRemembered& slot =
+      remembered_[((bits ^ (bits >> 31)) * 0x9E3779B97F4A7C15ull) >> (64 - kRememberedBits)];
+  if (slot.length != 0 && slot.bits == bits) {
+    std::memcpy(to, slot.text, sizeof slot.text);
+    return to + slot.length;
+  }
+  char* const end = WriteFixed(to, value, kCoordinateDecimals);
+  const auto length = static_cast<std::size_t>(end - to);
+  if (length <= sizeof slot.text) {
+    slot.bits = bits;
+    slot.length = static_cast<std::uint8_t>(length);
+    std::memcpy(slot.text, to, length);
+  }
+  return end;
+}
+
 std::string SettingCode(std::int32_t setting, const std::string& inputValue) {
   const std::string code = IntToCodeText(setting);
   return code == "Jww" ? inputValue : code;
 }
 
-void AddHorizontalTextLine(CTextLines& lines, double x, double y, std::string_view text) {
+void AddHorizontalTextLine(COutputLines& lines, double x, double y, std::string_view text) {
   AddTextLine(lines, x, y, " 100 0 \"", text);
 }
 
-void AddVerticalTextLine(CTextLines& lines, double x, double y, std::string_view text) {
+void AddVerticalTextLine(COutputLines& lines, double x, double y, std::string_view text) {
   AddTextLine(lines, x, y, " 0 100 \"", text);
 }
 
-void AddCircleLine(CTextLines& lines, double x, double y, double radius) {
-  CLineBuffer buffer;
+void AddCircleLine(COutputLines& lines, double x, double y, double radius) {
+  CLineBuffer buffer(lines);
   buffer.Word("ci ").Number(x).Word(" ").Number(y).Word(" ").Number(radius).Word(kLineEnd);
   lines.AddEnded(buffer.Text());
 }
 
-void AddSegmentLine(CTextLines& lines, double x1, double y1, double x2, double y2) {
-  CLineBuffer buffer;
+void AddSegmentLine(COutputLines& lines, double x1, double y1, double x2, double y2) {
+  CLineBuffer buffer(lines);
   buffer.Number(x1).Word(" ").Number(y1).Word(" ").Number(x2).Word(" ").Number(y2).Word(kLineEnd);
   lines.AddEnded(buffer.Text());
 }

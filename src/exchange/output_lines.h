@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "numbers/printing.h"
 #include "platform/file_system.h"
 
 namespace qx {
@@ -22,10 +23,41 @@ constexpr char kFarSideColour[] = "cc7";
 // input file was written with.
 std::string SettingCode(std::int32_t setting, const std::string& inputValue);
 
+// The lines of an output file, with the texts of the coordinates printed last: a table repeats
+// its column positions, row positions and circle sizes on every row, and a repeated number is
+// copied instead of printed again.
+class COutputLines {
+ public:
+  COutputLines() = default;
+  explicit COutputLines(IFileSink& sink) : lines_(sink) {}
+
+  void Add(std::string_view line) { lines_.Add(line); }
+  void AddEnded(std::string_view bytes) { lines_.AddEnded(bytes); }
+  std::string& Open() { return lines_.Open(); }
+  void End() { lines_.End(); }
+  void Finish() { lines_.Finish(); }
+  const CTextLines& Text() const { return lines_; }
+
+  // The coordinate text of `value` written at `to` (room for kLongestFixedText); its end.
+  char* WriteCoordinate(char* to, double value);
+
+ private:
+  struct CRemembered {
+    std::uint64_t bits = 0;
+    std::uint8_t length = 0;  // 0: nothing remembered here
+    char text[31] = {};
+  };
+  static constexpr int kRememberedBits = 6;
+  static constexpr std::size_t kRemembered = std::size_t{1} << kRememberedBits;
+
+  CTextLines lines_;
+  CRemembered remembered_[kRemembered];
+};
+
 // Each line is built in place at the end of `lines`.
-void AddHorizontalTextLine(CTextLines& lines, double x, double y, std::string_view text);
-void AddVerticalTextLine(CTextLines& lines, double x, double y, std::string_view text);
-void AddCircleLine(CTextLines& lines, double x, double y, double radius);
-void AddSegmentLine(CTextLines& lines, double x1, double y1, double x2, double y2);
+void AddHorizontalTextLine(COutputLines& lines, double x, double y, std::string_view text);
+void AddVerticalTextLine(COutputLines& lines, double x, double y, std::string_view text);
+void AddCircleLine(COutputLines& lines, double x, double y, double radius);
+void AddSegmentLine(COutputLines& lines, double x1, double y1, double x2, double y2);
 
 }  // namespace qx

@@ -42,13 +42,13 @@ FileResult CExchangeFile::WriteResult(CAreaRowList& areaRows, CQXDoc& document,
 // memory.
 FileResult CExchangeFile::WriteOutputFile(CQXDoc& document, IFileSystem& files) {
   return files.ReplaceFileWith(kOutputFileName, FileDurability::kHandOver, [&](IFileSink& sink) {
-    CTextLines lines(sink);
+    COutputLines lines(sink);
     AppendOutputLines(lines, document);
     lines.Finish();
   });
 }
 
-void CExchangeFile::AppendOutputLines(CTextLines& lines, CQXDoc& document) const {
+void CExchangeFile::AppendOutputLines(COutputLines& lines, CQXDoc& document) const {
   lines.Add("ly" + SettingCode(document.Value(kOutputLayer), layer[0]));
   lines.Add("lc" + SettingCode(document.Value(kOutputColor), lineColor[0]));
   lines.Add("cn" + SettingCode(document.Value(kTextKind), textKind[0]));

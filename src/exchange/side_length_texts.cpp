@@ -23,7 +23,7 @@ std::int32_t SideOffset(std::int32_t scale, std::int32_t offsetSetting, std::int
 
 // A positive offset pushes a text towards the figure's inside: up or left for the sides below
 // or right of the centre (sign +1), down or right for the others.
-void AppendSideText(CTextLines& lines, const CAreaRow& row, std::size_t side,
+void AppendSideText(COutputLines& lines, const CAreaRow& row, std::size_t side,
                     std::int32_t offset) {
   if (row.codes[side] == kHorizontalSide) {
     AddHorizontalTextLine(lines, row.markX[side], row.markY[side] + offset, row.lengthXText);
@@ -38,7 +38,7 @@ struct CSideSettings {
   bool onlyNearSides = false;
 };
 
-void AppendRectangleSides(CTextLines& lines, const CAreaRow& row,
+void AppendRectangleSides(COutputLines& lines, const CAreaRow& row,
                           const CSideSettings& settings) {
   for (std::size_t side = 1; side <= kRectangleSides; ++side) {
     const bool near = row.markX[side] >= row.centreX && row.markY[side] <= row.centreY;
@@ -49,7 +49,7 @@ void AppendRectangleSides(CTextLines& lines, const CAreaRow& row,
 }
 
 // Only the legs are labelled; the setting that leaves out far sides is for rectangles.
-void AppendTriangleSides(CTextLines& lines, const CAreaRow& row,
+void AppendTriangleSides(COutputLines& lines, const CAreaRow& row,
                          const CSideSettings& settings) {
   for (std::size_t side = 1; side <= kTriangleSides; ++side) {
     bool near = false;
@@ -67,7 +67,7 @@ void AppendTriangleSides(CTextLines& lines, const CAreaRow& row,
 
 }  // namespace
 
-void CExchangeFile::AppendSideLengthBlock(CTextLines& lines, const CAreaRow& row,
+void CExchangeFile::AppendSideLengthBlock(COutputLines& lines, const CAreaRow& row,
                                           CQXDoc& document) const {
   std::int32_t& sideTextKind = document.settingValues[kSideLengthTextKind];
   if (sideTextKind == 0) sideTextKind = document.Value(kTextKind);

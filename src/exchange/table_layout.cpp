@@ -77,7 +77,7 @@ void CExchangeFile::ComputeLayout(const CQXDoc& document) {
   rawSubtotalX = subtotalX + Steps(lengths.rawSubtotal + 3, step);
 }
 
-void CExchangeFile::AppendTableLine(CTextLines& lines, std::size_t rowIndex,
+void CExchangeFile::AppendTableLine(COutputLines& lines, std::size_t rowIndex,
                                     const CQXDoc& document) const {
   const CAreaRow& row = outputRows[rowIndex];
   const double y = FigureLineY(*this, rowIndex);
@@ -96,7 +96,7 @@ void CExchangeFile::AppendTableLine(CTextLines& lines, std::size_t rowIndex,
   lines.Add(kSolidLineType);
 }
 
-void CExchangeFile::AppendSubtotalBlock(CTextLines& lines, std::size_t rowIndex,
+void CExchangeFile::AppendSubtotalBlock(COutputLines& lines, std::size_t rowIndex,
                                         const CQXDoc& document) const {
   const CAreaRow& row = outputRows[rowIndex];
   const double y = SubtotalLineY(*this, rowIndex);
@@ -117,7 +117,7 @@ void CExchangeFile::AppendSubtotalBlock(CTextLines& lines, std::size_t rowIndex,
   AddSegmentLine(lines, subtotalEnd, rule, rawEnd, rule);
 }
 
-void CExchangeFile::AppendTableFrame(CTextLines& lines,
+void CExchangeFile::AppendTableFrame(COutputLines& lines,
                                      const CQXDoc& document) const {
   std::vector<double> columns = {originX, formulaX, productX, subtotalX};
   if (ShowsRawValues(document)) {
