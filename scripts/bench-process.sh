@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Whole-process timings of qx on generated plans: the median of repeated runs (hyperfine) and
+# Whole-process timings of qx on generated plans: the median of 30 or more runs (hyperfine) and
 # the peak memory of one run (/usr/bin/time -v), as a Markdown table on standard output.
 #
 #   scripts/bench-process.sh [BUILD_DIR] [QX_BINARY]
@@ -34,10 +34,11 @@ for entry in "${cases[@]}"; do
   "$make_plan" "$family" "$size" >"$dir/temp.txt"
   cp "$root/examples/plan/QX2d.ini" "$dir/QX2d.ini"
   lines=$(grep -c '^[0-9-]' "$dir/temp.txt")
-  # Each run starts from the same settings file, since a run writes it back.
-  hyperfine --warmup 2 --min-runs 10 --style none --export-json "$dir/times.json" \
-    --prepare "cp '$root/examples/plan/QX2d.ini' '$dir/QX2d.ini'" \
-    "cd '$dir' && '$qx'" >/dev/null
+  # Each run starts from the same settings file, since a run writes it back.  qx is started
+  # without a shell, whose own start would be part of every time, and often enough that the
+  # disk's moods (each run replaces the last run's output and flushes the settings) even out.
+  (cd "$dir" && hyperfine -N --warmup 3 --min-runs 30 --style none --export-json "$dir/times.json" \
+    --prepare "cp '$root/examples/plan/QX2d.ini' '$dir/QX2d.ini'" "$qx" >/dev/null)
   read -r median low high < <(python3 -c "
 import json, sys
 r = json.load(open('$dir/times.json'))['results'][0]
