@@ -10,16 +10,6 @@ namespace {
 constexpr std::int64_t kMostCellsPerFigure = 64;
 constexpr std::uint32_t kEnd = 0xFFFFFFFFu;
 
-bool Meet(double left, double bottom, double right, double top, double otherLeft,
-          double otherBottom, double otherRight, double otherTop) {
-  return left <= otherRight && otherLeft <= right && bottom <= otherTop && otherBottom <= top;
-}
-
-bool InteriorsMeet(double left, double bottom, double right, double top, double otherLeft,
-                   double otherBottom, double otherRight, double otherTop) {
-  return left < otherRight && otherLeft < right && bottom < otherTop && otherBottom < top;
-}
-
 }  // namespace
 
 CFigureIndex::CFigureIndex(const CSegmentList& segments) : cells_(1, kEnd) {
@@ -61,18 +51,6 @@ void CFigureIndex::Reserve(std::size_t figures) {
   nodes_.reserve(nodes_.size() + 4 * figures);  // a figure meets about four cells
 }
 
-CFigureIndex::CBox CFigureIndex::BoxOf(const CCorners& corners) {
-  CBox box{corners[0].x, corners[0].y, corners[0].x, corners[0].y, true};
-  for (const CDPoint& p : corners) {
-    box.finite = box.finite && std::isfinite(p.x) && std::isfinite(p.y);
-    box.left = std::min(box.left, p.x);
-    box.right = std::max(box.right, p.x);
-    box.bottom = std::min(box.bottom, p.y);
-    box.top = std::max(box.top, p.y);
-  }
-  return box;
-}
-
 // Cells outside the layer's extent are clamped to its border cells, which keeps every box in
 // the cells it meets or in border cells that the same clamping gives to any box beyond.
 std::int64_t CFigureIndex::Cell(double value, double origin, std::int64_t cells) const {
@@ -82,7 +60,7 @@ std::int64_t CFigureIndex::Cell(double value, double origin, std::int64_t cells)
   return static_cast<std::int64_t>(cell);
 }
 
-CFigureIndex::CCellRange CFigureIndex::CellsOf(const CBox& box) const {
+CFigureIndex::CCellRange CFigureIndex::CellsOf(const CFigureBox& box) const {
   return CCellRange{Cell(box.left, originX_, cellsX_), Cell(box.bottom, originY_, cellsY_),
                     Cell(box.right, originX_, cellsX_), Cell(box.top, originY_, cellsY_)};
 }
@@ -92,7 +70,7 @@ void CFigureIndex::Add(const CCorners& corners) {
   figures_.push_back(corners);
   boxes_.push_back(BoxOf(corners));
   visited_.push_back(0);
-  const CBox& box = boxes_.back();
+  const CFigureBox& box = boxes_.back();
   const CCellRange range = CellsOf(box);
   if (!box.finite || range.Count() > kMostCellsPerFigure) {
     large_.push_back(figure);
@@ -107,20 +85,16 @@ void CFigureIndex::Add(const CCorners& corners) {
   }
 }
 
-bool CFigureIndex::RefusedBy(std::uint32_t figure, const CCorners& corners, const CBox& box,
+bool CFigureIndex::RefusedBy(std::uint32_t figure, const CCorners& corners, const CFigureBox& box,
                              bool allDivision) {
   if (visited_[figure] == query_) return false;
   visited_[figure] = query_;
-  const CBox& other = boxes_[figure];
+  const CFigureBox& other = boxes_[figure];
   if (box.finite && other.finite) {
-    if (!Meet(box.left, box.bottom, box.right, box.top, other.left, other.bottom, other.right,
-              other.top)) {
-      return false;
-    }
+    if (!BoxesMeet(box, other)) return false;
     // Boxes that only touch hold figures that share no interior (the overlap rule's own first
     // test), so only the same corners can refuse the chain.
-    if (!InteriorsMeet(box.left, box.bottom, box.right, box.top, other.left, other.bottom,
-                       other.right, other.top)) {
+    if (!InteriorsMeet(box, other)) {
       return allDivision && SameCorners(corners, figures_[figure]);
     }
   }
@@ -133,7 +107,7 @@ bool CFigureIndex::Refuses(const CCorners& corners, bool allDivision) {
     std::fill(visited_.begin(), visited_.end(), 0);
     query_ = 1;
   }
-  const CBox box = BoxOf(corners);
+  const CFigureBox box = BoxOf(corners);
   for (std::uint32_t figure : large_) {
     if (RefusedBy(figure, corners, box, allDivision)) return true;
   }

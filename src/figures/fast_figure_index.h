@@ -28,24 +28,20 @@ class CFigureIndex {
   bool Refuses(const CCorners& corners, bool allDivision);
 
  private:
-  struct CBox {
-    double left, bottom, right, top;
-    bool finite;
-  };
   struct CCellRange {
     std::int64_t x0, y0, x1, y1;
     std::int64_t Count() const { return (x1 - x0 + 1) * (y1 - y0 + 1); }
   };
 
-  static CBox BoxOf(const CCorners& corners);
   std::int64_t Cell(double value, double origin, std::int64_t cells) const;
-  CCellRange CellsOf(const CBox& box) const;
-  bool RefusedBy(std::uint32_t figure, const CCorners& corners, const CBox& box, bool allDivision);
+  CCellRange CellsOf(const CFigureBox& box) const;
+  bool RefusedBy(std::uint32_t figure, const CCorners& corners, const CFigureBox& box,
+                 bool allDivision);
 
   double originX_ = 0.0, originY_ = 0.0, cellSize_ = 1.0;
   std::int64_t cellsX_ = 1, cellsY_ = 1;
   std::vector<CCorners> figures_;
-  std::vector<CBox> boxes_;
+  std::vector<CFigureBox> boxes_;
   std::vector<std::uint32_t> visited_;  // per figure: the query that last compared it
   std::uint32_t query_ = 0;
   std::vector<std::uint32_t> large_;  // figures over too many cells, compared with every chain

@@ -121,36 +121,34 @@ bool RefusedAmong(const CCorners& corners, const CSegmentList& recorded, std::si
   return false;
 }
 
-struct CBounds {
-  double left;
-  double bottom;
-  double right;
-  double top;
-  bool finite;
-};
-
-CBounds BoundsOf(const CCorners& corners) {
-  CBounds bounds{corners[0].x, corners[0].y, corners[0].x, corners[0].y, true};
-  for (const CDPoint& p : corners) {
-    bounds.finite = bounds.finite && std::isfinite(p.x) && std::isfinite(p.y);
-    bounds.left = std::min(bounds.left, p.x);
-    bounds.right = std::max(bounds.right, p.x);
-    bounds.bottom = std::min(bounds.bottom, p.y);
-    bounds.top = std::max(bounds.top, p.y);
-  }
-  return bounds;
-}
-
-// False only when the boxes' interiors are certainly apart; a corner that is not finite
-// decides nothing.
+// False only when the boxes' interiors are certainly apart.
 bool InteriorsOfBoxesMeet(const CCorners& a, const CCorners& b) {
   if (a.empty() || b.empty()) return true;
-  const CBounds p = BoundsOf(a), q = BoundsOf(b);
-  if (!p.finite || !q.finite) return true;
-  return !(p.right <= q.left || q.right <= p.left || p.top <= q.bottom || q.top <= p.bottom);
+  const CFigureBox p = BoxOf(a), q = BoxOf(b);
+  return !p.finite || !q.finite || InteriorsMeet(p, q);
 }
 
 }  // namespace
+
+CFigureBox BoxOf(const CCorners& corners) {
+  CFigureBox box{corners[0].x, corners[0].y, corners[0].x, corners[0].y, true};
+  for (const CDPoint& p : corners) {
+    box.finite = box.finite && std::isfinite(p.x) && std::isfinite(p.y);
+    box.left = std::min(box.left, p.x);
+    box.right = std::max(box.right, p.x);
+    box.bottom = std::min(box.bottom, p.y);
+    box.top = std::max(box.top, p.y);
+  }
+  return box;
+}
+
+bool BoxesMeet(const CFigureBox& a, const CFigureBox& b) {
+  return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
+}
+
+bool InteriorsMeet(const CFigureBox& a, const CFigureBox& b) {
+  return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
+}
 
 CCorners FigureCorners(const CSegmentList& edges, std::size_t first, std::size_t count) {
   CCorners corners;
