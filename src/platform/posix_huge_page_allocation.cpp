@@ -1,11 +1,11 @@
 // Large blocks of the qx program on transparent huge pages.
 //
 // A large drawing makes QX touch a few hundred megabytes once each: the segment lists, the
-// search's indexes, the area rows and the output text.  In small pages every 4 KiB of that costs
-// a page fault, which on the machines QX was measured on made up a fifth of a run's time.  Most
-// kernels hand out huge pages only where a program asks for them, so every block large enough to
-// hold one is marked before its first use.  Nothing else changes: the memory comes from malloc
-// and goes back to free, and where the kernel refuses the advice the block stays as it was.
+// search's indexes and the area rows.  In small pages every 4 KiB of that costs a page fault,
+// which on the machines QX was measured on made up a fifth of a run's time.  Most kernels hand
+// out huge pages only where a program asks for them, so every block of a megabyte or more is
+// given whole huge pages and marked before its first use.  The memory still comes from the C
+// allocator and goes back to it; where the kernel refuses the advice a block stays as it was.
 //
 // Only the qx program links this file (not the tests, not the sanitizer builds), because it
 // replaces the global allocation functions.
