@@ -83,9 +83,6 @@ class CTextLines {
     contents_ += line;
     End();
   }
-  // Room for `bytes` in one piece: a large output is then never copied while it grows, and
-  // room that stays unused costs address space only.
-  void Reserve(std::size_t bytes) { contents_.reserve(bytes); }
   // For a line built in place: its text is appended to Open(), then End() closes it.
   std::string& Open() { return contents_; }
   void End() { AddEnded(kLineEnd); }
