@@ -1,0 +1,18 @@
+#pragma once
+
+#include "figures/figure.h"
+#include "figures/segment.h"
+
+namespace qx {
+
+struct CFaceOptions {
+  // How far an end of a horizontal or vertical segment may stop short of a line, or run past
+  // it, and still be moved along its own direction to meet it; in reader units.
+  double gapTolerance = 0.01;
+};
+
+// Every inside face of the layer's line work is one figure, numbered in reading order.
+// `layerSegments` holds the layer's solid and division segments as read, in file order.
+CLayerRecognition RecognizeFaces(const CSegmentList& layerSegments, const CFaceOptions& options);
+
+}  // namespace qx

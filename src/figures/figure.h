@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "figures/segment.h"
+
+namespace qx {
+
+enum class FigureShape { kTriangle, kRectangle };
+
+// One figure as a recognition hands it to the tables.  Its sides are in chain order: each side
+// ends where the one before it begins (sides[k].p2 == sides[k - 1].p1, and sides[0].p2 is the
+// last side's p1), so the p2 ends are the corners.  Side k of the side-length texts is
+// sides[k - 1].
+struct CFigure {
+  FigureShape shape = FigureShape::kRectangle;
+  std::array<CSegment, 4> sides{};  // a triangle uses the first three
+
+  std::size_t SideCount() const { return shape == FigureShape::kTriangle ? 3 : 4; }
+};
+
+// Why a layer cannot be computed; the error report says which.
+enum class LayerProblem {
+  kNone,
+  kUnusedLines,       // solid lines that belong to no figure (chain recognition)
+  kOpenOutline,       // a solid line with a free end
+  kAmbiguousOutline,  // solid lines meet so that inside and outside cannot be told
+  kBadFace,           // an inside face is no rectangle or right triangle
+  kTooManyPieces,     // the chain recognition's preparation would outgrow its memory bound
+};
+
+// What a recognition makes of one layer: its figures in the order of their rows, or the problem
+// and the lines it concerns, as they were read, in the order the error report marks them.
+struct CLayerRecognition {
+  std::vector<CFigure> figures;
+  LayerProblem problem = LayerProblem::kNone;
+  CSegmentList markedLines;
+
+  bool Ok() const { return problem == LayerProblem::kNone; }
+};
+
+}  // namespace qx
