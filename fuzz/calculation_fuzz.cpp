@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "app/qx_app.h"
-#include "exchange/exchange_file.h"
+#include "drawing/drawing.h"
+#include "output/area_output.h"
 #include "fuzz_support.h"
 #include "settings/qx_doc.h"
 #include "support/fakes.h"

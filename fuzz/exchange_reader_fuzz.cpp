@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "exchange/exchange_file.h"
+#include "drawing/drawing.h"
 #include "fuzz_support.h"
 #include "support/fakes.h"
 
@@ -29,7 +29,7 @@ void CheckSegment(const CSegment& segment) {
   QX_FUZZ_REQUIRE(segment.mark == qx::kAsRead, "mark " + std::to_string(segment.mark));
 }
 
-void CheckHeader(const qx::CExchangeFile& file) {
+void CheckHeader(const qx::CDrawing& file) {
   QX_FUZZ_REQUIRE(std::isfinite(file.originX) && std::isfinite(file.originY), "origin");
   for (std::size_t k = 1; k <= 10; ++k) {
     QX_FUZZ_REQUIRE(std::isfinite(file.textWidth[k]) && std::isfinite(file.textHeight[k]) &&
@@ -44,15 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   qx::test::CMemoryFileSystem files;
   files.files[qx::kInputFileName] = std::string(reinterpret_cast<const char*>(data), size);
   qx::test::CRecordingMessageBox messages;
-  qx::CExchangeFile file;
-  const bool read = file.Read(files, messages);
+  qx::CDrawing file;
+  const bool read = qx::ReadDrawing(files, messages, file);
 
   QX_FUZZ_REQUIRE(read && messages.messages.empty(), "a file that exists reads without message");
-  QX_FUZZ_REQUIRE(file.layerSegments.size() == qx::kLayerEntries &&
-                      file.layerDivisionLines.size() == qx::kLayerEntries,
-                  "17 entries per list");
   CheckHeader(file);
-  for (std::size_t layer = 0; layer < qx::kLayerEntries; ++layer) {
+  for (std::size_t layer = 0; layer < qx::kWalkedLayers; ++layer) {
     std::size_t divisionLines = 0;
     for (const CSegment& segment : file.layerSegments[layer]) {
       CheckSegment(segment);

@@ -2,7 +2,7 @@
 // "temp.txt": the same figures in the same order and orientation, the same leftovers and count.
 #include <string>
 
-#include "exchange/exchange_file.h"
+#include "drawing/drawing.h"
 #include "figures/fast_figure_search.h"
 #include "support/straight_figure_search.h"
 #include "fuzz_support.h"
@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   qx::test::CMemoryFileSystem files;
   files.files[qx::kInputFileName] = std::string(reinterpret_cast<const char*>(data), size);
   qx::test::CRecordingMessageBox messages;
-  qx::CExchangeFile file;
-  file.Read(files, messages);
+  qx::CDrawing file;
+  qx::ReadDrawing(files, messages, file);
   for (std::size_t layer = 0; layer < 16; ++layer) {
     if (file.layerSegments[layer].size() > kMaxSegmentsPerLayer) return -1;
   }

@@ -121,7 +121,8 @@ wait_for_exit() {
   [ "$status" -eq 0 ] || fail "$1: exit status $status"
 }
 
-# Compares lines 1 to 9 of the saved file, and that the layout lines came through unchanged.
+# Compares lines 1 to 9 of the saved file, and that the layout lines came through unchanged but
+# line 32, whose gap tolerance a file without its name gets the default of.
 check_settings() {
   local run=$1
   shift
@@ -135,7 +136,9 @@ check_settings() {
     [ "${lines[$i]:-}" = "$want" ] || fail "$run: line $((i + 1)) is '${lines[$i]:-}', not '$want'"
   done
   for line in $(seq 10 34); do
-    [ "${lines[$((line - 1))]:-}" = "Layout$line 5" ] || fail "$run: line $line changed"
+    local kept="Layout$line 5"
+    [ "$line" -eq 32 ] && kept="GapTolerance 10"
+    [ "${lines[$((line - 1))]:-}" = "$kept" ] || fail "$run: line $line changed"
   done
   grep -q $'\r$' "$DIR/QX2d.ini" || fail "$run: QX2d.ini lacks CR LF line ends"
 }

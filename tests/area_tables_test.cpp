@@ -7,7 +7,8 @@
 
 #include "areas/area_row.h"
 #include "areas/figure_table.h"
-#include "figures/shape_finder.h"
+#include "areas/formula_texts.h"
+#include "figures/figure.h"
 #include "numbers/rounding.h"
 #include "settings/qx_doc.h"
 #include "support/fakes.h"
@@ -41,6 +42,17 @@ void Append(CSegmentList& list, const CSegmentList& more) {
   list.insert(list.end(), more.begin(), more.end());
 }
 
+// Figures of `shape` from edges laid out one figure after another.
+void AddFigures(FigureShape shape, const CSegmentList& edges, std::vector<CFigure>& figures) {
+  CFigure figure;
+  figure.shape = shape;
+  for (std::size_t first = 0; first + figure.SideCount() <= edges.size();
+       first += figure.SideCount()) {
+    for (std::size_t k = 0; k < figure.SideCount(); ++k) figure.sides[k] = edges[first + k];
+    figures.push_back(figure);
+  }
+}
+
 struct Settings {
   int factorDigits;
   int factorRounding;
@@ -57,6 +69,15 @@ class FigureTables : public testing::Test {
     document.settingValues[kProductRounding] = settings.productRounding;
     document.settingValues[kShowSideLengths] = showSideLengths;
   }
+  // One layer's rows: its rectangles, then its triangles, as the chain recognition lists them.
+  void AddRows() {
+    std::vector<CFigure> figures;
+    AddFigures(FigureShape::kRectangle, rectangleEdges, figures);
+    AddFigures(FigureShape::kTriangle, triangleEdges, figures);
+    AddFigureRows(figures, areaRows, document);
+    rectangleEdges.clear();
+    triangleEdges.clear();
+  }
   const CAreaRow& OnlyRow() {
     EXPECT_EQ(areaRows.rows.size(), 1u);
     return areaRows.rows.at(0);
@@ -65,10 +86,9 @@ class FigureTables : public testing::Test {
   test::CMemoryFileSystem files;
   test::CRecordingMessageBox messages;
   CQXDoc document{files, messages};
-  CShapeFinder finder;
+  CSegmentList rectangleEdges;
+  CSegmentList triangleEdges;
   CAreaRowList areaRows;
-  CRectangleTable rectangles;
-  CTriangleTable triangles;
 };
 
 // What a table makes of one figure.
@@ -109,8 +129,8 @@ class RectangleRounding : public FigureTables,
 // The rectangle from (1, 2) to (3.45, 3.17): sides 2.45 and 1.17.
 TEST_P(RectangleRounding, SidesAndAreaAreRoundedAndPrintedFitted) {
   Use(GetParam().settings);
-  finder.rectangleEdges = Chain({At(1.0, 2.0), At(3.45, 2.0), At(3.45, 3.17), At(1.0, 3.17)});
-  rectangles.AddRows(finder, areaRows, document);
+  rectangleEdges = Chain({At(1.0, 2.0), At(3.45, 2.0), At(3.45, 3.17), At(1.0, 3.17)});
+  AddRows();
   const CAreaRow& row = OnlyRow();
   EXPECT_EQ(row.Kind(), kRectangleRow);
   EXPECT_DOUBLE_EQ(row.centreX, 2225.0);
@@ -152,10 +172,10 @@ TEST_F(FigureTables, RectangleInAnyOrientationAndFromAnyCornerMeasuresTheSame) {
         const std::size_t step = reversed ? 4 - k : k;
         order.push_back(corners[(start + step) % 4]);
       }
-      Append(finder.rectangleEdges, Chain(order));
+      Append(rectangleEdges, Chain(order));
     }
   }
-  rectangles.AddRows(finder, areaRows, document);
+  AddRows();
   ASSERT_EQ(areaRows.rows.size(), 8u);
   for (const CAreaRow& row : areaRows.rows) {
     EXPECT_EQ(row.lengthX, 2.45);
@@ -167,8 +187,8 @@ TEST_F(FigureTables, RectangleInAnyOrientationAndFromAnyCornerMeasuresTheSame) {
 
 TEST_F(FigureTables, SideLengthsOnRecordMidpointsAndCodesOfAllFourSides) {
   Use({2, ROUND_HALF_UP, 2, ROUND_HALF_UP}, 1);
-  finder.rectangleEdges = Chain({At(0.0, 0.0), At(4.0, 0.0), At(4.0, 2.0), At(0.0, 2.0)});
-  rectangles.AddRows(finder, areaRows, document);
+  rectangleEdges = Chain({At(0.0, 0.0), At(4.0, 0.0), At(4.0, 2.0), At(0.0, 2.0)});
+  AddRows();
   const CAreaRow& row = OnlyRow();
   EXPECT_EQ(row.codes, (std::array<std::int32_t, 10>{4, 1, -1, 1, -1}));
   EXPECT_EQ(row.markX, (std::array<double, 10>{0, 2000, 4000, 2000, 0}));
@@ -177,10 +197,9 @@ TEST_F(FigureTables, SideLengthsOnRecordMidpointsAndCodesOfAllFourSides) {
 
 TEST_F(FigureTables, SideLengthsOffLeaveMarksAndSideCodesUnset) {
   Use({2, ROUND_HALF_UP, 2, ROUND_HALF_UP}, 2);  // only 1 means on
-  finder.rectangleEdges = Chain({At(0.0, 0.0), At(4.0, 0.0), At(4.0, 2.0), At(0.0, 2.0)});
-  finder.triangleEdges = Chain({At(0.0, 0.0), At(4.0, 0.0), At(4.0, 2.0)});
-  rectangles.AddRows(finder, areaRows, document);
-  triangles.AddRows(finder, areaRows, document);
+  rectangleEdges = Chain({At(0.0, 0.0), At(4.0, 0.0), At(4.0, 2.0), At(0.0, 2.0)});
+  triangleEdges = Chain({At(0.0, 0.0), At(4.0, 0.0), At(4.0, 2.0)});
+  AddRows();
   ASSERT_EQ(areaRows.rows.size(), 2u);
   for (const CAreaRow& row : areaRows.rows) {
     EXPECT_EQ(row.codes, (std::array<std::int32_t, 10>{row.Kind()}));
@@ -203,8 +222,8 @@ class TriangleRounding : public FigureTables, public testing::WithParamInterface
 
 TEST_P(TriangleRounding, LegsAndHalfTheirProductAreRoundedAndPrintedFitted) {
   Use(GetParam().settings);
-  finder.triangleEdges = Chain(GetParam().corners);
-  triangles.AddRows(finder, areaRows, document);
+  triangleEdges = Chain(GetParam().corners);
+  AddRows();
   const CAreaRow& row = OnlyRow();
   EXPECT_EQ(row.Kind(), kTriangleRow);
   ExpectRow(row, GetParam().expected);
@@ -244,10 +263,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(FigureTables, TriangleWorkedExampleCentroidMarksAndCodes) {
   Use({1, ROUND_TRUNCATE, 2, ROUND_HALF_UP}, 1);
   // e1 oblique, e2 horizontal, e3 vertical.
-  finder.triangleEdges = {Edge(At(0.545, 0.517), At(0.1, 0.2)),
+  triangleEdges = {Edge(At(0.545, 0.517), At(0.1, 0.2)),
                           Edge(At(0.1, 0.2), At(0.545, 0.2)),
                           Edge(At(0.545, 0.2), At(0.545, 0.517))};
-  triangles.AddRows(finder, areaRows, document);
+  AddRows();
   const CAreaRow& row = OnlyRow();
   EXPECT_EQ(row.centreX, 396.66666666666663);
   EXPECT_EQ(row.centreY, 305.6666666666667);
@@ -270,10 +289,10 @@ TEST_F(FigureTables, ObliqueEdgeAtAnyPositionAndEitherTurnMeasuresTheSame) {
       for (std::size_t k = 0; k < 3; ++k) {
         order.push_back(corners[(start + (reversed ? 3 - k : k)) % 3]);
       }
-      Append(finder.triangleEdges, Chain(order));
+      Append(triangleEdges, Chain(order));
     }
   }
-  triangles.AddRows(finder, areaRows, document);
+  AddRows();
   ASSERT_EQ(areaRows.rows.size(), 6u);
   for (const CAreaRow& row : areaRows.rows) {
     EXPECT_DOUBLE_EQ(row.lengthX, 0.445);
@@ -285,9 +304,9 @@ TEST_F(FigureTables, ObliqueEdgeAtAnyPositionAndEitherTurnMeasuresTheSame) {
 
 TEST_F(FigureTables, TriangleGroupWithoutObliqueEdgeHasZeroExtents) {
   Use({2, ROUND_HALF_UP, 2, ROUND_HALF_UP});
-  finder.triangleEdges = {Edge(At(1.0, 1.0), At(1.0, 1.0)), Edge(At(1.0, 1.0), At(2.0, 1.0)),
+  triangleEdges = {Edge(At(1.0, 1.0), At(1.0, 1.0)), Edge(At(1.0, 1.0), At(2.0, 1.0)),
                           Edge(At(2.0, 1.0), At(1.0, 1.0))};
-  triangles.AddRows(finder, areaRows, document);
+  AddRows();
   ExpectRow(OnlyRow(), {0, 0, 0, 0, "0.00", "0.00", "0.00", "(0.0000)"});
 }
 
@@ -299,12 +318,11 @@ TEST_F(FigureTables, RowsFollowEarlierRowsRectanglesBeforeTrianglesInGroupOrder)
   earlier.codes[0] = kSubtotalRow;
   areaRows.rows.push_back(earlier);
   // The triangle was drawn first; the walk still calls the rectangle table first.
-  finder.triangleEdges = Chain({At(0.0, 0.0), At(3.0, 0.0), At(3.0, 3.0)});
-  finder.rectangleEdges = Chain({At(0.0, 0.0), At(1.0, 0.0), At(1.0, 1.0), At(0.0, 1.0)});
-  Append(finder.rectangleEdges,
+  triangleEdges = Chain({At(0.0, 0.0), At(3.0, 0.0), At(3.0, 3.0)});
+  rectangleEdges = Chain({At(0.0, 0.0), At(1.0, 0.0), At(1.0, 1.0), At(0.0, 1.0)});
+  Append(rectangleEdges,
          Chain({At(5.0, 5.0), At(7.0, 5.0), At(7.0, 6.0), At(5.0, 6.0)}));
-  rectangles.AddRows(finder, areaRows, document);
-  triangles.AddRows(finder, areaRows, document);
+  AddRows();
 
   ASSERT_EQ(areaRows.rows.size(), 4u);
   std::vector<std::string> seen;
@@ -312,59 +330,47 @@ TEST_F(FigureTables, RowsFollowEarlierRowsRectanglesBeforeTrianglesInGroupOrder)
     seen.push_back(std::to_string(row.Kind()) + " " + row.productText);
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"5 ", "4 1.00", "4 2.00", "3 4.50"}));
-  EXPECT_TRUE(finder.rectangleEdges.empty());
-  EXPECT_TRUE(finder.triangleEdges.empty());
-  EXPECT_EQ(rectangles.Edges().size(), 8u);
-  EXPECT_EQ(triangles.Edges().size(), 3u);
 }
 
-TEST_F(FigureTables, LayerWithoutFiguresTakesTheEmptyListsAndLeavesTheRows) {
+TEST_F(FigureTables, LayerWithoutFiguresLeavesTheRows) {
   Use({2, ROUND_HALF_UP, 2, ROUND_HALF_UP});
-  finder.rectangleEdges = Chain({At(0.0, 0.0), At(1.0, 0.0), At(1.0, 1.0), At(0.0, 1.0)});
-  finder.triangleEdges = Chain({At(0.0, 0.0), At(3.0, 0.0), At(3.0, 3.0)});
-  rectangles.AddRows(finder, areaRows, document);
-  triangles.AddRows(finder, areaRows, document);
+  rectangleEdges = Chain({At(0.0, 0.0), At(1.0, 0.0), At(1.0, 1.0), At(0.0, 1.0)});
+  triangleEdges = Chain({At(0.0, 0.0), At(3.0, 0.0), At(3.0, 3.0)});
+  AddRows();
   const std::size_t before = areaRows.rows.size();
 
-  rectangles.AddRows(finder, areaRows, document);  // the next layer has none
-  triangles.AddRows(finder, areaRows, document);
+  AddRows();  // the next layer has none
   EXPECT_EQ(areaRows.rows.size(), before);
-  EXPECT_TRUE(rectangles.Edges().empty());
-  EXPECT_TRUE(triangles.Edges().empty());
 }
 
-TEST_F(FigureTables, IncompleteTrailingGroupIsNoFigure) {
-  Use({2, ROUND_HALF_UP, 2, ROUND_HALF_UP});
-  finder.rectangleEdges = Chain({At(0.0, 0.0), At(1.0, 0.0), At(1.0, 1.0), At(0.0, 1.0)});
-  finder.rectangleEdges.push_back(finder.rectangleEdges[0]);
-  finder.triangleEdges = {finder.rectangleEdges[0], finder.rectangleEdges[1]};
-  rectangles.AddRows(finder, areaRows, document);
-  triangles.AddRows(finder, areaRows, document);
-  EXPECT_EQ(areaRows.rows.size(), 1u);
-}
-
-TEST_F(FigureTables, WidestIntegerPartsGrowOverAllFiguresAndNeverShrink) {
+// The formula texts right-align every length of the run to the widest integer part of its
+// figures, over all layers; subtotal rows take no part.
+TEST_F(FigureTables, FormulaTextsAlignToTheWidestIntegerPartsOfTheRun) {
   Use({1, ROUND_HALF_UP, 2, ROUND_HALF_UP});
-  document.maxDigitsY = 4;
-  finder.rectangleEdges = Chain({At(0.0, 0.0), At(12.5, 0.0), At(12.5, 1.0), At(0.0, 1.0)});
-  finder.triangleEdges = Chain({At(0.0, 0.0), At(1.0, 0.0), At(1.0, 345.0)});
-  rectangles.AddRows(finder, areaRows, document);
-  EXPECT_EQ(document.maxDigitsX, 2);
-  EXPECT_EQ(document.maxDigitsY, 4);
-  triangles.AddRows(finder, areaRows, document);
-  EXPECT_EQ(document.maxDigitsX, 2);
-  EXPECT_EQ(document.maxDigitsY, 4);
-  EXPECT_EQ(areaRows.rows[1].lengthYText, "345.0");
+  document.settingValues[kMultiplicationSign] = 2;
+  rectangleEdges = Chain({At(0.0, 0.0), At(12.5, 0.0), At(12.5, 1.0), At(0.0, 1.0)});
+  AddRows();
+  CAreaRow subtotal;
+  subtotal.codes[0] = kSubtotalRow;
+  subtotal.lengthX = -123456.0;  // never measured; would widen the column if it counted
+  areaRows.rows.push_back(subtotal);
+  triangleEdges = Chain({At(0.0, 0.0), At(1.0, 0.0), At(1.0, 345.0)});
+  AddRows();
+  BuildFormulaTexts(areaRows, document);
+  EXPECT_EQ(areaRows.widestX, 2);
+  EXPECT_EQ(areaRows.widestY, 3);
+  EXPECT_EQ(areaRows.rows[0].formulaText, "12.5  *     1.0");
+  EXPECT_EQ(areaRows.rows[1].formulaText, "");
+  EXPECT_EQ(areaRows.rows[2].formulaText, " 1.0  *   345.0  /  2");
 }
 
 TEST_F(FigureTables, DigitSettingsFarOutOfRangeStillGiveShortTexts) {
   for (const Settings settings : {Settings{INT_MAX, ROUND_HALF_UP, INT_MIN, ROUND_UP},
                                   Settings{INT_MIN, ROUND_TRUNCATE, INT_MAX, ROUND_NONE}}) {
     Use(settings);
-    finder.rectangleEdges = Chain({At(0.0, 0.0), At(1.5, 0.0), At(1.5, 2.0), At(0.0, 2.0)});
-    finder.triangleEdges = Chain({At(0.0, 0.0), At(1.5, 0.0), At(1.5, 2.0)});
-    rectangles.AddRows(finder, areaRows, document);
-    triangles.AddRows(finder, areaRows, document);
+    rectangleEdges = Chain({At(0.0, 0.0), At(1.5, 0.0), At(1.5, 2.0), At(0.0, 2.0)});
+    triangleEdges = Chain({At(0.0, 0.0), At(1.5, 0.0), At(1.5, 2.0)});
+      AddRows();
   }
   ASSERT_EQ(areaRows.rows.size(), 4u);
   for (const CAreaRow& row : areaRows.rows) {

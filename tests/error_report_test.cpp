@@ -3,7 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "exchange/exchange_file.h"
+#include "drawing/drawing.h"
+#include "figures/figure.h"
+#include "output/area_output.h"
+#include "output/error_report.h"
 #include "support/fakes.h"
 
 namespace qx {
@@ -57,30 +60,31 @@ struct CReportRun {
   test::CMemoryFileSystem files;
   CTimedMessageBox messages{files};
   CQXDoc document{files, messages};
-  CExchangeFile exchange;
-  CShapeFinder finder;
+  CDrawing drawing;
+  CLayerRecognition recognition;
   FileResult result;
 
   CReportRun() {
-    exchange.lineColor[0] = "1";
-    exchange.layerGroup = 0;
-    exchange.scales.fill(10);
-    exchange.textHeight[3] = 2.5;
-    exchange.textKind[0] = "1";
+    drawing.firstLineColor = "1";
+    drawing.layerGroup = 0;
+    drawing.scales.fill(10);
+    drawing.textHeight[3] = 2.5;
+    drawing.firstTextKind = "1";
     document.settingValues[kTextKind] = 3;
     document.settingValues[kMarkerSize] = 100;
+    recognition.problem = LayerProblem::kUnusedLines;
   }
 
-  Lines Write(int layer, int count) {
-    result = exchange.WriteErrorReport(layer, count, finder, document, messages, files);
+  Lines Write(int layer) {
+    result = WriteErrorReport(layer, recognition, drawing, document, messages, files);
     return test::SplitCrLf(files.files[kOutputFileName]);
   }
 };
 
 TEST(ErrorReport, WorkedExampleHasSixLines) {
   CReportRun run;
-  run.finder.segments = {Segment(0, 0, 1000, 0), Segment(0, 500, 1000, 500)};
-  EXPECT_EQ(run.Write(10, 2),
+  run.recognition.markedLines = {Segment(0, 0, 1000, 0), Segment(0, 500, 1000, 500)};
+  EXPECT_EQ(run.Write(10),
             (Lines{MessageLine("a", "2"), "lya", "lc1", "lt1", "ci 500.000000 0.000000 12.500000",
                    "ci 500.000000 500.000000 12.500000"}));
   EXPECT_TRUE(run.result.ok);
@@ -91,8 +95,8 @@ TEST(ErrorReport, WorkedExampleHasSixLines) {
 TEST(ErrorReport, MessageComesBeforeTheFile) {
   CReportRun run;
   run.files.files[kOutputFileName] = "earlier run\r\n";
-  run.finder.segments = {Segment(100, 200, 300, 600)};
-  const Lines lines = run.Write(3, 1);
+  run.recognition.markedLines = {Segment(100, 200, 300, 600)};
+  const Lines lines = run.Write(3);
   ASSERT_EQ(run.messages.writesBefore, (std::vector<std::size_t>{0}));
   EXPECT_EQ(run.messages.outputThen[0], "earlier run\r\n");
   EXPECT_EQ(run.files.writeLog, (std::vector<std::string>{kOutputFileName}));
@@ -100,23 +104,97 @@ TEST(ErrorReport, MessageComesBeforeTheFile) {
                           "ci 200.000000 400.000000 12.500000"}));
 }
 
-// Only solid segments as read are marked, in list order, then the uncovered ones in theirs.
-TEST(ErrorReport, CirclesMarkLeftoversThenUncoveredSegments) {
+// The circles mark the recognition's lines in its order, whatever their kind, and the count
+// is theirs.
+TEST(ErrorReport, CirclesMarkTheMarkedLinesInOrder) {
   CReportRun run;
-  run.finder.segments = {Segment(0, 0, 2000, 0),
-                         Segment(0, 0, 0, 1000, kDivision),
-                         Segment(0, 1000, 2000, 1000, kSolid, kJoined),
-                         Segment(0, 2000, 2000, 2000, kSolid, kPiece),
-                         Segment(0, 3000, 2000, 3000, kSolid, kSuperseded),
-                         Segment(4000, 0, 4000, 2000)};
-  run.finder.uncoveredSegments = {Segment(6000, 0, 6000, 4000), Segment(8000, 0, 10000, 0)};
-  const Lines lines = run.Write(15, 4);
-  EXPECT_EQ(lines, (Lines{MessageLine("f", "4"), "lyf", "lc1", "lt1",
-                          "ci 1000.000000 0.000000 12.500000",
-                          "ci 4000.000000 1000.000000 12.500000",
-                          "ci 6000.000000 2000.000000 12.500000",
-                          "ci 9000.000000 0.000000 12.500000"}));
-  EXPECT_EQ(run.exchange.leftoverSegments.size(), 6u);
+  run.recognition.markedLines = {Segment(0, 0, 2000, 0), Segment(4000, 0, 4000, 2000),
+                                 Segment(0, 0, 0, 1000, kDivision, kPiece)};
+  EXPECT_EQ(run.Write(15), (Lines{MessageLine("f", "3"), "lyf", "lc1", "lt1",
+                                  "ci 1000.000000 0.000000 12.500000",
+                                  "ci 4000.000000 1000.000000 12.500000",
+                                  "ci 0.000000 500.000000 12.500000"}));
+}
+
+// Every problem but too many pieces has its own message box and first line; the lines after it
+// are the same for all.
+struct ProblemCase {
+  const char* name;
+  LayerProblem problem;
+  const char* box;   // code page 932 bytes
+  const char* line;  // the first line, up to the layer code
+};
+void PrintTo(const ProblemCase& c, std::ostream* os) { *os << c.name; }
+
+class ErrorReportProblem : public testing::TestWithParam<ProblemCase> {};
+
+TEST_P(ErrorReportProblem, SaysWhatIsWrongWithTheLayer) {
+  CReportRun run;
+  run.recognition.problem = GetParam().problem;
+  run.recognition.markedLines = {Segment(0, 0, 1000, 0), Segment(0, 0, 0, 1000)};
+  const Lines lines = run.Write(11);
+  EXPECT_EQ(run.messages.messages, (std::vector<std::string>{GetParam().box}));
+  EXPECT_EQ(lines, (Lines{GetParam().line + std::string("b \x83\x8c\x83\x43\x83\x84\x82\xc9"
+                                                        "\x81\x40" "2 \x96\x7b\x97\x4c\x82\xe8"
+                                                        "\x82\xdc\x82\xb7\xa1"),
+                          "lyb", "lc1", "lt1", "ci 500.000000 0.000000 12.500000",
+                          "ci 0.000000 500.000000 12.500000"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Problems, ErrorReportProblem,
+    testing::Values(
+        ProblemCase{"UnusedLines", LayerProblem::kUnusedLines, kMessage,
+                    // h# 処理できない線が　
+                    "h# \x8f\x88\x97\x9d\x82\xc5\x82\xab\x82\xc8\x82\xa2\x90\xfc\x82\xaa"
+                    "\x81\x40"},
+        ProblemCase{"OpenOutline", LayerProblem::kOpenOutline,
+                    // 閉じていない線があります。（レイヤ b）
+                    "\x95\xc2\x82\xb6\x82\xc4\x82\xa2\x82\xc8\x82\xa2\x90\xfc\x82\xaa\x82"
+                    "\xa0\x82\xe8\x82\xdc\x82\xb7\x81" "B\x81i\x83\x8c\x83" "C\x83\x84 b\x81j",
+                    // h# 閉じていない線が　
+                    "h# \x95\xc2\x82\xb6\x82\xc4\x82\xa2\x82\xc8\x82\xa2\x90\xfc\x82\xaa"
+                    "\x81@"},
+        ProblemCase{"AmbiguousOutline", LayerProblem::kAmbiguousOutline,
+                    // 内側と外側が決まらない線があります。（レイヤ b）
+                    "\x93\xe0\x91\xa4\x82\xc6\x8aO\x91\xa4\x82\xaa\x8c\x88\x82\xdc\x82\xe7"
+                    "\x82\xc8\x82\xa2\x90\xfc\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb7\x81"
+                    "B\x81i\x83\x8c\x83" "C\x83\x84 b\x81j",
+                    // h# 内側と外側が決まらない線が　
+                    "h# \x93\xe0\x91\xa4\x82\xc6\x8aO\x91\xa4\x82\xaa\x8c\x88\x82\xdc\x82"
+                    "\xe7\x82\xc8\x82\xa2\x90\xfc\x82\xaa\x81@"},
+        ProblemCase{"BadFace", LayerProblem::kBadFace,
+                    // 長方形でも直角三角形でもない図形があります。分割線で長方形か直角三角形に
+                    // 分けてください。（レイヤ b）
+                    "\x92\xb7\x95\xfb\x8c`\x82\xc5\x82\xe0\x92\xbc\x8ap\x8eO\x8ap\x8c`\x82"
+                    "\xc5\x82\xe0\x82\xc8\x82\xa2\x90}\x8c`\x82\xaa\x82\xa0\x82\xe8\x82\xdc"
+                    "\x82\xb7\x81" "B\x95\xaa\x8a\x84\x90\xfc\x82\xc5\x92\xb7\x95\xfb\x8c`\x82"
+                    "\xa9\x92\xbc\x8ap\x8eO\x8ap\x8c`\x82\xc9\x95\xaa\x82\xaf\x82\xc4\x82\xad"
+                    "\x82\xbe\x82\xb3\x82\xa2\x81" "B\x81i\x83\x8c\x83" "C\x83\x84 b\x81j",
+                    // h# 長方形でも直角三角形でもない図形の線が　
+                    "h# \x92\xb7\x95\xfb\x8c`\x82\xc5\x82\xe0\x92\xbc\x8ap\x8eO\x8ap\x8c`"
+                    "\x82\xc5\x82\xe0\x82\xc8\x82\xa2\x90}\x8c`\x82\xcc\x90\xfc\x82\xaa"
+                    "\x81@"}),
+    [](const testing::TestParamInfo<ProblemCase>& row) { return std::string(row.param.name); });
+
+// The chain recognition cannot make the layer's pieces: the user learns which setting helps, and
+// the host's file stays as it was, since no lines can be marked.
+TEST(ErrorReport, TooManyPiecesIsAMessageOnly) {
+  CReportRun run;
+  run.files.files[kOutputFileName] = "earlier run\r\n";
+  run.recognition.problem = LayerProblem::kTooManyPieces;
+  run.Write(12);
+  EXPECT_TRUE(run.result.ok);
+  EXPECT_TRUE(run.files.writeLog.empty());
+  EXPECT_EQ(run.files.files[kOutputFileName], "earlier run\r\n");
+  // c レイヤの線が多すぎて、Recognition 1 では処理できません。QX2d.ini の Recognition を 0 に
+  // してください。
+  EXPECT_EQ(run.messages.messages,
+            (std::vector<std::string>{
+                "c \x83\x8c\x83" "C\x83\x84\x82\xcc\x90\xfc\x82\xaa\x91\xbd\x82\xb7\x82"
+                "\xac\x82\xc4\x81" "ARecognition 1 \x82\xc5\x82\xcd\x8f\x88\x97\x9d\x82\xc5"
+                "\x82\xab\x82\xdc\x82\xb9\x82\xf1\x81" "BQX2d.ini \x82\xcc Recognition \x82\xf0"
+                " 0 \x82\xc9\x82\xb5\x82\xc4\x82\xad\x82\xbe\x82\xb3\x82\xa2\x81" "B"}));
 }
 
 struct RadiusCase {
@@ -137,15 +215,15 @@ class ErrorReportRadius : public testing::TestWithParam<RadiusCase> {};
 TEST_P(ErrorReportRadius, IsTheFigureMarkersSize) {
   const RadiusCase& c = GetParam();
   CReportRun run;
-  run.exchange.scales[0] = 20;
-  run.exchange.textHeight[1] = 1.0;
-  run.exchange.textHeight[2] = 2.0;
-  run.exchange.textKind[0] = c.inputTextKind;
-  run.exchange.layerGroup = c.layerGroup;
+  run.drawing.scales[0] = 20;
+  run.drawing.textHeight[1] = 1.0;
+  run.drawing.textHeight[2] = 2.0;
+  run.drawing.firstTextKind = c.inputTextKind;
+  run.drawing.layerGroup = c.layerGroup;
   run.document.settingValues[kMarkerSize] = c.markerSize;
   run.document.settingValues[kTextKind] = c.textKind;
-  run.finder.segments = {Segment(0, 0, 1000, 0)};
-  const Lines lines = run.Write(0, 1);
+  run.recognition.markedLines = {Segment(0, 0, 1000, 0)};
+  const Lines lines = run.Write(0);
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[4], c.circle);
 }
@@ -165,17 +243,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ErrorReport, WithoutAColourLineTheColourCommandIsBare) {
   CReportRun run;
-  run.exchange.lineColor[0] = "";
-  run.finder.segments = {Segment(0, 0, 1000, 0)};
-  EXPECT_EQ(run.Write(0, 1)[2], "lc");
+  run.drawing.firstLineColor = "";
+  run.recognition.markedLines = {Segment(0, 0, 1000, 0)};
+  EXPECT_EQ(run.Write(0)[2], "lc");
 }
 
 TEST(ErrorReport, FailedWriteIsReportedAndKeepsTheOldFile) {
   CReportRun run;
   run.files.files[kOutputFileName] = "earlier run\r\n";
   run.files.failWrites[kOutputFileName] = "read-only";
-  run.finder.segments = {Segment(0, 0, 1000, 0)};
-  run.Write(0, 1);
+  run.recognition.markedLines = {Segment(0, 0, 1000, 0)};
+  run.Write(0);
   EXPECT_FALSE(run.result.ok);
   EXPECT_EQ(run.result.reason, "read-only");
   EXPECT_EQ(run.files.files[kOutputFileName], "earlier run\r\n");

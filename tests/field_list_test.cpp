@@ -1,4 +1,4 @@
-#include "settings/field_list.h"
+#include "numbers/field_list.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -9,33 +10,36 @@
 namespace qx {
 namespace {
 
-// Records every call of the walk; layers in `filled` have segments, layers in `failing` return
-// leftover segments from the finder.
+// Records every call of the walk; layers in `filled` have segments, layers in `problems` give
+// that problem, every other filled layer one figure.
 class CRecordingSteps : public ICalculationSteps {
  public:
   std::set<std::size_t> filled;
-  std::set<std::size_t> failing;
+  std::map<std::size_t, LayerProblem> problems;
   std::vector<std::string> calls;
 
   bool LayerHasSegments(std::size_t layer) override { return filled.count(layer) != 0; }
-  void AssignLayer(std::size_t layer) override {
-    current_ = layer;
-    calls.push_back("assign " + std::to_string(layer));
+  CLayerRecognition Recognize(std::size_t layer) override {
+    calls.push_back("recognise " + std::to_string(layer));
+    CLayerRecognition recognition;
+    const auto problem = problems.find(layer);
+    if (problem != problems.end()) {
+      recognition.problem = problem->second;
+      recognition.markedLines.resize(2);
+    } else {
+      recognition.figures.resize(1);
+    }
+    return recognition;
   }
-  int RunFinder() override {
-    calls.push_back("run");
-    return failing.count(current_) != 0 ? 2 : 0;
+  void WriteErrorReport(std::size_t layer, const CLayerRecognition& recognition) override {
+    calls.push_back("error " + std::to_string(layer) + " " +
+                    std::to_string(recognition.markedLines.size()));
   }
-  void WriteErrorReport(std::size_t layer, int count) override {
-    calls.push_back("error " + std::to_string(layer) + " " + std::to_string(count));
+  void AddFigureRows(const std::vector<CFigure>& figures) override {
+    calls.push_back("rows " + std::to_string(figures.size()));
   }
-  void AddRectangleRows() override { calls.push_back("rectangles"); }
-  void AddTriangleRows() override { calls.push_back("triangles"); }
   void AddLayerSubtotal() override { calls.push_back("subtotal"); }
   void WriteResult() override { calls.push_back("write"); }
-
- private:
-  std::size_t current_ = 0;
 };
 
 using Calls = std::vector<std::string>;
@@ -44,25 +48,32 @@ TEST(LayerWalk, OnlyLayersWithSegmentsAreVisitedInOrderOfCalls) {
   CRecordingSteps steps;
   steps.filled = {3, 12};
   EXPECT_EQ(WalkLayers(steps), WalkOutcome::kAreasWritten);
-  EXPECT_EQ(steps.calls, (Calls{"assign 3", "run", "rectangles", "triangles", "subtotal",
-                                "assign 12", "run", "rectangles", "triangles", "subtotal",
-                                "write"}));
+  EXPECT_EQ(steps.calls, (Calls{"recognise 3", "rows 1", "subtotal", "recognise 12", "rows 1",
+                                "subtotal", "write"}));
 }
 
-TEST(LayerWalk, FirstLayerWithLeftoversEndsTheWalkWithTheErrorReportOnly) {
+TEST(LayerWalk, FirstLayerWithAProblemEndsTheWalkWithTheErrorReportOnly) {
   CRecordingSteps steps;
   steps.filled = {0, 1, 2, 3, 4, 5, 6, 15};
-  steps.failing = {5, 6};
+  steps.problems = {{5, LayerProblem::kOpenOutline}, {6, LayerProblem::kUnusedLines}};
   EXPECT_EQ(WalkLayers(steps), WalkOutcome::kErrorReported);
-  ASSERT_GE(steps.calls.size(), 3u);
-  EXPECT_EQ(steps.calls[steps.calls.size() - 3], "assign 5");
+  ASSERT_GE(steps.calls.size(), 2u);
+  EXPECT_EQ(steps.calls[steps.calls.size() - 2], "recognise 5");
   EXPECT_EQ(steps.calls.back(), "error 5 2");
   for (const std::string& call : steps.calls) EXPECT_NE(call, "write");
 }
 
+TEST(LayerWalk, TooManyPiecesHasItsOwnOutcome) {
+  CRecordingSteps steps;
+  steps.filled = {2, 9};
+  steps.problems = {{9, LayerProblem::kTooManyPieces}};
+  EXPECT_EQ(WalkLayers(steps), WalkOutcome::kTooManyPieces);
+  EXPECT_EQ(steps.calls, (Calls{"recognise 2", "rows 1", "subtotal", "recognise 9", "error 9 2"}));
+}
+
 TEST(LayerWalk, NothingIsWrittenWhenNoLayerHasSegments) {
   CRecordingSteps steps;
-  steps.filled = {16};  // the reader's entry 16 is never walked
+  steps.filled = {16};  // layer 16 is never walked
   EXPECT_EQ(WalkLayers(steps), WalkOutcome::kNothingProcessed);
   EXPECT_TRUE(steps.calls.empty());
 }

@@ -7,8 +7,12 @@
 #include <vector>
 
 #include "app/qx_app.h"
-#include "exchange/exchange_file.h"
-#include "exchange/output_lines.h"
+#include "areas/formula_texts.h"
+#include "drawing/drawing.h"
+#include "output/area_output.h"
+#include "output/labels.h"
+#include "output/table_layout.h"
+#include "output/output_lines.h"
 #include "numbers/printing.h"
 #include "platform/file_system.h"
 #include "support/fakes.h"
@@ -20,20 +24,20 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // The header values of a host file drawn at scale 1:10 with text kind 3 of 2.5 mm.
-CExchangeFile ScaleTenHeader() {
-  CExchangeFile exchange;
-  exchange.layerGroup = 0;
-  exchange.scales.fill(10);
-  exchange.textWidth[3] = 2.5;
-  exchange.textHeight[3] = 2.5;
-  exchange.textSpacing[3] = 0.5;
-  exchange.originX = 0.0;
-  exchange.originY = 500.0;
-  exchange.layer[0] = "0";
-  exchange.lineColor[0] = "1";
-  exchange.textKind[0] = "1";
-  exchange.lineType[0] = "1";
-  return exchange;
+CDrawing ScaleTenHeader() {
+  CDrawing drawing;
+  drawing.layerGroup = 0;
+  drawing.scales.fill(10);
+  drawing.textWidth[3] = 2.5;
+  drawing.textHeight[3] = 2.5;
+  drawing.textSpacing[3] = 0.5;
+  drawing.originX = 0.0;
+  drawing.originY = 500.0;
+  drawing.layer.first = "0";
+  drawing.firstLineColor = "1";
+  drawing.firstTextKind = "1";
+  drawing.lineType.first = "1";
+  return drawing;
 }
 
 void SetTableSettings(CQXDoc& document) {
@@ -50,8 +54,6 @@ void SetTableSettings(CQXDoc& document) {
   document.settingValues[kMultiplicationSign] = 0;
   document.settingValues[kOutsideSideLengths] = 0;
   document.settingNames[kLabelOption] = "/NA";
-  document.maxDigitsX = 1;
-  document.maxDigitsY = 1;
 }
 
 CAreaRow Rectangle(double lengthX, double lengthY, double centreX, double centreY,
@@ -95,15 +97,20 @@ struct CWriterRun {
   test::CMemoryFileSystem files;
   test::CRecordingMessageBox messages;
   CQXDoc document{files, messages};
-  CExchangeFile exchange = ScaleTenHeader();
+  CDrawing drawing = ScaleTenHeader();
   CAreaRowList rows;
-  FileResult result;
+  CAreaOutputResult result;
 
   CWriterRun() { SetTableSettings(document); }
 
   Lines Write(const std::string& argument = "") {
-    result = exchange.WriteResult(rows, document, argument, files);
+    BuildFormulaTexts(rows, document);
+    result = WriteAreaOutput(drawing, rows.rows, document, argument, files);
     return test::SplitCrLf(files.files[kOutputFileName]);
+  }
+  CTableLayout Layout() {
+    BuildFormulaTexts(rows, document);
+    return ComputeTableLayout(drawing, rows.rows, document);
   }
 };
 
@@ -131,15 +138,15 @@ TEST(OutputFile, WorkedExampleIsWrittenLineForLine) {
   const Lines lines = run.Write();
   const Lines& expected = test::WorkedExampleLines();
   EXPECT_EQ(lines, expected);
-  EXPECT_TRUE(run.result.ok);
+  EXPECT_TRUE(run.result.file.ok);
   // The whole file ends with CR LF and holds nothing else.
   EXPECT_EQ(run.files.files[kOutputFileName].substr(0, 5), "ly5\r\n");
   EXPECT_EQ(run.files.files[kOutputFileName].back(), '\n');
   // The host reads the file at once; only the settings need to wait for the disk.
   EXPECT_EQ(run.files.durabilities[kOutputFileName], FileDurability::kHandOver);
-  EXPECT_EQ(run.document.settingNames[kLabelOption], "/N2");
-  EXPECT_TRUE(run.rows.rows.empty());
-  EXPECT_TRUE(run.exchange.outputRows.empty());
+  EXPECT_EQ(run.result.settings.labelOption, "/N2");
+  // The writer changes no setting itself: the run stores what it returns.
+  EXPECT_EQ(run.document.settingNames[kLabelOption], "/NA");
 }
 
 // A table far larger than one piece of the output reaches the file whole: every row's lines,
@@ -150,7 +157,7 @@ TEST(OutputFile, ALargeTableReachesTheFileWhole) {
     run.rows.rows.assign(rectangles, ExampleRectangle());
     run.rows.rows.push_back(Subtotal("0.33", "(0.33)"));
     const Lines lines = run.Write();
-    EXPECT_TRUE(run.result.ok);
+    EXPECT_TRUE(run.result.file.ok);
     return std::make_pair(lines, run.files.files[kOutputFileName].size());
   };
   const Lines one = linesFor(1).first;
@@ -207,17 +214,17 @@ TEST_P(FormulaTexts, AlignToTheRunsWidestNumbers) {
   CQXDoc document(files, messages);
   document.settingValues[kFactorDigits] = c.digits;
   document.settingValues[kMultiplicationSign] = c.sign;
-  document.maxDigitsX = c.maxDigitsX;
-  document.maxDigitsY = c.maxDigitsY;
-  CExchangeFile exchange;
+  CAreaRowList rows;
+  rows.widestX = c.maxDigitsX;  // as if wider figures came before
+  rows.widestY = c.maxDigitsY;
   CAreaRow row;
   row.codes[0] = c.kind;
   row.lengthX = c.lengthX;
   row.lengthY = c.lengthY;
-  exchange.outputRows = {row};
-  exchange.BuildFormulaTexts(document);
-  EXPECT_EQ(exchange.outputRows[0].formulaText, c.expected);
-  EXPECT_EQ(exchange.outputRows[0].formulaText.size(), c.bytes);
+  rows.rows = {row};
+  BuildFormulaTexts(rows, document);
+  EXPECT_EQ(rows.rows[0].formulaText, c.expected);
+  EXPECT_EQ(rows.rows[0].formulaText.size(), c.bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -265,7 +272,7 @@ TEST_P(Labels, StartWhereTheOptionSaysAndStoreTheNextOne) {
   }
   run.rows.rows.push_back(Subtotal("1.00", "(1.00)"));
   EXPECT_EQ(FigureLabels(run.Write(c.argument)), c.labels);
-  EXPECT_EQ(run.document.settingNames[kLabelOption], c.optionAfter);
+  EXPECT_EQ(run.result.settings.labelOption, c.optionAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -296,22 +303,19 @@ TEST(LabelText, TheFiftyThirdFigureGetsTheStartLetterAgain) {
   test::CMemoryFileSystem files;
   test::CRecordingMessageBox messages;
   CQXDoc document(files, messages);
-  CExchangeFile exchange;
-  exchange.ReadLabelOption("/NY", document);
-  EXPECT_EQ(exchange.labelStart, 24);
-  EXPECT_EQ(exchange.LabelText(52), "X");
-  EXPECT_EQ(exchange.LabelText(53), "Y");
-  EXPECT_EQ(exchange.LabelText(2147483647), "u");  // (24 + 2147483646) mod 52 = 46
+  const CLabels labels = CLabels::FromOption("/NY", document);
+  EXPECT_EQ(labels.Start(), 24);
+  EXPECT_EQ(labels.LabelText(52), "X");
+  EXPECT_EQ(labels.LabelText(53), "Y");
+  EXPECT_EQ(labels.LabelText(2147483647), "u");  // (24 + 2147483646) mod 52 = 46
 }
 
 // ---- layout and table lines ------------------------------------------------------------------
 
 TEST(Layout, WorkedExamplePositions) {
   CWriterRun run;
-  run.exchange.outputRows = {ExampleRectangle(), Subtotal("0.33", "(0.33)")};
-  run.exchange.BuildFormulaTexts(run.document);
-  run.exchange.ComputeLayout(run.document);
-  const CExchangeFile& e = run.exchange;
+  run.rows.rows = {ExampleRectangle(), Subtotal("0.33", "(0.33)")};
+  const CTableLayout e = run.Layout();
   EXPECT_EQ(e.rowStep, 50.0);
   EXPECT_EQ(e.halfTextHeight, 12.5);
   EXPECT_EQ(e.characterWidth, 25.0);
@@ -320,25 +324,22 @@ TEST(Layout, WorkedExamplePositions) {
   EXPECT_EQ(columns, (std::vector<double>{7.5, 82.5, 337.5, 472.5, 637.5, 787.5, 922.5}));
 
   run.document.settingValues[kShowRawValues] = 0;
-  run.exchange.ComputeLayout(run.document);
-  EXPECT_EQ(run.exchange.subtotalX, 622.5);
+  EXPECT_EQ(run.Layout().subtotalX, 622.5);
 }
 
 // Each later gap is sized by the column that follows it, and only by its own kind of row.
 TEST(Layout, LongTextsMoveOnlyTheColumnsBehindTheirGap) {
   CWriterRun run;
-  run.exchange.outputRows = {ExampleRectangle(), Subtotal("0.33", "(0.33)")};
-  run.exchange.BuildFormulaTexts(run.document);
-  run.exchange.ComputeLayout(run.document);
-  const CExchangeFile before = run.exchange;
+  run.rows.rows = {ExampleRectangle(), Subtotal("0.33", "(0.33)")};
+  const CTableLayout before = run.Layout();
 
-  run.exchange.outputRows[1].productText = "12345.33";  // a long layer total: 4 bytes more
-  run.exchange.outputRows[0].rawProductText = "(0.329800)";  // a long raw area: 2 bytes more
-  run.exchange.ComputeLayout(run.document);
-  EXPECT_EQ(run.exchange.productX, before.productX);
-  EXPECT_EQ(run.exchange.rawProductX, before.rawProductX + 2 * 15);
-  EXPECT_EQ(run.exchange.subtotalX, before.subtotalX + 6 * 15);
-  EXPECT_EQ(run.exchange.rawSubtotalX, before.rawSubtotalX + 6 * 15);
+  run.rows.rows[1].productText = "12345.33";  // a long layer total: 4 bytes more
+  run.rows.rows[0].rawProductText = "(0.329800)";  // a long raw area: 2 bytes more
+  const CTableLayout after = run.Layout();
+  EXPECT_EQ(after.productX, before.productX);
+  EXPECT_EQ(after.rawProductX, before.rawProductX + 2 * 15);
+  EXPECT_EQ(after.subtotalX, before.subtotalX + 6 * 15);
+  EXPECT_EQ(after.rawSubtotalX, before.rawSubtotalX + 6 * 15);
 }
 
 TEST(Layout, WithoutRawValuesNoRawTextsGuidesOrFrameLines) {
@@ -420,7 +421,7 @@ TEST(TableLines, EmptyRowListGivesHeaderZeroLengthFrameAndTrailer) {
                                 "247.500000 500.000000 247.500000 500.000000",
                                 "382.500000 500.000000 382.500000 500.000000", "lt1", "ly0",
                                 "lc1", "cn1", "lt1"}));
-  EXPECT_EQ(run.document.settingNames[kLabelOption], "/NA");  // no figure, no new option
+  EXPECT_EQ(run.result.settings.labelOption, "/NA");  // no figure, no new option
 }
 
 TEST(TableLines, MarkerSizeScalesBothCircles) {
@@ -454,10 +455,10 @@ TEST_P(HeaderAndTrailer, SetTheOutputStateAndRestoreTheInputs) {
   run.document.settingValues[kOutputLayer] = c.outputLayer;
   run.document.settingValues[kOutputColor] = c.outputColour;
   run.document.settingValues[kTextKind] = c.textKind;
-  run.exchange.layer[0] = c.inputHasStateLines ? "3" : "";
-  run.exchange.lineColor[0] = c.inputHasStateLines ? "6" : "";
-  run.exchange.textKind[0] = c.inputHasStateLines ? "2" : "";
-  run.exchange.lineType[0] = c.inputHasStateLines ? "2" : "";
+  run.drawing.layer.first = c.inputHasStateLines ? "3" : "";
+  run.drawing.firstLineColor = c.inputHasStateLines ? "6" : "";
+  run.drawing.firstTextKind = c.inputHasStateLines ? "2" : "";
+  run.drawing.lineType.first = c.inputHasStateLines ? "2" : "";
   const Lines lines = run.Write();
   ASSERT_GE(lines.size(), 8u);
   EXPECT_EQ(Slice(lines, 0, 4), c.header);
@@ -497,15 +498,14 @@ TEST_P(TextMetrics, FallBackWhereTheHostGivesNone) {
   const MetricsCase& c = GetParam();
   CWriterRun run;
   for (std::size_t kind = 1; kind <= 10; ++kind) {
-    run.exchange.textHeight[kind] = static_cast<double>(kind);
+    run.drawing.textHeight[kind] = static_cast<double>(kind);
   }
-  run.exchange.scales[0] = 20;
-  run.exchange.scales[15] = 100;
-  run.exchange.layerGroup = c.layerGroup;
-  run.exchange.textKind[0] = c.inputTextKind;
+  run.drawing.scales[0] = 20;
+  run.drawing.scales[15] = 100;
+  run.drawing.layerGroup = c.layerGroup;
+  run.drawing.firstTextKind = c.inputTextKind;
   run.document.settingValues[kTextKind] = c.textKindSetting;
-  run.exchange.ComputeLayout(run.document);
-  EXPECT_EQ(run.exchange.halfTextHeight, c.halfTextHeight);
+  EXPECT_EQ(run.Layout().halfTextHeight, c.halfTextHeight);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -525,7 +525,7 @@ TEST(Layout, HugeSettingsGiveHugeNumbersNotFailures) {
   CWriterRun run;
   run.document.settingValues[kRowPitch] = 2147483647;
   run.document.settingValues[kMarkerSize] = -2147483647 - 1;
-  run.exchange.scales.fill(2147483647);
+  run.drawing.scales.fill(2147483647);
   run.rows.rows = {ExampleRectangle(), Subtotal("0.33", "(0.33)")};
   const Lines lines = run.Write();
   ASSERT_EQ(lines.size(), 43u);
@@ -581,16 +581,16 @@ TEST_P(SideLengths, FollowTheTableLine) {
   run.document.settingValues[kOutsideSideLengths] = c.outside;
   run.document.settingValues[kSideLengthTextKind] = c.sideTextKind;
   run.document.settingValues[kTextKind] = c.textKind;
-  run.exchange.scales[0] = c.scale;
-  run.exchange.textKind[0] = "2";
-  run.exchange.textHeight[2] = 2.5;  // for the "Jww" row
+  run.drawing.scales[0] = c.scale;
+  run.drawing.firstTextKind = "2";
+  run.drawing.textHeight[2] = 2.5;  // for the "Jww" row
   run.rows.rows = {c.triangle ? FarLegsTriangle() : ExampleRectangle(),
                    Subtotal("0.33", "(0.33)")};
   const Lines lines = run.Write();
   ASSERT_EQ(lines[19], "lt1");  // end of the table line
   EXPECT_EQ(Slice(lines, 20, c.block.size()), c.block);
   EXPECT_EQ(lines[20 + c.block.size()], "cc2");  // the subtotal block follows
-  EXPECT_EQ(run.document.Value(kSideLengthTextKind), c.sideTextKindAfter);
+  EXPECT_EQ(run.result.settings.sideLengthTextKind, c.sideTextKindAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -643,25 +643,20 @@ TEST(SideLengths, OffWritesNoBlockAndKeepsTheTextKindZero) {
   CWriterRun run;
   run.rows.rows = {ExampleRectangle(), Subtotal("0.33", "(0.33)")};
   EXPECT_EQ(run.Write().size(), 43u);
-  EXPECT_EQ(run.document.Value(kSideLengthTextKind), 0);
+  EXPECT_EQ(run.result.settings.sideLengthTextKind, 0);
 }
 
 // ---- a file that cannot be written -----------------------------------------------------------
 
-TEST(OutputFile, FailedWriteKeepsTheOldFileAndTheSettings) {
+TEST(OutputFile, FailedWriteKeepsTheOldFile) {
   CWriterRun run;
   run.files.files[kOutputFileName] = "old\r\n";
   run.files.failWrites[kOutputFileName] = "disk full";
-  run.document.settingValues[kShowSideLengths] = 1;
   run.rows.rows = {ExampleRectangle(), Subtotal("0.33", "(0.33)")};
   run.Write();
-  EXPECT_FALSE(run.result.ok);
-  EXPECT_EQ(run.result.reason, "disk full");
+  EXPECT_FALSE(run.result.file.ok);
+  EXPECT_EQ(run.result.file.reason, "disk full");
   EXPECT_EQ(run.files.files[kOutputFileName], "old\r\n");
-  // Nothing was drawn, so a later "/T" run must not skip the labels of this one.
-  EXPECT_EQ(run.document.settingNames[kLabelOption], "/NA");
-  EXPECT_EQ(run.document.Value(kSideLengthTextKind), 0);
-  EXPECT_TRUE(run.rows.rows.empty());
 }
 
 // The whole run: the user learns which file failed and why, and the status says so.
@@ -671,7 +666,10 @@ TEST(OutputFile, FailedWriteReachesTheUserWithStatusThree) {
   files.files["temp.txt"] =
       "hs 10 10 10 10 10 10 10 10 10 10 10 10 10 10 10 10\r\nhcw 2 2 2.5\r\nhch 2 2 2.5\r\n"
       "hp1 0 500\r\nlt1\r\n0 0 970 0\r\n970 0 970 340\r\n970 340 0 340\r\n0 340 0 0\r\n";
-  files.files["QX2d.ini"] = "FactorDigits 2\r\n";
+  files.files["QX2d.ini"] =
+      "FactorDigits 2\r\nFactorRounding 2\r\nProductDigits 2\r\nProductRounding 2\r\n"
+      "TotalDigits 2\r\nTotalRounding 2\r\nTextKind 3\r\nShowRawValues 0\r\n"
+      "ShowSideLengths 1\r\n";
   files.files[kOutputFileName] = "old\r\n";
   files.failWrites[kOutputFileName] = "disk full";
   CQXApp app(files, messages, nullptr);
@@ -679,6 +677,12 @@ TEST(OutputFile, FailedWriteReachesTheUserWithStatusThree) {
   EXPECT_EQ(messages.messages,
             (std::vector<std::string>{WriteFailureMessage(kOutputFileName, "disk full")}));
   EXPECT_EQ(files.files[kOutputFileName], "old\r\n");
+  // Nothing was drawn, so a later "/T" run must not skip the labels of this one, and the side
+  // lengths still follow the text kind.
+  const Lines saved = test::SplitCrLf(files.files["QX2d.ini"]);
+  ASSERT_EQ(saved.size(), 34u);
+  EXPECT_EQ(saved[kSideLengthTextKind - 1], "SideLengthTextKind 0");
+  EXPECT_EQ(saved[kLabelOption - 1], "/N1 0");
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,7 @@ const Lines kDefaultFile = {
     "Reserved17 0",       "Reserved18 0",         "Reserved19 0",      "Reserved20 0",
     "Reserved21 0",       "Reserved22 0",         "Reserved23 0",      "RowPitch 200",
     "MarkerSize 100",     "Reserved26 0",         "Reserved27 0",      "SideLengthTextKind 0",
-    "MultiplicationSign 1", "OutsideSideLengths 0", "Reserved31 0",    "Reserved32 0",
+    "MultiplicationSign 1", "OutsideSideLengths 0", "Recognition 0",   "GapTolerance 10",
     "/N1 0",              "Reserved34 0",
 };
 
@@ -67,8 +69,39 @@ TEST_F(SettingsStore, FortyLinesLoadThirtyFourAndSaveThirtyFour) {
   Lines expected = NumberedLines(34);
   expected[kOutputLayer - 1] = "Name12 120";
   expected[kOutputColor - 1] = "Name13 130";
+  expected[kGapTolerance - 1] = "GapTolerance 10";
   EXPECT_EQ(SavedFile(), expected);
 }
+
+// Line 32 was reserved and held 0, which as a gap tolerance would close no gap: only a line
+// that names the gap tolerance gives its value.
+struct GapCase {
+  const char* name;
+  const char* line;
+  std::int32_t value;
+};
+void PrintTo(const GapCase& c, std::ostream* os) { *os << c.name; }
+
+class GapTolerance : public SettingsStore, public ::testing::WithParamInterface<GapCase> {};
+
+TEST_P(GapTolerance, OnlyItsOwnNameGivesAValue) {
+  Lines file = kDefaultFile;
+  file[kGapTolerance - 1] = GetParam().line;
+  WriteFile(file);
+  document.LoadSettings();
+  EXPECT_EQ(document.Value(kGapTolerance), GetParam().value);
+  ASSERT_TRUE(document.SaveSettings().ok);
+  EXPECT_EQ(SavedFile()[kGapTolerance - 1], "GapTolerance " + std::to_string(GetParam().value));
+  EXPECT_EQ(SavedFile()[kRecognition - 1], "Recognition 0");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Line32, GapTolerance,
+    ::testing::Values(GapCase{"OlderFile", "Reserved32 0", 10},
+                      GapCase{"OlderFileWithAValue", "Reserved32 7", 10},
+                      GapCase{"Blank", "", 10}, GapCase{"Named", "GapTolerance 25", 25},
+                      GapCase{"NamedZero", "GapTolerance 0", 0}),
+    [](const ::testing::TestParamInfo<GapCase>& row) { return std::string(row.param.name); });
 
 // Only lines 12 and 13 are written as code texts; every line reads them.
 TEST_F(SettingsStore, CodeTextsAreReadEverywhereAndWrittenOnlyForLayerAndColour) {

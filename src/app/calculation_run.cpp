@@ -2,44 +2,70 @@
 
 #include <utility>
 
+#include "areas/area_row.h"
 #include "areas/figure_table.h"
+#include "areas/formula_texts.h"
 #include "areas/layer_subtotal.h"
-#include "exchange/exchange_file.h"
-#include "figures/shape_finder.h"
+#include "drawing/drawing.h"
+#include "figures/chain_recognition.h"
+#include "figures/faces/face_recognition.h"
+#include "output/area_output.h"
+#include "output/error_report.h"
 
 namespace qx {
 namespace {
 
-// The objects of one run, wired to the walk's steps.
+constexpr std::int32_t kChainRecognition = 1;
+
+// The state of one run, wired to the walk's steps: the drawing as read, the rows as they grow.
 class CCalculationSteps : public ICalculationSteps {
  public:
   CCalculationSteps(const std::string& firstArgument, CQXDoc& document, IFileSystem& files,
-                    IMessageBox& messages)
-      : firstArgument_(firstArgument), document_(document), files_(files), messages_(messages) {}
+                    IMessageBox& messages, CProgress& progress)
+      : firstArgument_(firstArgument),
+        document_(document),
+        files_(files),
+        messages_(messages),
+        progress_(progress) {}
 
-  bool Read() { return exchange_.Read(files_, messages_); }
+  bool Read() {
+    progress_.step = kReadingDrawingStep;
+    return ReadDrawing(files_, messages_, drawing_);
+  }
 
   bool LayerHasSegments(std::size_t layer) override {
-    return !exchange_.layerSegments[layer].empty();
+    return !drawing_.layerSegments[layer].empty();
   }
-  // The walk visits each layer once and reads the layer's lists only before this, so they
-  // move into the finder instead of being copied.
-  void AssignLayer(std::size_t layer) override {
-    finder_.segments = std::move(exchange_.layerSegments[layer]);
-    finder_.divisionLines = std::move(exchange_.layerDivisionLines[layer]);
-    exchange_.layerSegments[layer].clear();
-    exchange_.layerDivisionLines[layer].clear();
+  // The walk visits each layer once, so its lists move into the recognition.
+  CLayerRecognition Recognize(std::size_t layer) override {
+    progress_ = {kRecognisingStep, static_cast<int>(layer)};
+    CSegmentList segments = std::move(drawing_.layerSegments[layer]);
+    CSegmentList divisionLines = std::move(drawing_.layerDivisionLines[layer]);
+    if (document_.Value(kRecognition) == kChainRecognition) {
+      return RecognizeChains(std::move(segments), std::move(divisionLines));
+    }
+    divisionLines = CSegmentList();
+    CFaceOptions options;
+    options.gapTolerance = document_.Value(kGapTolerance) * 0.001;
+    return RecognizeFaces(segments, options);
   }
-  int RunFinder() override { return finder_.Run(); }
-  void WriteErrorReport(std::size_t layer, int count) override {
-    result_.output = exchange_.WriteErrorReport(static_cast<int>(layer), count, finder_,
-                                                document_, messages_, files_);
+  void WriteErrorReport(std::size_t layer, const CLayerRecognition& recognition) override {
+    progress_ = {kWritingOutputStep, -1};
+    result_.output = qx::WriteErrorReport(static_cast<int>(layer), recognition, drawing_,
+                                          document_, messages_, files_);
   }
-  void AddRectangleRows() override { rectangles_.AddRows(finder_, areaRows_, document_); }
-  void AddTriangleRows() override { triangles_.AddRows(finder_, areaRows_, document_); }
+  void AddFigureRows(const std::vector<CFigure>& figures) override {
+    qx::AddFigureRows(figures, areaRows_, document_);
+  }
   void AddLayerSubtotal() override { qx::AddLayerSubtotal(areaRows_, document_); }
   void WriteResult() override {
-    result_.output = exchange_.WriteResult(areaRows_, document_, firstArgument_, files_);
+    progress_ = {kWritingOutputStep, -1};
+    BuildFormulaTexts(areaRows_, document_);
+    const CAreaOutputResult written =
+        WriteAreaOutput(drawing_, areaRows_.rows, document_, firstArgument_, files_);
+    result_.output = written.file;
+    // A file that could not be written drew nothing: the stored settings stay as they were.
+    if (written.file.ok) written.settings.StoreInto(document_);
   }
 
   CalculationResult& Result() { return result_; }
@@ -49,11 +75,8 @@ class CCalculationSteps : public ICalculationSteps {
   CQXDoc& document_;
   IFileSystem& files_;
   IMessageBox& messages_;
-  // In the order of construction the run needs: finder, exchange file, tables.
-  CShapeFinder finder_;
-  CExchangeFile exchange_;
-  CRectangleTable rectangles_;
-  CTriangleTable triangles_;
+  CProgress& progress_;
+  CDrawing drawing_;
   CAreaRowList areaRows_;
   CalculationResult result_;
 };
@@ -61,8 +84,8 @@ class CCalculationSteps : public ICalculationSteps {
 }  // namespace
 
 CalculationResult RunCalculation(const std::string& firstArgument, CQXDoc& document,
-                                 IFileSystem& files, IMessageBox& messages) {
-  CCalculationSteps steps(firstArgument, document, files, messages);
+                                 IFileSystem& files, IMessageBox& messages, CProgress& progress) {
+  CCalculationSteps steps(firstArgument, document, files, messages, progress);
   // A drawing cut short by a read error is not the one the user selected: its areas, or an
   // error report about lines that are in fact fine, would be a wrong result shown as a good one.
   // The reader has told the user; nothing is written, as when the file is missing.

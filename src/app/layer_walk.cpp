@@ -3,21 +3,20 @@
 namespace qx {
 
 WalkOutcome WalkLayers(ICalculationSteps& steps) {
-  // Not 0 before the first layer, so a walk that processes nothing is no walk without error.
-  int count = -1;
+  bool processed = false;
   for (std::size_t layer = 0; layer < 16; ++layer) {
     if (!steps.LayerHasSegments(layer)) continue;
-    steps.AssignLayer(layer);
-    count = steps.RunFinder();
-    if (count != 0) {
-      steps.WriteErrorReport(layer, count);
-      return WalkOutcome::kErrorReported;
+    const CLayerRecognition recognition = steps.Recognize(layer);
+    if (!recognition.Ok()) {
+      steps.WriteErrorReport(layer, recognition);
+      return recognition.problem == LayerProblem::kTooManyPieces ? WalkOutcome::kTooManyPieces
+                                                                  : WalkOutcome::kErrorReported;
     }
-    steps.AddRectangleRows();
-    steps.AddTriangleRows();
+    steps.AddFigureRows(recognition.figures);
     steps.AddLayerSubtotal();
+    processed = true;
   }
-  if (count != 0) return WalkOutcome::kNothingProcessed;
+  if (!processed) return WalkOutcome::kNothingProcessed;
   steps.WriteResult();
   return WalkOutcome::kAreasWritten;
 }

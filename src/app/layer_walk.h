@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
+
+#include "figures/figure.h"
 
 namespace qx {
 
@@ -9,11 +12,9 @@ class ICalculationSteps {
  public:
   virtual ~ICalculationSteps() = default;
   virtual bool LayerHasSegments(std::size_t layer) = 0;
-  virtual void AssignLayer(std::size_t layer) = 0;  // the finder's segments and division lines
-  virtual int RunFinder() = 0;
-  virtual void WriteErrorReport(std::size_t layer, int count) = 0;
-  virtual void AddRectangleRows() = 0;
-  virtual void AddTriangleRows() = 0;
+  virtual CLayerRecognition Recognize(std::size_t layer) = 0;
+  virtual void WriteErrorReport(std::size_t layer, const CLayerRecognition& recognition) = 0;
+  virtual void AddFigureRows(const std::vector<CFigure>& figures) = 0;
   virtual void AddLayerSubtotal() = 0;
   virtual void WriteResult() = 0;
 };
@@ -21,11 +22,12 @@ class ICalculationSteps {
 enum class WalkOutcome {
   kNothingProcessed,  // no layer had segments: no file is written
   kAreasWritten,
-  kErrorReported,     // a layer held solid segments that belong to no figure
+  kErrorReported,  // a layer could not be computed: the error report was written
+  kTooManyPieces,  // a layer needs more pieces than the chain recognition may make: no file
 };
 
-// Walks layers 0 to 15, stops at the first layer with leftover solid segments, and writes the
-// result after a walk that processed at least one layer without error.
+// Walks layers 0 to 15, stops at the first layer whose recognition found a problem, and writes
+// the result after a walk that processed at least one layer without one.
 WalkOutcome WalkLayers(ICalculationSteps& steps);
 
 }  // namespace qx

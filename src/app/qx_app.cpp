@@ -1,9 +1,10 @@
 #include "app/qx_app.h"
 
 #include "app/calculation_run.h"
-#include "exchange/exchange_file.h"
+#include "output/area_output.h"
 #include "settings/qx_doc.h"
 #include "settings/qx_view.h"
+#include "settings/rounding_codes.h"
 
 namespace qx {
 namespace {
@@ -19,6 +20,7 @@ int StatusOf(const CalculationResult& run) {
     case WalkOutcome::kAreasWritten: return kExitOk;
     case WalkOutcome::kErrorReported: return kExitLinesReported;
     case WalkOutcome::kNothingProcessed: return kExitNothingProcessed;
+    case WalkOutcome::kTooManyPieces: return kExitTooManyPieces;
   }
   return kExitOk;
 }
@@ -29,29 +31,33 @@ CQXApp::CQXApp(IFileSystem& files, IMessageBox& messages, ISettingsWindow* setti
     : files_(files), messages_(messages), settingsWindow_(settingsWindow) {}
 
 int CQXApp::InitInstance(const std::vector<std::string>& arguments) {
+  progress_ = {kLoadingSettingsStep, -1};
   CQXDoc document(files_, messages_);
   document.LoadSettings();
-  // The form's initial update runs in both modes, before the mode is chosen: it normalises
-  // two rounding codes that the calculation then uses.
-  CQXView view;
-  view.OnInitialUpdate(document);
+  // Both modes compute and save with the rounding codes the form would show.
+  NormaliseRoundingCodes(document);
 
   const std::string firstArgument = arguments.empty() ? std::string() : arguments.front();
-  int status = firstArgument == kSettingsMode ? RunSettingsMode(document, view)
+  int status = firstArgument == kSettingsMode ? RunSettingsMode(document)
                                               : RunCalculationMode(firstArgument, document);
   // The settings table is written back at the end of every run, in both modes.
+  progress_ = {kSavingSettingsStep, -1};
   if (!document.SaveSettings().ok) status = kExitWriteFailed;
   return status;
 }
 
-int CQXApp::RunSettingsMode(CQXDoc& document, CQXView& view) {
+int CQXApp::RunSettingsMode(CQXDoc& document) {
+  progress_ = {kSettingsFormStep, -1};
+  CQXView view;
+  view.OnInitialUpdate(document);
   if (settingsWindow_ != nullptr && settingsWindow_->Run(document, view)) return kExitOk;
   messages_.ShowError(kNoWindowMessage);
   return kExitNoWindow;
 }
 
 int CQXApp::RunCalculationMode(const std::string& firstArgument, CQXDoc& document) {
-  const CalculationResult run = RunCalculation(firstArgument, document, files_, messages_);
+  const CalculationResult run =
+      RunCalculation(firstArgument, document, files_, messages_, progress_);
   if (!run.output.ok) messages_.ShowError(WriteFailureMessage(kOutputFileName, run.output.reason));
   return StatusOf(run);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/front_end.h"
+#include "app/progress.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "settings/qx_doc.h"
@@ -18,6 +19,8 @@ enum ExitStatus : int {
   kExitNothingProcessed = 2, // no readable "temp.txt", or no segment on layers 0 to 15: no file written
   kExitWriteFailed = 3,      // "jwc_temp.txt" or "QX2d.ini" could not be written
   kExitNoWindow = 4,         // settings mode could not show its window
+  kExitTooManyPieces = 5,    // a layer has too many lines for the chain recognition: no file written
+  kExitFailed = 6,           // the run stopped: out of memory, or an unexpected exception
 };
 
 // Start-up: loads the settings, chooses the mode by the first argument and runs it.
@@ -28,13 +31,17 @@ class CQXApp {
   // `arguments` are the command-line arguments after the program name.
   int InitInstance(const std::vector<std::string>& arguments);
 
+  // Where the run is, for the message of a run that stops on the way.
+  const CProgress& Progress() const { return progress_; }
+
  private:
-  int RunSettingsMode(CQXDoc& document, CQXView& view);
+  int RunSettingsMode(CQXDoc& document);
   int RunCalculationMode(const std::string& firstArgument, CQXDoc& document);
 
   IFileSystem& files_;
   IMessageBox& messages_;
   ISettingsWindow* settingsWindow_;
+  CProgress progress_;
 };
 
 }  // namespace qx

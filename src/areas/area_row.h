@@ -36,6 +36,10 @@ struct CAreaRow {
 struct CAreaRowList {
   std::vector<CAreaRow> rows;
   std::size_t subtotalStart = 0;
+  // The widest integer parts of the figures' sides, which right-align the formula texts; set
+  // with them.
+  std::int32_t widestX = 0;
+  std::int32_t widestY = 0;
 };
 
 }  // namespace qx

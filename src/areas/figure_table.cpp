@@ -1,10 +1,6 @@
 #include "areas/figure_table.h"
 
-#include <algorithm>
 #include <utility>
-
-#include "areas/fitted_text.h"
-#include "numbers/rounding.h"
 
 namespace qx {
 
@@ -18,16 +14,17 @@ CFigureSettings CFigureSettings::From(const CQXDoc& document) {
   return settings;
 }
 
-void CFigureTable::TakeEdges(CSegmentList& finderEdges) {
-  edges = std::move(finderEdges);
-  finderEdges.clear();
-}
-
-void CFigureTable::FormatLengths(CAreaRow& row, int factorDigits, CQXDoc& document) {
-  document.maxDigitsX = std::max(document.maxDigitsX, IntegerWidth(row.lengthX));
-  row.lengthXText = FittedText(row.lengthX, factorDigits);
-  document.maxDigitsY = std::max(document.maxDigitsY, IntegerWidth(row.lengthY));
-  row.lengthYText = FittedText(row.lengthY, factorDigits);
+void AddFigureRows(const std::vector<CFigure>& figures, CAreaRowList& areaRows,
+                   const CQXDoc& document) {
+  if (figures.empty()) return;
+  const CFigureSettings settings = CFigureSettings::From(document);
+  // Room for this layer's rows and its subtotal at once, so that no row is copied twice.
+  areaRows.rows.reserve(areaRows.rows.size() + figures.size() + 1);
+  for (const CFigure& figure : figures) {
+    areaRows.rows.push_back(figure.shape == FigureShape::kRectangle
+                                ? RectangleRow(figure, settings)
+                                : TriangleRow(figure, settings));
+  }
 }
 
 }  // namespace qx

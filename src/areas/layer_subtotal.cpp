@@ -7,7 +7,7 @@
 
 namespace qx {
 
-void AddLayerSubtotal(CAreaRowList& areaRows, CQXDoc& document) {
+void AddLayerSubtotal(CAreaRowList& areaRows, const CQXDoc& document) {
   // The rounded areas are summed, so the subtotal is the sum of the areas as printed.
   double sum = 0.0;
   for (std::size_t i = areaRows.subtotalStart; i < areaRows.rows.size(); ++i) {

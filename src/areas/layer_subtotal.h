@@ -6,6 +6,6 @@
 namespace qx {
 
 // Appends the subtotal row of the layer whose rows follow `subtotalStart`.
-void AddLayerSubtotal(CAreaRowList& areaRows, CQXDoc& document);
+void AddLayerSubtotal(CAreaRowList& areaRows, const CQXDoc& document);
 
 }  // namespace qx

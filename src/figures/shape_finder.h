@@ -52,6 +52,7 @@ class CShapeFinder {
   // Solid segments as read that were cut or joined and whose length the figures' sides do not
   // wholly cover, in file order; the error report marks them after the leftover ones.
   CSegmentList uncoveredSegments;
+  bool pieceLimitReached = false;
 
  private:
   const IFigureSearch* search_;

@@ -22,7 +22,7 @@ constexpr std::array<SettingDefault, kSettingLineCount + 1> kDefaults = {{
     {"Reserved22", 0},          {"Reserved23", 0},        {"RowPitch", 200},
     {"MarkerSize", 100},        {"Reserved26", 0},        {"Reserved27", 0},
     {"SideLengthTextKind", 0},  {"MultiplicationSign", 1}, {"OutsideSideLengths", 0},
-    {"Reserved31", 0},          {"Reserved32", 0},
+    {"Recognition", 0},         {"GapTolerance", 10},
     {"/N1", 0},  // the label option lives in the name; "/T" continues from it
     {"Reserved34", 0},
 }};
@@ -31,6 +31,14 @@ constexpr std::array<SettingDefault, kSettingLineCount + 1> kDefaults = {{
 const char kNotReadWhole[] =
     "\x93\xc7\x82\xdd\x8d\x9e\x82\xdd\x82\xaa\x93r\x92\x86\x82\xc5\x8e\xb8\x94s\x82\xb5\x82\xbd\x82\xbd"
     "\x82\xdf\x81" "A\x8c\xb3\x82\xcc\x83t\x83@\x83" "C\x83\x8b\x82\xcc\x82\xdc\x82\xdc\x82\xc5\x82\xb7";
+
+// Older files hold "Reserved32 0" on the line that is now the gap tolerance; 0 would join no gap.
+void TakeGapToleranceDefault(std::string& name, std::int32_t& value) {
+  const SettingDefault& gap = kDefaults[kGapTolerance];
+  if (name == gap.name) return;
+  name = gap.name;
+  value = gap.value;
+}
 
 std::string ValueText(int line, std::int32_t value) {
   return line == kOutputLayer || line == kOutputColor ? IntToCodeText(value) : IntToText(value);
@@ -62,6 +70,7 @@ void CQXDoc::LoadSettings() {
     settingNames[k] = lineFields.fields[0];
     settingValues[k] = TextToInt(lineFields.fields[1]);
   }
+  TakeGapToleranceDefault(settingNames[kGapTolerance], settingValues[kGapTolerance]);
   if (reader->Failed()) {
     readCutShort_ = true;
     messages_.ShowError(MissingFileMessage(kSettingsFileName));

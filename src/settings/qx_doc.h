@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
+#include "numbers/field_list.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
-#include "settings/field_list.h"
 
 namespace qx {
 
@@ -29,6 +29,8 @@ enum SettingLine : int {
   kSideLengthTextKind = 28,
   kMultiplicationSign = 29,
   kOutsideSideLengths = 30,
+  kRecognition = 31,   // 1: the chain recognition; any other value: the faces recognition
+  kGapTolerance = 32,  // host units
   kLabelOption = 33,  // the name of this line, not its value
   kSettingLineCount = 34,
 };
@@ -58,8 +60,6 @@ class CQXDoc {
 
   std::int32_t Value(int line) const { return settingValues[static_cast<std::size_t>(line)]; }
 
-  std::int32_t maxDigitsY = 0;
-  std::int32_t maxDigitsX = 0;
   CFieldList lineFields;
   std::array<std::string, kSettingLineCount + 1> settingNames;
   std::array<std::int32_t, kSettingLineCount + 1> settingValues{};

@@ -1,6 +1,7 @@
 #include "settings/qx_view.h"
 
 #include "numbers/conversions.h"
+#include "settings/rounding_codes.h"
 
 namespace qx {
 namespace {
@@ -49,18 +50,21 @@ void CQXView::RefreshControls() {
   controls_.productRoundingEnabled = true;
   controls_.totalRoundingEnabled = true;
 
+  CDigitsAndRounding values{factorDigits,  factorRounding, productDigits,
+                            productRounding, totalDigits,    totalRounding};
   std::string productLabel = IntToText(productDigits);
-  if (productDigits == Twice(factorDigits)) {
+  if (ProductFollowsFactors(values)) {
     productLabel += kFollowsMark;
-    productRounding = 0;
     controls_.productRoundingEnabled = false;
   }
   std::string totalLabel = IntToText(totalDigits);
-  if (totalDigits == productDigits) {
+  if (TotalFollowsProduct(values)) {
     totalLabel += kFollowsMark;
-    totalRounding = 0;
     controls_.totalRoundingEnabled = false;
   }
+  NormaliseRoundingCodes(values);
+  productRounding = values.productRounding;
+  totalRounding = values.totalRounding;
 
   controls_.captions = {IntToText(factorDigits), RoundingLabel(factorRounding), productLabel,
                         RoundingLabel(productRounding), totalLabel, RoundingLabel(totalRounding)};

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange/exchange_file.h"
+#include "drawing/drawing.h"
 #include "support/fakes.h"
 
 namespace qx {
@@ -21,7 +21,7 @@ std::string CrLf(const std::vector<std::string>& lines) {
 }
 
 struct ReadOutcome {
-  CExchangeFile file;
+  CDrawing file;
   bool ok = false;
   std::vector<std::string> messages;
 };
@@ -32,7 +32,7 @@ ReadOutcome ReadText(const std::string& contents, std::size_t failReadsAfter = S
   files.files[kInputFileName] = contents;
   if (failReadsAfter != SIZE_MAX) files.failReadsAfter[kInputFileName] = failReadsAfter;
   ReadOutcome outcome;
-  outcome.ok = outcome.file.Read(files, messages);
+  outcome.ok = ReadDrawing(files, messages, outcome.file);
   outcome.messages = messages.messages;
   return outcome;
 }
@@ -47,10 +47,8 @@ const char* DirectionName(double direction) {
 // One text per segment read, in layer and file order: "2 solid h (0,0)-(12,0)" names the
 // layer, the kind, the direction, then p2 (the line's first end) and p1.  Checks on the way
 // that the division lines of every layer are exactly its segments of kind 2.
-std::vector<std::string> Segments(const CExchangeFile& file) {
+std::vector<std::string> Segments(const CDrawing& file) {
   std::vector<std::string> described;
-  EXPECT_EQ(file.layerSegments.size(), kLayerEntries);
-  EXPECT_EQ(file.layerDivisionLines.size(), kLayerEntries);
   for (std::size_t layer = 0; layer < file.layerSegments.size(); ++layer) {
     std::size_t divisions = 0;
     for (const CSegment& s : file.layerSegments[layer]) {
@@ -125,8 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"0 division h (0,0)-(1,0)", "0 division h (0,0)-(2,0)"}},
         LineCase{"LayerCodeLetter", {"lt1", "ly3", "0 0 1000 0", "lyb", "0 0 2000 0"},
                  {"3 solid h (0,0)-(1,0)", "11 solid h (0,0)-(2,0)"}},
-        LineCase{"LayerSixteenHasAnEntry", {"lt1", "ly16", "0 0 1000 0"},
-                 {"16 solid h (0,0)-(1,0)"}},
+        // Layer 16 is never walked: its segments are counted, not kept (see below).
+        LineCase{"LayerSixteenKeepsNoSegment", {"lt1", "ly16", "0 0 1000 0"}, {}},
         LineCase{"LayersWithoutAnEntryAreIgnored",
                  {"lt1", "lyJww", "0 0 1000 0", "ly-1", "0 0 2000 0", "ly99", "0 0 3000 0",
                   "ly17", "0 0 4000 0", "lyA", "0 0 5000 0"},
@@ -159,7 +157,7 @@ TEST(ExchangeReader, HeaderValuesFirstOccurrencesAndCurrentValues) {
       "hs 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16", "hcw 1 2 3 4 5 6 7 8 9 10",
       "hch 0.5 1", "hcd 9 8 7 6 5 4 3 2 1 0.25", "hp1 -3000.5 9000.25",
       "lg3", "lg5", "ly4", "lyc", "lc2", "lc9", "lt1", "lt2", "cn7", "cn\"<font>"}));
-  const CExchangeFile& file = outcome.file;
+  const CDrawing& file = outcome.file;
   EXPECT_EQ(file.scales, (std::array<std::int32_t, 16>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
                                                          13, 14, 15, 16}));
   EXPECT_EQ(file.textWidth, (std::array<double, 11>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
@@ -168,16 +166,18 @@ TEST(ExchangeReader, HeaderValuesFirstOccurrencesAndCurrentValues) {
   EXPECT_EQ(file.originX, -3000.5);
   EXPECT_EQ(file.originY, 9000.25);
   EXPECT_EQ(file.layerGroup, 3);
-  EXPECT_EQ(file.layer, (std::array<std::string, 2>{"4", "c"}));
-  EXPECT_EQ(file.lineColor[0], "2");
-  EXPECT_EQ(file.lineType, (std::array<std::string, 2>{"1", "2"}));
-  EXPECT_EQ(file.textKind[0], "7");
+  EXPECT_EQ(file.layer.first, "4");
+  EXPECT_EQ(file.layer.current, "c");
+  EXPECT_EQ(file.firstLineColor, "2");
+  EXPECT_EQ(file.lineType.first, "1");
+  EXPECT_EQ(file.lineType.current, "2");
+  EXPECT_EQ(file.firstTextKind, "7");
 }
 
 TEST(ExchangeReader, HeaderValuesThatAreNotFiniteReadZero) {
   const ReadOutcome outcome = ReadText(CrLf({"hcw 1e400 2", "hch -1e999", "hcd 3 1e309",
                                              "hp1 1e400 -1e400", "hs 1e400 99999999999"}));
-  const CExchangeFile& file = outcome.file;
+  const CDrawing& file = outcome.file;
   EXPECT_EQ(file.textWidth[1], 0.0);
   EXPECT_EQ(file.textWidth[2], 2.0);
   EXPECT_EQ(file.textHeight[1], 0.0);
@@ -203,25 +203,25 @@ TEST(ExchangeReader, SelectionAsTheHostWritesItLandsOnItsLayerOnly) {
                    "2 division h (0,4)-(4,4)"}));
   EXPECT_EQ(outcome.file.originX, -3000.5);
   EXPECT_EQ(outcome.file.originY, 9000.25);
-  EXPECT_EQ(outcome.file.layer[0], "2");
-  EXPECT_EQ(outcome.file.lineType[0], "1");
-  EXPECT_EQ(outcome.file.lineColor[0], "2");
-  EXPECT_EQ(outcome.file.textKind[0], "2");
+  EXPECT_EQ(outcome.file.layer.first, "2");
+  EXPECT_EQ(outcome.file.lineType.first, "1");
+  EXPECT_EQ(outcome.file.firstLineColor, "2");
+  EXPECT_EQ(outcome.file.firstTextKind, "2");
   EXPECT_EQ(outcome.file.textWidth[2], 2.5);
 }
 
-TEST(ExchangeReader, EmptyFileGivesSeventeenEmptyEntries) {
+TEST(ExchangeReader, EmptyFileGivesEmptyLayers) {
   const ReadOutcome outcome = ReadText("");
   EXPECT_TRUE(outcome.ok);
   EXPECT_TRUE(outcome.messages.empty());
   EXPECT_TRUE(Segments(outcome.file).empty());
 }
 
-TEST(ExchangeReader, MissingFileIsReportedAndStillGivesSeventeenEntries) {
+TEST(ExchangeReader, MissingFileIsReportedAndGivesEmptyLayers) {
   test::CMemoryFileSystem files;
   test::CRecordingMessageBox messages;
-  CExchangeFile file;
-  EXPECT_FALSE(file.Read(files, messages));
+  CDrawing file;
+  EXPECT_FALSE(ReadDrawing(files, messages, file));
   EXPECT_EQ(messages.messages, Texts{MissingFileMessage("temp.txt")});
   EXPECT_TRUE(Segments(file).empty());
 }
@@ -232,6 +232,14 @@ TEST(ExchangeReader, ReadErrorKeepsTheLinesReadBeforeIt) {
   EXPECT_FALSE(outcome.ok);
   EXPECT_EQ(outcome.messages, Texts{MissingFileMessage("temp.txt")});
   EXPECT_EQ(Segments(outcome.file), (Texts{"0 solid h (0,0)-(1,0)", "0 solid h (0,0)-(2,0)"}));
+}
+
+// Nothing reads the segments of layer 16, and a drawing may hold millions of them.
+TEST(ExchangeReader, LayerSixteenSegmentsAreCountedNotKept) {
+  const ReadOutcome outcome = ReadText(CrLf(
+      {"lt1", "ly16", "0 0 1000 0", "lt2", "0 0 0 1000", "ly17", "0 0 2000 0", "ly2", "1 2 3 4"}));
+  EXPECT_EQ(outcome.file.unwalkedSegmentCount, 2u);
+  EXPECT_EQ(Segments(outcome.file), Texts{"2 division o (0.001,0.002)-(0.003,0.004)"});
 }
 
 // Lines of megabytes and a million lines are read in time that grows with the input only.

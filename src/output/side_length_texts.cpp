@@ -2,10 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "exchange/exchange_file.h"
-#include "exchange/output_lines.h"
-#include "exchange/output_metrics.h"
 #include "numbers/conversions.h"
+#include "output/area_output_writer.h"
+#include "output/output_lines.h"
 
 namespace qx {
 namespace {
@@ -67,20 +66,21 @@ void AppendTriangleSides(COutputLines& lines, const CAreaRow& row,
 
 }  // namespace
 
-void CExchangeFile::AppendSideLengthBlock(COutputLines& lines, const CAreaRow& row,
-                                          CQXDoc& document) const {
-  std::int32_t& sideTextKind = document.settingValues[kSideLengthTextKind];
-  if (sideTextKind == 0) sideTextKind = document.Value(kTextKind);
+// A side-length text kind of 0 follows the text kind, and from the first side length on the
+// settings file names that kind.
+void CAreaOutputWriter::AppendSideLengthBlock(COutputLines& lines, const CAreaRow& row) {
+  std::int32_t& sideTextKind = written_.sideLengthTextKind;
+  if (sideTextKind == 0) sideTextKind = document_.Value(kTextKind);
   lines.Add("cn" + IntToText(sideTextKind));
 
   CSideSettings settings;
-  settings.scale = OutputMetrics(*this, document).scale;
-  settings.offset = document.Value(kSideLengthOffset);
-  settings.onlyNearSides = document.Value(kOutsideSideLengths) == 1;
+  settings.scale = layout_.scale;
+  settings.offset = document_.Value(kSideLengthOffset);
+  settings.onlyNearSides = document_.Value(kOutsideSideLengths) == 1;
   if (row.Kind() == kRectangleRow) AppendRectangleSides(lines, row, settings);
   if (row.Kind() == kTriangleRow) AppendTriangleSides(lines, row, settings);
 
-  lines.Add("cn" + SettingCode(document.Value(kTextKind), textKind[0]));
+  lines.Add("cn" + SettingCode(document_.Value(kTextKind), drawing_.firstTextKind));
 }
 
 }  // namespace qx

@@ -1,7 +1,9 @@
+#include "areas/formula_texts.h"
+
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
-#include "exchange/exchange_file.h"
 #include "numbers/printing.h"
 #include "numbers/rounding.h"
 
@@ -25,16 +27,29 @@ int FittedWidth(std::int32_t maxDigits, int digits) {
   return static_cast<int>(static_cast<std::int64_t>(maxDigits) + digits + 1);
 }
 
+bool IsFigureRow(const CAreaRow& row) {
+  return row.Kind() == kTriangleRow || row.Kind() == kRectangleRow;
+}
+
+void FindWidestIntegers(CAreaRowList& areaRows) {
+  for (const CAreaRow& row : areaRows.rows) {
+    if (!IsFigureRow(row)) continue;
+    areaRows.widestX = std::max(areaRows.widestX, IntegerWidth(row.lengthX));
+    areaRows.widestY = std::max(areaRows.widestY, IntegerWidth(row.lengthY));
+  }
+}
+
 }  // namespace
 
-void CExchangeFile::BuildFormulaTexts(const CQXDoc& document) {
+void BuildFormulaTexts(CAreaRowList& areaRows, const CQXDoc& document) {
+  FindWidestIntegers(areaRows);
   // The lengths were rounded and printed with at most this many decimals.
   const int digits = ClampDigits(document.Value(kFactorDigits));
-  const int widthX = FittedWidth(document.maxDigitsX, digits);
-  const int widthY = FittedWidth(document.maxDigitsY, digits);
+  const int widthX = FittedWidth(areaRows.widestX, digits);
+  const int widthY = FittedWidth(areaRows.widestY, digits);
   const std::string sign = SignText(document.Value(kMultiplicationSign));
-  for (CAreaRow& row : outputRows) {
-    if (row.Kind() != kTriangleRow && row.Kind() != kRectangleRow) continue;
+  for (CAreaRow& row : areaRows.rows) {
+    if (!IsFigureRow(row)) continue;
     row.formulaText = FormatFixed(row.lengthX, digits, widthX) + sign +
                       FormatFixed(row.lengthY, digits, widthY);
     if (row.Kind() == kTriangleRow) row.formulaText += kHalfSuffix;

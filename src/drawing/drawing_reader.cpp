@@ -2,8 +2,9 @@
 #include <cmath>
 #include <string>
 
-#include "exchange/exchange_file.h"
+#include "drawing/drawing.h"
 #include "numbers/conversions.h"
+#include "numbers/field_list.h"
 #include "numbers/rounding.h"
 
 namespace qx {
@@ -12,7 +13,7 @@ namespace {
 using Fields = std::array<std::string, CFieldList::kFieldCount>;
 
 constexpr char kNoField[] = "Dummy";
-constexpr int kLastLayerEntry = static_cast<int>(kLayerEntries) - 1;
+constexpr int kUnwalkedLayer = static_cast<int>(kWalkedLayers);
 // Beyond this a coordinate is no drawing (host units); below it every later product and sum of
 // coordinates stays far inside the range the rounding and printing handle exactly.
 constexpr double kCoordinateLimit = 1e12;
@@ -28,12 +29,28 @@ void ReadMetrics(const Fields& fields, std::array<double, N>& metrics) {
   for (std::size_t k = 1; k <= 10; ++k) metrics[k] = HeaderDouble(fields[k]);
 }
 
+// Commands whose first line has been taken; later lines of "lg", "lc" and "cn" are not header
+// lines, and later "ly" and "lt" lines change only the current value.
+struct CTaken {
+  bool layerGroup = false;
+  bool layer = false;
+  bool lineColor = false;
+  bool lineType = false;
+  bool textKind = false;
+};
+
+// The drawing being filled and what the reader has seen of its header so far.
+struct CReading {
+  CDrawing& drawing;
+  CTaken taken;
+};
+
 bool IsCommand(const std::string& field, const char (&command)[3]) {
   return field.size() >= 2 && field[0] == command[0] && field[1] == command[1];
 }
 
 // Steps that compare the whole first field.  True when the line was one of them.
-bool ReadHeaderLine(CExchangeFile& file, const Fields& fields) {
+bool ReadHeaderLine(CDrawing& file, const Fields& fields) {
   const std::string& command = fields[0];
   if (command == "hs") {
     for (std::size_t i = 0; i < 16; ++i) file.scales[i] = TextToInt(fields[i + 1]);
@@ -54,24 +71,26 @@ bool ReadHeaderLine(CExchangeFile& file, const Fields& fields) {
 
 // Steps that look at the first two characters.  "lg", "lc" and "cn" count only at their first
 // line; a later one falls through to the remaining steps like any other line.
-bool ReadStateLine(CExchangeFile& file, const std::string& command) {
-  if (IsCommand(command, "lg") && !file.layerGroupTaken) {
+bool ReadStateLine(CReading& reading, const std::string& command) {
+  CDrawing& file = reading.drawing;
+  CTaken& taken = reading.taken;
+  if (IsCommand(command, "lg") && !taken.layerGroup) {
     file.layerGroup = TextToInt(command.substr(2));
-    file.layerGroupTaken = true;
+    taken.layerGroup = true;
   } else if (IsCommand(command, "ly")) {
-    file.layer[1] = command.substr(2);
-    if (!file.layerTaken) file.layer[0] = file.layer[1];
-    file.layerTaken = true;
-  } else if (IsCommand(command, "lc") && !file.lineColorTaken) {
-    file.lineColor[0] = command.substr(2);
-    file.lineColorTaken = true;
+    file.layer.current = command.substr(2);
+    if (!taken.layer) file.layer.first = file.layer.current;
+    taken.layer = true;
+  } else if (IsCommand(command, "lc") && !taken.lineColor) {
+    file.firstLineColor = command.substr(2);
+    taken.lineColor = true;
   } else if (IsCommand(command, "lt")) {
-    file.lineType[1] = command.substr(2);
-    if (!file.lineTypeTaken) file.lineType[0] = file.lineType[1];
-    file.lineTypeTaken = true;
-  } else if (IsCommand(command, "cn") && !file.textKindTaken) {
-    file.textKind[0] = command.substr(2);
-    file.textKindTaken = true;
+    file.lineType.current = command.substr(2);
+    if (!taken.lineType) file.lineType.first = file.lineType.current;
+    taken.lineType = true;
+  } else if (IsCommand(command, "cn") && !taken.textKind) {
+    file.firstTextKind = command.substr(2);
+    taken.textKind = true;
   } else {
     return false;
   }
@@ -106,13 +125,13 @@ struct CPen {
   int layer = 0;
   std::int32_t kind = kSolid;
 
-  static CPen Of(const CExchangeFile& file) {
-    return {TextToInt(file.layer[1]), file.lineType[1] == "1" ? kSolid : kDivision};
+  static CPen Of(const CDrawing& file) {
+    return {TextToInt(file.layer.current), file.lineType.current == "1" ? kSolid : kDivision};
   }
 };
 
 // x1 y1 x2 y2: the first end becomes p2, the second p1.
-void ReadCoordinateLine(CExchangeFile& file, const CPen& pen, const Fields& fields) {
+void ReadCoordinateLine(CDrawing& file, const CPen& pen, const Fields& fields) {
   CSegment segment;
   if (!ReadCoordinate(fields[0], segment.p2.x) || !ReadCoordinate(fields[1], segment.p2.y) ||
       !ReadCoordinate(fields[2], segment.p1.x) || !ReadCoordinate(fields[3], segment.p1.y)) {
@@ -120,17 +139,22 @@ void ReadCoordinateLine(CExchangeFile& file, const CPen& pen, const Fields& fiel
   }
   segment.direction = DirectionOf(segment);
   segment.kind = pen.kind;
-  if (pen.layer < 0 || pen.layer > kLastLayerEntry) return;  // no entry for it
+  if (pen.layer < 0 || pen.layer > kUnwalkedLayer) return;  // no entry for it
+  if (pen.layer == kUnwalkedLayer) {
+    ++file.unwalkedSegmentCount;
+    return;
+  }
   const auto index = static_cast<std::size_t>(pen.layer);
   file.layerSegments[index].push_back(segment);
   if (segment.kind == kDivision) file.layerDivisionLines[index].push_back(segment);
 }
 
-void ReadFields(CExchangeFile& file, CPen& pen, const Fields& fields) {
+void ReadFields(CReading& reading, CPen& pen, const Fields& fields) {
+  CDrawing& file = reading.drawing;
   // Every command begins with a letter, so a line that begins like a number is none of them.
   if (!BeginsLikeNumber(fields[0])) {
     if (ReadHeaderLine(file, fields)) return;
-    if (ReadStateLine(file, fields[0])) pen = CPen::Of(file);
+    if (ReadStateLine(reading, fields[0])) pen = CPen::Of(file);
     return;  // "ci" and every other command
   }
   if (fields[3] == kNoField) return;    // fewer than four fields
@@ -140,18 +164,16 @@ void ReadFields(CExchangeFile& file, CPen& pen, const Fields& fields) {
 
 }  // namespace
 
-bool CExchangeFile::Read(IFileSystem& files, IMessageBox& messages) {
-  // Before the open, so every layer has its entry whatever happens to the file.
-  layerSegments.resize(kLayerEntries);
-  layerDivisionLines.resize(kLayerEntries);
+bool ReadDrawing(IFileSystem& files, IMessageBox& messages, CDrawing& drawing) {
   const std::unique_ptr<ILineReader> reader = files.OpenForReading(kInputFileName);
   if (reader) {
+    CReading reading{drawing, {}};
     CFieldList fieldList;
-    CPen pen = CPen::Of(*this);
+    CPen pen = CPen::Of(drawing);
     std::string line;
     while (reader->ReadLine(line)) {
       fieldList.Split(line, ' ');
-      ReadFields(*this, pen, fieldList.fields);
+      ReadFields(reading, pen, fieldList.fields);
     }
     if (!reader->Failed()) return true;
   }

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "exchange/exchange_file.h"
+#include "drawing/drawing.h"
 #include "settings/qx_doc.h"
 
 namespace qx {
@@ -16,6 +16,6 @@ struct COutputMetrics {
   double textSpacing = 0.0;
 };
 
-COutputMetrics OutputMetrics(const CExchangeFile& exchange, const CQXDoc& document);
+COutputMetrics OutputMetrics(const CDrawing& drawing, const CQXDoc& document);
 
 }  // namespace qx

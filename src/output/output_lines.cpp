@@ -1,4 +1,4 @@
-#include "exchange/output_lines.h"
+#include "output/output_lines.h"
 
 #include <algorithm>
 #include <cstring>

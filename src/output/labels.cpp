@@ -1,7 +1,7 @@
 #include <cstdint>
 #include <string>
 
-#include "exchange/exchange_file.h"
+#include "output/labels.h"
 #include "numbers/conversions.h"
 
 namespace qx {
@@ -19,27 +19,31 @@ bool StartsWithStartOption(const std::string& option) {
 
 }  // namespace
 
-void CExchangeFile::ReadLabelOption(const std::string& firstArgument, const CQXDoc& document) {
-  optionText = firstArgument;
+CLabels CLabels::FromOption(const std::string& firstArgument, const CQXDoc& document) {
+  CLabels labels;
+  labels.optionText_ = firstArgument;
   // Replaced once only: a stored "/T" is not followed again.
-  if (optionText == kContinueOption) optionText = document.settingNames[kLabelOption];
-  labelStart = kCountedFromOne;
-  if (!StartsWithStartOption(optionText)) return;
-  const std::size_t position = kLabelAlphabet.find(optionText.substr(2));
-  labelStart = position == std::string::npos ? kCountedFromOption
-                                             : static_cast<std::int32_t>(position);
+  if (labels.optionText_ == kContinueOption) {
+    labels.optionText_ = document.settingNames[kLabelOption];
+  }
+  labels.start_ = kCountedFromOne;
+  if (!StartsWithStartOption(labels.optionText_)) return labels;
+  const std::size_t position = kLabelAlphabet.find(labels.optionText_.substr(2));
+  labels.start_ = position == std::string::npos ? kCountedFromOption
+                                                : static_cast<std::int32_t>(position);
+  return labels;
 }
 
 // Label numbers count in 32 bits and wrap as such; they never overflow here.
-std::string CExchangeFile::LabelText(std::int32_t figureNumber) const {
-  if (labelStart >= 0) {
-    const std::int64_t position = static_cast<std::int64_t>(labelStart) + figureNumber - 1;
+std::string CLabels::LabelText(std::int32_t figureNumber) const {
+  if (start_ >= 0) {
+    const std::int64_t position = static_cast<std::int64_t>(start_) + figureNumber - 1;
     const auto size = static_cast<std::int64_t>(kLabelAlphabet.size());
     const std::int64_t index = (position % size + size) % size;  // letters run on after "z"
     return std::string(1, kLabelAlphabet[static_cast<std::size_t>(index)]);
   }
-  if (labelStart == kCountedFromOption) {
-    const std::int64_t first = TextToInt(optionText.substr(2));
+  if (start_ == kCountedFromOption) {
+    const std::int64_t first = TextToInt(optionText_.substr(2));
     return IntToText(Wrap32(first + figureNumber - 1));
   }
   return IntToText(figureNumber);

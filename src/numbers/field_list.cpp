@@ -1,8 +1,6 @@
-#include "settings/field_list.h"
+#include "numbers/field_list.h"
 
 #include <string_view>
-
-#include "numbers/conversions.h"
 
 namespace qx {
 namespace {
@@ -38,13 +36,5 @@ void CFieldList::Split(const std::string& text, char separator) {
     if (std::string_view(fields[rest]) != noField) fields[rest].assign(noField);
   }
 }
-
-double CFieldList::TextToDouble(const std::string& text) { return qx::TextToDouble(text); }
-std::int32_t CFieldList::TextToInt(const std::string& text) { return qx::TextToInt(text); }
-std::string CFieldList::CodeToDigits(const std::string& text) { return qx::CodeToDigits(text); }
-std::string CFieldList::DigitsToCode(const std::string& text) { return qx::DigitsToCode(text); }
-std::string CFieldList::IntToCodeText(std::int32_t value) { return qx::IntToCodeText(value); }
-std::string CFieldList::DoubleToText(double value) { return qx::DoubleToText(value); }
-std::string CFieldList::IntToText(std::int32_t value) { return qx::IntToText(value); }
 
 }  // namespace qx

@@ -1,0 +1,56 @@
+#include "figures/chain_recognition.h"
+
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "figures/shape_finder.h"
+
+namespace qx {
+namespace {
+
+// The finder lists a figure's sides one after another in chain order; an incomplete group at
+// the end is no figure.
+void AddFigures(const CSegmentList& edges, FigureShape shape, std::vector<CFigure>& figures) {
+  CFigure figure;
+  figure.shape = shape;
+  const std::size_t sides = figure.SideCount();
+  for (std::size_t first = 0; first + sides <= edges.size(); first += sides) {
+    for (std::size_t k = 0; k < sides; ++k) figure.sides[k] = edges[first + k];
+    figures.push_back(figure);
+  }
+}
+
+CSegmentList UnusedLines(const CShapeFinder& finder) {
+  CSegmentList marked;
+  for (const CSegment& segment : finder.segments) {
+    if (segment.kind == kSolid && segment.mark == kAsRead) marked.push_back(segment);
+  }
+  marked.insert(marked.end(), finder.uncoveredSegments.begin(), finder.uncoveredSegments.end());
+  return marked;
+}
+
+}  // namespace
+
+CLayerRecognition RecognizeChains(CSegmentList segments, CSegmentList divisionLines) {
+  CShapeFinder finder;
+  finder.segments = std::move(segments);
+  finder.divisionLines = std::move(divisionLines);
+  const int count = finder.Run();
+  CLayerRecognition recognition;
+  if (finder.pieceLimitReached) {
+    recognition.problem = LayerProblem::kTooManyPieces;
+    return recognition;
+  }
+  if (count != 0) {
+    recognition.problem = LayerProblem::kUnusedLines;
+    recognition.markedLines = UnusedLines(finder);
+    return recognition;
+  }
+  recognition.figures.reserve(finder.rectangleEdges.size() / 4 + finder.triangleEdges.size() / 3);
+  AddFigures(finder.rectangleEdges, FigureShape::kRectangle, recognition.figures);
+  AddFigures(finder.triangleEdges, FigureShape::kTriangle, recognition.figures);
+  return recognition;
+}
+
+}  // namespace qx

@@ -1,0 +1,76 @@
+#include "output/area_output.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "output/area_output_writer.h"
+#include "output/output_lines.h"
+
+namespace qx {
+
+CWrittenSettings CWrittenSettings::Of(const CQXDoc& document) {
+  return {document.settingNames[kLabelOption], document.Value(kSideLengthTextKind)};
+}
+
+void CWrittenSettings::StoreInto(CQXDoc& document) const {
+  document.settingNames[kLabelOption] = labelOption;
+  document.settingValues[kSideLengthTextKind] = sideLengthTextKind;
+}
+
+// The lines go to the file in pieces as they are made: a large output never stands whole in
+// memory.
+CAreaOutputResult WriteAreaOutput(const CDrawing& drawing, const std::vector<CAreaRow>& rows,
+                                  const CQXDoc& document, const std::string& firstArgument,
+                                  IFileSystem& files) {
+  CAreaOutputResult result;
+  result.settings = CWrittenSettings::Of(document);
+  const CLabels labels = CLabels::FromOption(firstArgument, document);
+  CAreaOutputWriter writer(drawing, rows, document, labels, result.settings);
+  result.file =
+      files.ReplaceFileWith(kOutputFileName, FileDurability::kHandOver, [&](IFileSink& sink) {
+        COutputLines lines(sink);
+        writer.AppendOutputLines(lines);
+        lines.Finish();
+      });
+  return result;
+}
+
+CAreaOutputWriter::CAreaOutputWriter(const CDrawing& drawing, const std::vector<CAreaRow>& rows,
+                                     const CQXDoc& document, const CLabels& labels,
+                                     CWrittenSettings& written)
+    : drawing_(drawing),
+      rows_(rows),
+      document_(document),
+      labels_(labels),
+      layout_(ComputeTableLayout(drawing, rows, document)),
+      written_(written) {}
+
+void CAreaOutputWriter::AppendOutputLines(COutputLines& lines) {
+  lines.Add("ly" + SettingCode(document_.Value(kOutputLayer), drawing_.layer.first));
+  lines.Add("lc" + SettingCode(document_.Value(kOutputColor), drawing_.firstLineColor));
+  lines.Add("cn" + SettingCode(document_.Value(kTextKind), drawing_.firstTextKind));
+  lines.Add(kSolidLineType);
+
+  const bool showSideLengths = document_.Value(kShowSideLengths) == 1;
+  std::int32_t figureNumber = 0;
+  for (std::size_t index = 0; index < rows_.size(); ++index) {
+    if (rows_[index].Kind() == kSubtotalRow) {
+      AppendSubtotalBlock(lines, index);
+      continue;
+    }
+    ++figureNumber;
+    AppendMarkerBlock(lines, figureNumber, index);
+    AppendTableLine(lines, index);
+    if (showSideLengths) AppendSideLengthBlock(lines, rows_[index]);
+  }
+  AppendTableFrame(lines);
+
+  // The host's own state when it wrote the input, whatever the settings asked for.
+  lines.Add("ly" + drawing_.layer.first);
+  lines.Add("lc" + drawing_.firstLineColor);
+  lines.Add("cn" + drawing_.firstTextKind);
+  lines.Add("lt" + drawing_.lineType.first);
+}
+
+}  // namespace qx

@@ -1,0 +1,133 @@
+#include "output/error_report.h"
+
+#include <string>
+
+#include "numbers/conversions.h"
+#include "output/area_output.h"
+#include "output/output_lines.h"
+#include "output/output_metrics.h"
+
+namespace qx {
+namespace {
+
+// What the message box and the report's first line say about one kind of problem.  The box
+// text of a problem with `boxEnd` is boxStart, the layer code and boxEnd; the line is lineStart,
+// code, " レイヤに　", count, " 本有ります｡".
+struct CProblemTexts {
+  const char* boxStart;
+  const char* boxEnd;
+  const char* lineStart;
+};
+
+// ）
+const char kLayerBracketEnd[] = "\x81j";
+
+// 処理できない線があります。 (there are lines that cannot be processed)
+const CProblemTexts kUnusedLinesTexts = {
+    "\x8f\x88\x97\x9d\x82\xc5\x82\xab\x82\xc8\x82\xa2\x90\xfc\x82\xaa\x82\xa0\x82\xe8\x82\xdc"
+    "\x82\xb7\x81\x42",
+    nullptr,
+    // h# 処理できない線が　
+    "h# \x8f\x88\x97\x9d\x82\xc5\x82\xab\x82\xc8\x82\xa2\x90\xfc\x82\xaa\x81\x40"};
+
+// 閉じていない線があります。（レイヤ X） (lines that do not close)
+const CProblemTexts kOpenOutlineTexts = {
+    "\x95\xc2\x82\xb6\x82\xc4\x82\xa2\x82\xc8\x82\xa2\x90\xfc\x82\xaa\x82\xa0\x82\xe8\x82\xdc"
+    "\x82\xb7\x81" "B\x81i\x83\x8c\x83" "C\x83\x84 ",
+    kLayerBracketEnd,
+    // h# 閉じていない線が　
+    "h# \x95\xc2\x82\xb6\x82\xc4\x82\xa2\x82\xc8\x82\xa2\x90\xfc\x82\xaa\x81@"};
+
+// 内側と外側が決まらない線があります。（レイヤ X） (lines whose inside and outside are unclear)
+const CProblemTexts kAmbiguousOutlineTexts = {
+    "\x93\xe0\x91\xa4\x82\xc6\x8aO\x91\xa4\x82\xaa\x8c\x88\x82\xdc\x82\xe7\x82\xc8\x82\xa2\x90"
+    "\xfc\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb7\x81" "B\x81i\x83\x8c\x83" "C\x83\x84 ",
+    kLayerBracketEnd,
+    // h# 内側と外側が決まらない線が　
+    "h# \x93\xe0\x91\xa4\x82\xc6\x8aO\x91\xa4\x82\xaa\x8c\x88\x82\xdc\x82\xe7\x82\xc8\x82\xa2"
+    "\x90\xfc\x82\xaa\x81@"};
+
+// 長方形でも直角三角形でもない図形があります。分割線で長方形か直角三角形に分けてください。
+// （レイヤ X） (a figure that is neither: divide it with division lines)
+const CProblemTexts kBadFaceTexts = {
+    "\x92\xb7\x95\xfb\x8c`\x82\xc5\x82\xe0\x92\xbc\x8ap\x8eO\x8ap\x8c`\x82\xc5\x82\xe0\x82\xc8"
+    "\x82\xa2\x90}\x8c`\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb7\x81" "B\x95\xaa\x8a\x84\x90\xfc"
+    "\x82\xc5\x92\xb7\x95\xfb\x8c`\x82\xa9\x92\xbc\x8ap\x8eO\x8ap\x8c`\x82\xc9\x95\xaa\x82\xaf"
+    "\x82\xc4\x82\xad\x82\xbe\x82\xb3\x82\xa2\x81" "B\x81i\x83\x8c\x83" "C\x83\x84 ",
+    kLayerBracketEnd,
+    // h# 長方形でも直角三角形でもない図形の線が　
+    "h# \x92\xb7\x95\xfb\x8c`\x82\xc5\x82\xe0\x92\xbc\x8ap\x8eO\x8ap\x8c`\x82\xc5\x82\xe0\x82"
+    "\xc8\x82\xa2\x90}\x8c`\x82\xcc\x90\xfc\x82\xaa\x81@"};
+
+// " レイヤの線が多すぎて、Recognition 1 では処理できません。QX2d.ini の Recognition を 0 に
+// してください。" after the layer code (too many lines for the chain recognition)
+const char kTooManyPiecesMessage[] =
+    " \x83\x8c\x83" "C\x83\x84\x82\xcc\x90\xfc\x82\xaa\x91\xbd\x82\xb7\x82\xac\x82\xc4\x81"
+    "ARecognition 1 \x82\xc5\x82\xcd\x8f\x88\x97\x9d\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1"
+    "\x81" "BQX2d.ini \x82\xcc Recognition \x82\xf0 0 \x82\xc9\x82\xb5\x82\xc4\x82\xad\x82\xbe"
+    "\x82\xb3\x82\xa2\x81" "B";
+
+// " レイヤに　" and " 本有ります｡", with an ideographic space and a half-width final stop
+const char kMessageMiddle[] = " \x83\x8c\x83\x43\x83\x84\x82\xc9\x81\x40";
+const char kMessageEnd[] = " \x96\x7b\x97\x4c\x82\xe8\x82\xdc\x82\xb7\xa1";
+
+const CProblemTexts& TextsOf(LayerProblem problem) {
+  switch (problem) {
+    case LayerProblem::kOpenOutline: return kOpenOutlineTexts;
+    case LayerProblem::kAmbiguousOutline: return kAmbiguousOutlineTexts;
+    case LayerProblem::kBadFace: return kBadFaceTexts;
+    default: return kUnusedLinesTexts;
+  }
+}
+
+std::string BoxText(const CProblemTexts& texts, const std::string& code) {
+  if (texts.boxEnd == nullptr) return texts.boxStart;
+  return texts.boxStart + code + texts.boxEnd;
+}
+
+// Reader coordinates are host units divided by 1000; the circle sits at the midpoint.
+void AddMidpointCircle(COutputLines& lines, const CSegment& segment, double radius) {
+  AddCircleLine(lines, (segment.p2.x + segment.p1.x) * 500, (segment.p2.y + segment.p1.y) * 500,
+                radius);
+}
+
+void AppendReportLines(COutputLines& lines, const std::string& code,
+                       const CLayerRecognition& recognition, const CDrawing& drawing,
+                       const CQXDoc& document) {
+  const std::int32_t count = static_cast<std::int32_t>(recognition.markedLines.size());
+  lines.Add(TextsOf(recognition.problem).lineStart + code + kMessageMiddle + IntToText(count) +
+            kMessageEnd);
+  lines.Add("ly" + code);
+  lines.Add("lc" + drawing.firstLineColor);
+  lines.Add(kSolidLineType);
+
+  const COutputMetrics metrics = OutputMetrics(drawing, document);
+  const double height = metrics.scale * metrics.textHeight;
+  // The size of the figure markers: marker size percent of half the text height.
+  const double radius = document.Value(kMarkerSize) * height * 0.005;
+  for (const CSegment& segment : recognition.markedLines) {
+    AddMidpointCircle(lines, segment, radius);
+  }
+}
+
+}  // namespace
+
+FileResult WriteErrorReport(int layerIndex, const CLayerRecognition& recognition,
+                            const CDrawing& drawing, const CQXDoc& document,
+                            IMessageBox& messages, IFileSystem& files) {
+  const std::string code = IntToCodeText(layerIndex);
+  if (recognition.problem == LayerProblem::kTooManyPieces) {
+    messages.ShowError(code + kTooManyPiecesMessage);
+    return FileResult::Success();
+  }
+  // The user reads the message before the host's file changes.
+  messages.ShowError(BoxText(TextsOf(recognition.problem), code));
+  // Streamed like the area output: ten million stray lines make a report of millions of lines.
+  return files.ReplaceFileWith(kOutputFileName, FileDurability::kHandOver, [&](IFileSink& sink) {
+    COutputLines lines(sink);
+    AppendReportLines(lines, code, recognition, drawing, document);
+    lines.Finish();
+  });
+}
+
+}  // namespace qx

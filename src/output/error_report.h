@@ -1,0 +1,18 @@
+#pragma once
+
+#include "drawing/drawing.h"
+#include "figures/figure.h"
+#include "platform/file_system.h"
+#include "platform/message_box.h"
+#include "settings/qx_doc.h"
+
+namespace qx {
+
+// Tells the user why the layer cannot be computed, then writes "jwc_temp.txt" as the error
+// report: the message line, the layer, the first colour, and one circle at the midpoint of each
+// marked line.  A layer with too many pieces gets the message only and no file.
+FileResult WriteErrorReport(int layerIndex, const CLayerRecognition& recognition,
+                            const CDrawing& drawing, const CQXDoc& document,
+                            IMessageBox& messages, IFileSystem& files);
+
+}  // namespace qx

@@ -1,0 +1,87 @@
+#include "output/table_layout.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "output/output_metrics.h"
+
+namespace qx {
+namespace {
+
+// The longest texts of each column, in bytes: the host's texts advance one step per byte.
+struct CColumnLengths {
+  std::size_t formula = 0;
+  std::size_t product = 0;
+  std::size_t rawProduct = 0;
+  std::size_t subtotal = 0;
+  std::size_t rawSubtotal = 0;
+};
+
+CColumnLengths MeasureColumns(const std::vector<CAreaRow>& rows) {
+  CColumnLengths lengths;
+  for (const CAreaRow& row : rows) {
+    if (row.Kind() == kSubtotalRow) {
+      lengths.subtotal = std::max(lengths.subtotal, row.productText.size());
+      lengths.rawSubtotal = std::max(lengths.rawSubtotal, row.rawProductText.size());
+    } else {
+      lengths.formula = std::max(lengths.formula, row.formulaText.size());
+      lengths.product = std::max(lengths.product, row.productText.size());
+      lengths.rawProduct = std::max(lengths.rawProduct, row.rawProductText.size());
+    }
+  }
+  return lengths;
+}
+
+double Steps(std::size_t characters, double step) { return static_cast<double>(characters) * step; }
+
+void PlaceColumns(CTableLayout& layout, const CColumnLengths& lengths, double step) {
+  layout.labelX = layout.originX + step * 0.5;
+  layout.formulaX = layout.labelX + step * 5;
+  layout.equalsX = layout.formulaX + Steps(lengths.formula + 3, step);
+  layout.productX = layout.equalsX + Steps(lengths.product + 5, step);
+  layout.rawProductX = layout.productX + Steps(lengths.rawProduct + 3, step);
+  const double beforeSubtotal = layout.showRawValues ? layout.rawProductX : layout.productX;
+  layout.subtotalX = beforeSubtotal + Steps(lengths.subtotal + 6, step);
+  layout.rawSubtotalX = layout.subtotalX + Steps(lengths.rawSubtotal + 3, step);
+}
+
+}  // namespace
+
+double FigureLineY(const CTableLayout& layout, std::size_t rowIndex) {
+  return layout.originY - static_cast<double>(rowIndex + 1) * layout.rowStep;
+}
+
+double SubtotalLineY(const CTableLayout& layout, std::size_t rowIndex) {
+  return layout.originY - static_cast<double>(rowIndex) * layout.rowStep;
+}
+
+double RuleY(const CTableLayout& layout, std::size_t rowIndex) {
+  return layout.originY - (static_cast<double>(rowIndex) + 0.2) * layout.rowStep;
+}
+
+double TableBottomY(const CTableLayout& layout) {
+  return layout.originY - static_cast<double>(layout.rowCount) * layout.rowStep;
+}
+
+CTableLayout ComputeTableLayout(const CDrawing& drawing, const std::vector<CAreaRow>& rows,
+                                const CQXDoc& document) {
+  const COutputMetrics metrics = OutputMetrics(drawing, document);
+  const double scale = metrics.scale;
+  const double height = scale * metrics.textHeight;
+  const double step = (scale * metrics.textWidth + scale * metrics.textSpacing) * 0.5;
+  CTableLayout layout;
+  layout.originX = drawing.originX;
+  layout.originY = drawing.originY;
+  layout.rowCount = rows.size();
+  layout.scale = metrics.scale;
+  layout.showRawValues = document.Value(kShowRawValues) == 1;
+  layout.characterWidth = scale * metrics.textWidth;
+  layout.rowStep = document.Value(kRowPitch) * height * 0.01;
+  layout.halfTextHeight = height * 0.5;
+  PlaceColumns(layout, MeasureColumns(rows), step);
+  return layout;
+}
+
+}  // namespace qx
