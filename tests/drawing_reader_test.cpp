@@ -10,15 +10,12 @@
 
 #include "drawing/drawing.h"
 #include "support/fakes.h"
+#include "support/host_files.h"
 
 namespace qx {
 namespace {
 
-std::string CrLf(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
+using test::CrLf;
 
 struct ReadOutcome {
   CDrawing file;

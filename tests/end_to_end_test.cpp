@@ -13,11 +13,16 @@
 #include <vector>
 
 #include "support/fakes.h"
+#include "support/host_files.h"
 #include "support/scratch_directory.h"
 #include "support/worked_example.h"
 
 namespace qx {
 namespace {
+
+using test::CrLf;
+using test::HostHeader;
+using test::Join;
 
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
@@ -49,12 +54,6 @@ CRunResult RunQx(const CScratchDirectory& directory, const std::string& argument
   return result;
 }
 
-std::string CrLf(const Lines& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes;
-}
-
 // A settings file of all 34 lines; `values` overrides lines of the shipped defaults.
 std::string SettingsFile(const std::map<int, std::string>& values, const std::string& option) {
   static const char* const kNames[35] = {
@@ -81,26 +80,6 @@ std::map<int, std::string> ExampleSettings() {
           {24, "200"}, {25, "100"}, {28, "0"}, {29, "0"}, {30, "0"}};
 }
 
-// A host file at scale 1:10 whose text kind 3 is 2.5 high, 2.5 wide, 0.5 apart, origin (0, 500).
-Lines HostHeader() {
-  return {"hq",
-          "hs 10 10 10 10 10 10 10 10 10 10 10 10 10 10 10 10",
-          "hcw 2 2 2.5 3 4 5 6 7 8 9",
-          "hch 2 2 2.5 3 4 5 6 7 8 9",
-          "hcd 0 0 0.5 0.5 0.5 0.5 1 1 1 1",
-          "hp1 0 500",
-          "lg0",
-          "ly0",
-          "lc1",
-          "lt1",
-          "cn1"};
-}
-
-Lines Append(Lines lines, const Lines& more) {
-  lines.insert(lines.end(), more.begin(), more.end());
-  return lines;
-}
-
 const Lines kExampleRectangle = {"0 0 970 0", "970 0 970 340", "970 340 0 340", "0 340 0 0"};
 
 std::string LineOf(const std::string& file, std::size_t number) {
@@ -112,7 +91,7 @@ const Lines& kExampleFile = test::WorkedExampleLines();
 
 TEST(EndToEnd, OneRectangleGivesTheFortyThreeLineFile) {
   CScratchDirectory directory;
-  directory.Put("temp.txt", CrLf(Append(HostHeader(), kExampleRectangle)));
+  directory.Put("temp.txt", CrLf(Join(HostHeader(), kExampleRectangle)));
   directory.Put("QX2d.ini", SettingsFile(ExampleSettings(), "/NA"));
   const CRunResult run = RunQx(directory);
   EXPECT_EQ(run.status, 0) << run.messages;
@@ -125,7 +104,7 @@ TEST(EndToEnd, SideLengthsFollowTheTableLineAndStoreTheirTextKind) {
   CScratchDirectory directory;
   std::map<int, std::string> settings = ExampleSettings();
   settings[9] = "1";
-  directory.Put("temp.txt", CrLf(Append(HostHeader(), kExampleRectangle)));
+  directory.Put("temp.txt", CrLf(Join(HostHeader(), kExampleRectangle)));
   directory.Put("QX2d.ini", SettingsFile(settings, "/NA"));
   const CRunResult run = RunQx(directory);
   EXPECT_EQ(run.status, 0) << run.messages;
@@ -153,7 +132,7 @@ const char kLayerAMessage[] =
 // Two loose lines on layer a after a good rectangle on layer 0: only the report is written.
 TEST(EndToEnd, LooseLinesGiveTheSixLineErrorReport) {
   CScratchDirectory directory;
-  directory.Put("temp.txt", CrLf(Append(Append(HostHeader(), kExampleRectangle),
+  directory.Put("temp.txt", CrLf(Join(Join(HostHeader(), kExampleRectangle),
                                           {"lya", "0 0 1000 0", "0 500 1000 500"})));
   directory.Put("QX2d.ini", SettingsFile(ExampleSettings(), "/NA"));
   directory.Put("jwc_temp.txt", "earlier\r\n");
@@ -168,7 +147,7 @@ TEST(EndToEnd, LooseLinesGiveTheSixLineErrorReport) {
 
 TEST(EndToEnd, AnUnwritableOutputIsReportedWithStatusThree) {
   CScratchDirectory directory;
-  directory.Put("temp.txt", CrLf(Append(HostHeader(), kExampleRectangle)));
+  directory.Put("temp.txt", CrLf(Join(HostHeader(), kExampleRectangle)));
   directory.Put("QX2d.ini", SettingsFile(ExampleSettings(), "/NA"));
   fs::create_directory(directory.Path() / "jwc_temp.txt");
   directory.Put("jwc_temp.txt/keep", "kept");

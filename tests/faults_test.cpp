@@ -25,6 +25,7 @@
 #include "platform/encoding.h"
 #include "settings/qx_doc.h"
 #include "support/fakes.h"
+#include "support/host_files.h"
 #include "support/scratch_directory.h"
 
 namespace qx::test {
@@ -39,16 +40,7 @@ const char kUnprocessable[] =
     "\x82\xb7\x81\x42";
 const char kEarlierOutput[] = "lt1\r\n0.000000 0.000000 1.000000 1.000000\r\n";
 
-std::string CrLf(const Lines& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes;
-}
-
-const Lines kHeader = {"hs 10 10 10 10 10 10 10 10 10 10 10 10 10 10 10 10",
-                       "hcw 2 2 2.5 3 4 5 6 7 8 9", "hch 2 2 2.5 3 4 5 6 7 8 9",
-                       "hcd 0 0 0.5 0.5 0.5 0.5 1 1 1 1", "hp1 0 500", "lg0", "ly0", "lc1", "cn1",
-                       "lt1"};
+const Lines kHeader = HostHeader();
 constexpr std::size_t kHeaderLines = 10;
 
 // `rooms` squares side by side, each a figure of its own.

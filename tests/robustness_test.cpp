@@ -23,6 +23,7 @@
 #include "platform/encoding.h"
 #include "settings/qx_doc.h"
 #include "support/fakes.h"
+#include "support/host_files.h"
 #include "support/scratch_directory.h"
 
 namespace qx::test {
@@ -35,31 +36,8 @@ const char kUnprocessable[] =
     "\x8f\x88\x97\x9d\x82\xc5\x82\xab\x82\xc8\x82\xa2\x90\xfc\x82\xaa\x82\xa0\x82\xe8\x82\xdc"
     "\x82\xb7\x81\x42";
 
-std::string CrLf(const Lines& lines) {
-  std::string bytes;
-  for (const std::string& line : lines) bytes += line + "\r\n";
-  return bytes;
-}
-
-Lines Join(Lines first, const Lines& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
-}
-
-// Scale 1:10 on layer group 0 (1:100 on the others), text kind 1 is 2 high, kind 3 is 2.5 high,
-// origin (0, 500).  With the default settings a figure's circle has radius 12.5.
-const Lines kHeader = {
-    "hs 10 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100",
-    "hcw 2 2 2.5 3 4 5 6 7 8 9",
-    "hch 2 2 2.5 3 4 5 6 7 8 9",
-    "hcd 0 0 0.5 0.5 0.5 0.5 1 1 1 1",
-    "hp1 0 500",
-    "lg0",
-    "ly0",
-    "lc1",
-    "cn1",
-    "lt1",
-};
+// Scale 1:10 on layer group 0, 1:100 on the others.
+const Lines kHeader = HostHeader(100);
 // A 1 by 1 square: one rectangle whose area prints as 1.00.
 const Lines kSquare = {"0 0 1000 0", "1000 0 1000 1000", "1000 1000 0 1000", "0 1000 0 0"};
 const std::string kSquareArea = "100 0 \"1.00\r\n";

@@ -1,0 +1,91 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "app/error_boundary.h"
+#include "app/qx_app.h"
+#include "support/scratch_directory.h"
+
+namespace qx::test {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
+// メモリが足りません。（temp.txt の読み込み中）
+const char kOutOfMemoryWhileReading[] =
+    "\xe3\x83\xa1\xe3\x83\xa2\xe3\x83\xaa\xe3\x81\x8c\xe8\xb6\xb3\xe3\x82\x8a\xe3\x81\xbe\xe3\x81"
+    "\x9b\xe3\x82\x93\xe3\x80\x82\xef\xbc\x88temp.txt \xe3\x81\xae\xe8\xaa\xad\xe3\x81\xbf\xe8\xbe"
+    "\xbc\xe3\x81\xbf\xe4\xb8\xad\xef\xbc\x89";
+
+// Starts the real qx in `directory` with at most `addressSpace` bytes of address space; its
+// messages go to the file "stderr" there.  The exit status, or -1 when qx did not exit.
+int RunQxWithin(const CScratchDirectory& directory, rlim_t addressSpace) {
+  const pid_t child = fork();
+  if (child == 0) {
+    const rlimit limit{addressSpace, addressSpace};
+    const int errors = open((directory.Path() / "stderr").c_str(), O_WRONLY | O_CREAT, 0644);
+    if (setrlimit(RLIMIT_AS, &limit) != 0 || errors < 0 || dup2(errors, 2) < 0 ||
+        chdir(directory.Path().c_str()) != 0 || setenv("QX_MESSAGES", "stderr", 1) != 0) {
+      _exit(127);
+    }
+    execl(QX_EXECUTABLE, QX_EXECUTABLE, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int status = 0;
+  if (child < 0 || waitpid(child, &status, 0) != child) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Four million division lines need about 400 MB as read; qx gets 200 MB.  The run ends with its
+// own message and status, not with the run-time's abort, and writes no file.
+TEST(ErrorBoundary, ADrawingLargerThanTheMemoryEndsWithAMessageAndStatusSix) {
+  if (kAddressSanitizer) GTEST_SKIP() << "the sanitizer reserves more address space than allowed";
+  CScratchDirectory directory;
+  std::string drawing = "hs 10 10 10 10 10 10 10 10 10 10 10 10 10 10 10 10\r\nlt2\r\n";
+  drawing.reserve(drawing.size() + 4'000'000 * 9);
+  for (int line = 0; line < 4'000'000; ++line) drawing += "0 0 0 1\r\n";
+  directory.Put("temp.txt", drawing);
+  drawing = std::string();
+
+  EXPECT_EQ(RunQxWithin(directory, rlim_t{200} << 20), kExitFailed);
+  EXPECT_NE(directory.Get("stderr").find(kOutOfMemoryWhileReading), std::string::npos)
+      << directory.Get("stderr");
+  EXPECT_FALSE(directory.Has("jwc_temp.txt"));
+  EXPECT_FALSE(directory.Has("QX2d.ini"));
+}
+
+TEST(ErrorBoundary, MessagesNameWhatTheRunWasDoing) {
+  // レイヤ b の図形の認識中, in code page 932, inside full-width brackets
+  const CProgress recognising{kRecognisingStep, 11};
+  EXPECT_EQ(OutOfMemoryMessage(recognising),
+            "\x83\x81\x83\x82\x83\x8a\x82\xaa\x91\xab\x82\xe8\x82\xdc\x82\xb9\x82\xf1\x81" "B"
+            "\x81i\x83\x8c\x83" "C\x83\x84 b \x82\xcc\x90}\x8c`\x82\xcc\x94" "F\x8e\xaf\x92\x86\x81j");
+  // 予期しないエラーで止まりました: <what>（QX2d.ini の保存中）
+  const CProgress saving{kSavingSettingsStep, -1};
+  EXPECT_EQ(ExceptionMessage("vector::_M_range_check", saving),
+            "\x97\\\x8a\xfa\x82\xb5\x82\xc8\x82\xa2\x83G\x83\x89\x81[\x82\xc5\x8e~\x82\xdc\x82\xe8"
+            "\x82\xdc\x82\xb5\x82\xbd: vector::_M_range_check\x81iQX2d.ini \x82\xcc\x95\xdb\x91\xb6"
+            "\x92\x86\x81j");
+  // An exception without a text of its own is named as unknown; no step, no brackets.
+  EXPECT_EQ(ExceptionMessage(nullptr, CProgress{}),
+            "\x97\\\x8a\xfa\x82\xb5\x82\xc8\x82\xa2\x83G\x83\x89\x81[\x82\xc5\x8e~\x82\xdc\x82\xe8"
+            "\x82\xdc\x82\xb5\x82\xbd: \x95s\x96\xbe\x82\xc8\x97\xe1\x8aO");
+}
+
+}  // namespace
+}  // namespace qx::test

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qx::test {
+
+// The header of a host file at scale 1:10 on layer group 0 (`otherGroupsScale` on groups 1 to
+// 15), whose text kind 1 is 2 high and kind 3 is 2.5 high, 2.5 wide and 0.5 apart, with the
+// table's origin at (0, 500), on layer 0 with colour 1, text kind 1 and solid lines: ten lines.
+// With the default settings a figure's circle has radius 12.5.
+std::vector<std::string> HostHeader(int otherGroupsScale = 10);
+
+// The lines with CR LF line ends, as the host writes its files.
+std::string CrLf(const std::vector<std::string>& lines);
+
+// The lines of `first`, then those of `second`.
+std::vector<std::string> Join(std::vector<std::string> first,
+                              const std::vector<std::string>& second);
+
+}  // namespace qx::test
