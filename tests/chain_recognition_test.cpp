@@ -49,8 +49,7 @@ TEST(ChainRecognition, FiguresAreTheRectanglesThenTheTrianglesOfTheFinder) {
   CShapeFinder finder = FinderFor(drawing, DefaultFigureSearch());
   ASSERT_EQ(finder.Run(), 0);
 
-  const CLayerRecognition recognition =
-      RecognizeChains(drawing.segments, drawing.divisionLines);
+  const CLayerRecognition recognition = RecognizeChains(drawing.segments, drawing.divisionLines);
   EXPECT_TRUE(recognition.Ok());
   EXPECT_TRUE(recognition.markedLines.empty());
   ASSERT_EQ(recognition.figures.size(), 3u);
@@ -73,11 +72,9 @@ TEST(ChainRecognition, UnusedLinesAreTheLeftoversThenTheUncoveredSegments) {
   for (const CSegment& segment : finder.segments) {
     if (segment.kind == kSolid && segment.mark == kAsRead) expected.push_back(segment);
   }
-  expected.insert(expected.end(), finder.uncoveredSegments.begin(),
-                  finder.uncoveredSegments.end());
+  expected.insert(expected.end(), finder.uncoveredSegments.begin(), finder.uncoveredSegments.end());
 
-  const CLayerRecognition recognition =
-      RecognizeChains(drawing.segments, drawing.divisionLines);
+  const CLayerRecognition recognition = RecognizeChains(drawing.segments, drawing.divisionLines);
   EXPECT_EQ(recognition.problem, LayerProblem::kUnusedLines);
   EXPECT_TRUE(recognition.figures.empty());
   EXPECT_EQ(Describe(recognition.markedLines), Describe(expected));

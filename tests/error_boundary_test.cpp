@@ -72,9 +72,10 @@ TEST(ErrorBoundary, ADrawingLargerThanTheMemoryEndsWithAMessageAndStatusSix) {
 TEST(ErrorBoundary, MessagesNameWhatTheRunWasDoing) {
   // レイヤ b の図形の認識中, in code page 932, inside full-width brackets
   const CProgress recognising{kRecognisingStep, 11};
-  EXPECT_EQ(OutOfMemoryMessage(recognising),
-            "\x83\x81\x83\x82\x83\x8a\x82\xaa\x91\xab\x82\xe8\x82\xdc\x82\xb9\x82\xf1\x81" "B"
-            "\x81i\x83\x8c\x83" "C\x83\x84 b \x82\xcc\x90}\x8c`\x82\xcc\x94" "F\x8e\xaf\x92\x86\x81j");
+  EXPECT_EQ(
+      OutOfMemoryMessage(recognising),
+      "\x83\x81\x83\x82\x83\x8a\x82\xaa\x91\xab\x82\xe8\x82\xdc\x82\xb9\x82\xf1\x81\x42"
+      "\x81i\x83\x8c\x83\x43\x83\x84 b \x82\xcc\x90}\x8c`\x82\xcc\x94\x46\x8e\xaf\x92\x86\x81j");
   // 予期しないエラーで止まりました: <what>（QX2d.ini の保存中）
   const CProgress saving{kSavingSettingsStep, -1};
   EXPECT_EQ(ExceptionMessage("vector::_M_range_check", saving),

@@ -51,8 +51,8 @@ class CCalculationSteps : public ICalculationSteps {
   }
   void WriteErrorReport(std::size_t layer, const CLayerRecognition& recognition) override {
     progress_ = {kWritingOutputStep, -1};
-    result_.output = qx::WriteErrorReport(static_cast<int>(layer), recognition, drawing_,
-                                          document_, messages_, files_);
+    result_.output = qx::WriteErrorReport(static_cast<int>(layer), recognition, drawing_, document_,
+                                          messages_, files_);
   }
   void AddFigureRows(const std::vector<CFigure>& figures) override {
     qx::AddFigureRows(figures, areaRows_, document_);

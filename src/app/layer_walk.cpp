@@ -10,7 +10,7 @@ WalkOutcome WalkLayers(ICalculationSteps& steps) {
     if (!recognition.Ok()) {
       steps.WriteErrorReport(layer, recognition);
       return recognition.problem == LayerProblem::kTooManyPieces ? WalkOutcome::kTooManyPieces
-                                                                  : WalkOutcome::kErrorReported;
+                                                                 : WalkOutcome::kErrorReported;
     }
     steps.AddFigureRows(recognition.figures);
     steps.AddLayerSubtotal();

@@ -14,13 +14,13 @@ namespace qx {
 
 // Exit statuses of the program.
 enum ExitStatus : int {
-  kExitOk = 0,               // areas written, or settings mode ended
-  kExitLinesReported = 1,    // the error report was written: lines that belong to no figure
-  kExitNothingProcessed = 2, // no readable "temp.txt", or no segment on layers 0 to 15: no file written
-  kExitWriteFailed = 3,      // "jwc_temp.txt" or "QX2d.ini" could not be written
-  kExitNoWindow = 4,         // settings mode could not show its window
-  kExitTooManyPieces = 5,    // a layer has too many lines for the chain recognition: no file written
-  kExitFailed = 6,           // the run stopped: out of memory, or an unexpected exception
+  kExitOk = 0,                // areas written, or settings mode ended
+  kExitLinesReported = 1,     // the error report was written
+  kExitNothingProcessed = 2,  // no readable "temp.txt", or no segment on layers 0 to 15
+  kExitWriteFailed = 3,       // "jwc_temp.txt" or "QX2d.ini" could not be written
+  kExitNoWindow = 4,          // settings mode could not show its window
+  kExitTooManyPieces = 5,     // too many lines for the chain recognition: no file written
+  kExitFailed = 6,            // the run stopped: out of memory, or an unexpected exception
 };
 
 // Start-up: loads the settings, chooses the mode by the first argument and runs it.

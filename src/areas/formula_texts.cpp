@@ -50,8 +50,8 @@ void BuildFormulaTexts(CAreaRowList& areaRows, const CQXDoc& document) {
   const std::string sign = SignText(document.Value(kMultiplicationSign));
   for (CAreaRow& row : areaRows.rows) {
     if (!IsFigureRow(row)) continue;
-    row.formulaText = FormatFixed(row.lengthX, digits, widthX) + sign +
-                      FormatFixed(row.lengthY, digits, widthY);
+    row.formulaText =
+        FormatFixed(row.lengthX, digits, widthX) + sign + FormatFixed(row.lengthY, digits, widthY);
     if (row.Kind() == kTriangleRow) row.formulaText += kHalfSuffix;
   }
 }

@@ -27,8 +27,7 @@ void RoundAndFormat(CAreaRow& row, const CFigureSettings& settings) {
   row.product = RoundValue(row.rawProduct, settings.productDigits, settings.productRounding);
   row.productText = FittedText(row.product, settings.productDigits);
   // A product of two numbers with fd decimals has 2 x fd of them, whatever the product digits.
-  row.rawProductText =
-      BracketedFittedText(row.rawProduct, 2 * std::int64_t{settings.factorDigits});
+  row.rawProductText = BracketedFittedText(row.rawProduct, 2 * std::int64_t{settings.factorDigits});
   row.lengthXText = FittedText(row.lengthX, settings.factorDigits);
   row.lengthYText = FittedText(row.lengthY, settings.factorDigits);
 }

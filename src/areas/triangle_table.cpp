@@ -37,8 +37,7 @@ void RoundAndFormat(CAreaRow& row, const CFigureSettings& settings) {
   row.product = RoundValue(row.rawProduct, settings.productDigits, settings.productRounding);
   row.productText = FittedText(row.product, settings.productDigits);
   // Halving may add a decimal beyond 2 x fd; the printing rule settles that last digit.
-  row.rawProductText =
-      BracketedFittedText(row.rawProduct, 2 * std::int64_t{settings.factorDigits});
+  row.rawProductText = BracketedFittedText(row.rawProduct, 2 * std::int64_t{settings.factorDigits});
   row.lengthXText = FittedText(row.lengthX, settings.factorDigits);
   row.lengthYText = FittedText(row.lengthY, settings.factorDigits);
 }

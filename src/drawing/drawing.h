@@ -26,7 +26,7 @@ struct CStateText {
 struct CDrawing {
   double originX = 0.0;
   double originY = 0.0;
-  std::string firstTextKind;   // "cn" and "lc": only their first line counts
+  std::string firstTextKind;  // "cn" and "lc": only their first line counts
   std::string firstLineColor;
   CStateText lineType;  // "lt"
   CStateText layer;     // "ly"

@@ -157,8 +157,8 @@ void ReadFields(CReading& reading, CPen& pen, const Fields& fields) {
     if (ReadStateLine(reading, fields[0])) pen = CPen::Of(file);
     return;  // "ci" and every other command
   }
-  if (fields[3] == kNoField) return;    // fewer than four fields
-  if (fields[4] != kNoField) return;    // more than four, or a trailing space
+  if (fields[3] == kNoField) return;  // fewer than four fields
+  if (fields[4] != kNoField) return;  // more than four, or a trailing space
   ReadCoordinateLine(file, pen, fields);
 }
 

@@ -15,8 +15,7 @@ struct CodeEntry {
 };
 
 constexpr CodeEntry kCodeTable[] = {
-    {"a", "10"}, {"b", "11"}, {"c", "12"}, {"d", "13"},
-    {"e", "14"}, {"f", "15"}, {"Jww", "99999"},
+    {"a", "10"}, {"b", "11"}, {"c", "12"}, {"d", "13"}, {"e", "14"}, {"f", "15"}, {"Jww", "99999"},
 };
 
 // White space as the C locale knows it; the conversions must not depend on the user's locale.
@@ -156,7 +155,8 @@ std::int32_t TextToInt(const std::string& text) {
     ++cursor;
   }
   // The magnitude stops growing once it is beyond every 32-bit value, so no digit count overflows.
-  constexpr std::int64_t kLimit = -static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::min());
+  constexpr std::int64_t kLimit =
+      -static_cast<std::int64_t>(std::numeric_limits<std::int32_t>::min());
   std::int64_t magnitude = 0;
   for (; cursor != end && IsDigit(*cursor); ++cursor) {
     if (magnitude <= kLimit) magnitude = magnitude * 10 + (*cursor - '0');

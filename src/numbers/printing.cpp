@@ -118,8 +118,8 @@ constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7
                                    1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                    1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 constexpr int kLargestExactPower = 22;
-constexpr std::uint64_t kSeventeenDigitsLow = 10000000000000000u;   // 10^16
-constexpr std::uint64_t kSeventeenDigitsHigh = 100000000000000000u; // 10^17
+constexpr std::uint64_t kSeventeenDigitsLow = 10000000000000000u;    // 10^16
+constexpr std::uint64_t kSeventeenDigitsHigh = 100000000000000000u;  // 10^17
 
 // For a magnitude from about 1e-6 to 1e16 the 17-digit rounding comes from integers: with
 // 10^k exact (k <= 22), y = magnitude * 10^k = high + low exactly, and high >= 10^16 > 2^53
@@ -145,9 +145,7 @@ constexpr char kDigitPairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-void WriteTwoDigits(char* to, std::uint32_t value) {
-  std::memcpy(to, kDigitPairs + 2 * value, 2);
-}
+void WriteTwoDigits(char* to, std::uint32_t value) { std::memcpy(to, kDigitPairs + 2 * value, 2); }
 
 void WriteEightDigits(char* to, std::uint32_t value) {
   WriteTwoDigits(to, value / 1000000);
@@ -253,14 +251,13 @@ static_assert(kLongestFixedText == 1 + 309 + 1 + 15, "room for the longest text"
 
 void AppendPadded(std::string& out, const char* text, std::size_t length, int width,
                   bool leftJustify) {
-  const std::size_t padding =
-      width > 0 && static_cast<std::size_t>(width) > length ? static_cast<std::size_t>(width) - length
-                                                            : 0;
+  const std::size_t padding = width > 0 && static_cast<std::size_t>(width) > length
+                                  ? static_cast<std::size_t>(width) - length
+                                  : 0;
   if (!leftJustify && padding > 0) out.append(padding, ' ');
   out.append(text, length);
   if (leftJustify && padding > 0) out.append(padding, ' ');
 }
-
 
 // The digits of `value` (below 10^16, at least one digit) right-aligned before `end`, eight
 // at a time in 32-bit arithmetic; returns where they begin.
@@ -362,9 +359,8 @@ char* WriteFixedWith(bool exactOnly, char* to, double value, int precision) {
     return WriteScaled(to, scaled, std::signbit(value), precision);
   }
   DecimalDigits number;
-  if (magnitude != 0.0 &&
-      (exactOnly || (!SeventeenDigitsFromIntegers(magnitude, number) &&
-                     !SeventeenDigitsFromEighteen(magnitude, number)))) {
+  if (magnitude != 0.0 && (exactOnly || (!SeventeenDigitsFromIntegers(magnitude, number) &&
+                                         !SeventeenDigitsFromEighteen(magnitude, number)))) {
     number = SeventeenDigits(magnitude);
   }
   RoundAtDecimals(number, precision);

@@ -27,7 +27,6 @@ char* WriteFixed(char* to, double value, int precision);
 
 // The same text computed from the double's full decimal expansion every time: the reference
 // the quicker path of the two functions above is tested against.
-std::string FormatFixedExact(double value, int precision, int width = 0,
-                             bool leftJustify = false);
+std::string FormatFixedExact(double value, int precision, int width = 0, bool leftJustify = false);
 
 }  // namespace qx

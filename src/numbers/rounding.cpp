@@ -9,7 +9,7 @@ namespace qx {
 namespace {
 
 // Exact doubles, so no power function's error reaches a grid point.
-constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
+constexpr double kPowersOfTen[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
                                    1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
 static_assert(sizeof kPowersOfTen / sizeof kPowersOfTen[0] == kMaxDigits + 2,
               "one decimal more than the most digits is needed for rounding up");

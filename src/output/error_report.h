@@ -12,7 +12,7 @@ namespace qx {
 // report: the message line, the layer, the first colour, and one circle at the midpoint of each
 // marked line.  A layer with too many pieces gets the message only and no file.
 FileResult WriteErrorReport(int layerIndex, const CLayerRecognition& recognition,
-                            const CDrawing& drawing, const CQXDoc& document,
-                            IMessageBox& messages, IFileSystem& files);
+                            const CDrawing& drawing, const CQXDoc& document, IMessageBox& messages,
+                            IFileSystem& files);
 
 }  // namespace qx

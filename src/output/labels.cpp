@@ -1,8 +1,8 @@
 #include <cstdint>
 #include <string>
 
-#include "output/labels.h"
 #include "numbers/conversions.h"
+#include "output/labels.h"
 
 namespace qx {
 namespace {
@@ -29,8 +29,8 @@ CLabels CLabels::FromOption(const std::string& firstArgument, const CQXDoc& docu
   labels.start_ = kCountedFromOne;
   if (!StartsWithStartOption(labels.optionText_)) return labels;
   const std::size_t position = kLabelAlphabet.find(labels.optionText_.substr(2));
-  labels.start_ = position == std::string::npos ? kCountedFromOption
-                                                : static_cast<std::int32_t>(position);
+  labels.start_ =
+      position == std::string::npos ? kCountedFromOption : static_cast<std::int32_t>(position);
   return labels;
 }
 

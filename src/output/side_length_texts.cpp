@@ -37,8 +37,7 @@ struct CSideSettings {
   bool onlyNearSides = false;
 };
 
-void AppendRectangleSides(COutputLines& lines, const CAreaRow& row,
-                          const CSideSettings& settings) {
+void AppendRectangleSides(COutputLines& lines, const CAreaRow& row, const CSideSettings& settings) {
   for (std::size_t side = 1; side <= kRectangleSides; ++side) {
     const bool near = row.markX[side] >= row.centreX && row.markY[side] <= row.centreY;
     if (!near && settings.onlyNearSides) continue;
@@ -48,8 +47,7 @@ void AppendRectangleSides(COutputLines& lines, const CAreaRow& row,
 }
 
 // Only the legs are labelled; the setting that leaves out far sides is for rectangles.
-void AppendTriangleSides(COutputLines& lines, const CAreaRow& row,
-                         const CSideSettings& settings) {
+void AppendTriangleSides(COutputLines& lines, const CAreaRow& row, const CSideSettings& settings) {
   for (std::size_t side = 1; side <= kTriangleSides; ++side) {
     bool near = false;
     if (row.codes[side] == kHorizontalSide) {

@@ -10,27 +10,53 @@ namespace {
 
 constexpr std::int32_t kFromInput = 99999;  // written "Jww": take what the input file gives
 
+// clang-format off: laid out as a table
 constexpr std::array<SettingDefault, kSettingLineCount + 1> kDefaults = {{
     {"", 0},
-    {"FactorDigits", 2},        {"FactorRounding", 2},    {"ProductDigits", 2},
-    {"ProductRounding", 2},     {"TotalDigits", 2},       {"TotalRounding", 2},
-    {"TextKind", 3},            {"ShowRawValues", 0},     {"ShowSideLengths", 0},
-    {"SideLengthOffset", 10},   {"Reserved11", 0},        {"OutputLayer", kFromInput},
-    {"OutputColor", kFromInput}, {"Reserved14", 0},       {"Reserved15", 0},
-    {"Reserved16", 0},          {"Reserved17", 0},        {"Reserved18", 0},
-    {"Reserved19", 0},          {"Reserved20", 0},        {"Reserved21", 0},
-    {"Reserved22", 0},          {"Reserved23", 0},        {"RowPitch", 200},
-    {"MarkerSize", 100},        {"Reserved26", 0},        {"Reserved27", 0},
-    {"SideLengthTextKind", 0},  {"MultiplicationSign", 1}, {"OutsideSideLengths", 0},
-    {"Recognition", 0},         {"GapTolerance", 10},
+    {"FactorDigits", 2},
+    {"FactorRounding", 2},
+    {"ProductDigits", 2},
+    {"ProductRounding", 2},
+    {"TotalDigits", 2},
+    {"TotalRounding", 2},
+    {"TextKind", 3},
+    {"ShowRawValues", 0},
+    {"ShowSideLengths", 0},
+    {"SideLengthOffset", 10},
+    {"Reserved11", 0},
+    {"OutputLayer", kFromInput},
+    {"OutputColor", kFromInput},
+    {"Reserved14", 0},
+    {"Reserved15", 0},
+    {"Reserved16", 0},
+    {"Reserved17", 0},
+    {"Reserved18", 0},
+    {"Reserved19", 0},
+    {"Reserved20", 0},
+    {"Reserved21", 0},
+    {"Reserved22", 0},
+    {"Reserved23", 0},
+    {"RowPitch", 200},
+    {"MarkerSize", 100},
+    {"Reserved26", 0},
+    {"Reserved27", 0},
+    {"SideLengthTextKind", 0},
+    {"MultiplicationSign", 1},
+    {"OutsideSideLengths", 0},
+    {"Recognition", 0},
+    {"GapTolerance", 10},
     {"/N1", 0},  // the label option lives in the name; "/T" continues from it
     {"Reserved34", 0},
 }};
+// clang-format on
 
-// 読み込みが途中で失敗したため、元のファイルのままです (it could not be read whole, so it stays as it was)
+// 読み込みが途中で失敗したため、元のファイルのままです (it could not be read whole, so it stays as
+// it was)
 const char kNotReadWhole[] =
-    "\x93\xc7\x82\xdd\x8d\x9e\x82\xdd\x82\xaa\x93r\x92\x86\x82\xc5\x8e\xb8\x94s\x82\xb5\x82\xbd\x82\xbd"
-    "\x82\xdf\x81" "A\x8c\xb3\x82\xcc\x83t\x83@\x83" "C\x83\x8b\x82\xcc\x82\xdc\x82\xdc\x82\xc5\x82\xb7";
+    "\x93\xc7\x82\xdd\x8d\x9e\x82\xdd\x82\xaa\x93r\x92\x86\x82\xc5\x8e\xb8\x94s\x82\xb5\x82\xbd\x82"
+    "\xbd"
+    "\x82\xdf\x81\x41\x8c\xb3\x82\xcc\x83t\x83@"
+    "\x83\x43\x83\x8b\x82\xcc\x82\xdc\x82\xdc\x82\xc5\x82\xb7";
 
 // Older files hold "Reserved32 0" on the line that is now the gap tolerance; 0 would join no gap.
 void TakeGapToleranceDefault(std::string& name, std::int32_t& value) {

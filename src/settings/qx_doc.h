@@ -31,7 +31,7 @@ enum SettingLine : int {
   kOutsideSideLengths = 30,
   kRecognition = 31,   // 1: the chain recognition; any other value: the faces recognition
   kGapTolerance = 32,  // host units
-  kLabelOption = 33,  // the name of this line, not its value
+  kLabelOption = 33,   // the name of this line, not its value
   kSettingLineCount = 34,
 };
 

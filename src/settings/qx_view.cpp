@@ -50,7 +50,7 @@ void CQXView::RefreshControls() {
   controls_.productRoundingEnabled = true;
   controls_.totalRoundingEnabled = true;
 
-  CDigitsAndRounding values{factorDigits,  factorRounding, productDigits,
+  CDigitsAndRounding values{factorDigits,    factorRounding, productDigits,
                             productRounding, totalDigits,    totalRounding};
   std::string productLabel = IntToText(productDigits);
   if (ProductFollowsFactors(values)) {
@@ -66,8 +66,12 @@ void CQXView::RefreshControls() {
   productRounding = values.productRounding;
   totalRounding = values.totalRounding;
 
-  controls_.captions = {IntToText(factorDigits), RoundingLabel(factorRounding), productLabel,
-                        RoundingLabel(productRounding), totalLabel, RoundingLabel(totalRounding)};
+  controls_.captions = {IntToText(factorDigits),
+                        RoundingLabel(factorRounding),
+                        productLabel,
+                        RoundingLabel(productRounding),
+                        totalLabel,
+                        RoundingLabel(totalRounding)};
   WriteBoundFields();
   StoreWorkingValues();
 }

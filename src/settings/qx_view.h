@@ -32,13 +32,13 @@ constexpr int kDigitsAndRoundingButtonCount = 6;
 struct CFormControls {
   // Buttons 1000 to 1005 in this order.
   std::array<std::string, kDigitsAndRoundingButtonCount> captions;
-  bool productRoundingEnabled = true;  // 1003
-  bool totalRoundingEnabled = true;    // 1005
-  std::string productArrowText;        // 1019
-  std::string totalArrowText;          // 1020
-  int checkedTextKind = -1;            // position 0 to 9 in the group 1006 to 1015, -1 for none
-  bool showRawValuesChecked = false;   // 1016
-  bool showSideLengthsChecked = false; // 1021
+  bool productRoundingEnabled = true;   // 1003
+  bool totalRoundingEnabled = true;     // 1005
+  std::string productArrowText;         // 1019
+  std::string totalArrowText;           // 1020
+  int checkedTextKind = -1;             // position 0 to 9 in the group 1006 to 1015, -1 for none
+  bool showRawValuesChecked = false;    // 1016
+  bool showSideLengthsChecked = false;  // 1021
 };
 
 // The settings form without its window: the working values, what the controls show, and the

@@ -5,8 +5,16 @@ namespace qx::test {
 std::vector<std::string> HostHeader(int otherGroupsScale) {
   std::string scales = "hs 10";
   for (int group = 1; group < 16; ++group) scales += " " + std::to_string(otherGroupsScale);
-  return {scales,      "hcw 2 2 2.5 3 4 5 6 7 8 9", "hch 2 2 2.5 3 4 5 6 7 8 9",
-          "hcd 0 0 0.5 0.5 0.5 0.5 1 1 1 1", "hp1 0 500", "lg0", "ly0", "lc1", "cn1", "lt1"};
+  return {scales,
+          "hcw 2 2 2.5 3 4 5 6 7 8 9",
+          "hch 2 2 2.5 3 4 5 6 7 8 9",
+          "hcd 0 0 0.5 0.5 0.5 0.5 1 1 1 1",
+          "hp1 0 500",
+          "lg0",
+          "ly0",
+          "lc1",
+          "cn1",
+          "lt1"};
 }
 
 std::string CrLf(const std::vector<std::string>& lines) {
