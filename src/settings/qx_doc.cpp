@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "numbers/conversions.h"
+#include "numbers/field_list.h"
 
 namespace qx {
 namespace {
@@ -90,6 +91,7 @@ void CQXDoc::LoadSettings() {
     messages_.ShowError(MissingFileMessage(kSettingsFileName));
     return;
   }
+  CFieldList lineFields;
   std::string line;
   for (std::size_t k = 1; k <= kSettingLineCount && reader->ReadLine(line); ++k) {
     lineFields.Split(line, ' ');

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "numbers/field_list.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
 
@@ -60,7 +59,6 @@ class CQXDoc {
 
   std::int32_t Value(int line) const { return settingValues[static_cast<std::size_t>(line)]; }
 
-  CFieldList lineFields;
   std::array<std::string, kSettingLineCount + 1> settingNames;
   std::array<std::int32_t, kSettingLineCount + 1> settingValues{};
 
