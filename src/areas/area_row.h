@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -10,6 +11,28 @@ namespace qx {
 constexpr std::int32_t kTriangleRow = 3;
 constexpr std::int32_t kRectangleRow = 4;
 constexpr std::int32_t kSubtotalRow = 5;
+
+// How a figure row's marks place its side-length texts (codes[kSideMarksCode]).  The marks of
+// an axis-parallel figure are its sides' midpoints, with the sides' direction codes in codes[1]
+// to codes[4].  A general triangle and a turned rectangle carry points instead, in host units;
+// the elements of codes they leave alone stay 0.
+constexpr std::size_t kSideMarksCode = 5;
+constexpr std::int32_t kMarksBySide = 0;
+constexpr std::int32_t kMarksOfBaseAndHeight = 1;
+constexpr std::int32_t kMarksOfTurnedSides = 2;
+
+// The points of kMarksOfBaseAndHeight: the base runs from its start to its end, and the height
+// from the apex, the corner opposite the base, to its foot on the base's line.
+constexpr std::size_t kBaseStartMark = 1;
+constexpr std::size_t kBaseEndMark = 2;
+constexpr std::size_t kApexMark = 3;
+constexpr std::size_t kFootMark = 4;
+
+// The points of kMarksOfTurnedSides: the first side runs from the first corner to the second,
+// the second side on to the third.
+constexpr std::size_t kFirstCornerMark = 1;
+constexpr std::size_t kSecondCornerMark = 2;
+constexpr std::size_t kThirdCornerMark = 3;
 
 // One row of the area table: a triangle, a rectangle or a layer subtotal.
 // Numbers that a kind does not use stay 0.

@@ -1,8 +1,26 @@
 #include "areas/figure_table.h"
 
-#include <utility>
+#include <cmath>
 
 namespace qx {
+
+// A square root of a sum, not std::hypot: the square root is correctly rounded on every
+// platform, so the Linux and the Windows build print the same digits.
+double SideLength(const CSegment& side) {
+  const double dx = side.p1.x - side.p2.x;
+  const double dy = side.p1.y - side.p2.y;
+  return std::sqrt(dx * dx + dy * dy);
+}
+
+CAreaRow FigureRow(const CFigure& figure, const CFigureSettings& settings) {
+  switch (figure.shape) {
+    case FigureShape::kTriangle: return TriangleRow(figure, settings);
+    case FigureShape::kGeneralTriangle: return GeneralTriangleRow(figure, settings);
+    case FigureShape::kTurnedRectangle: return TurnedRectangleRow(figure, settings);
+    case FigureShape::kRectangle: break;
+  }
+  return RectangleRow(figure, settings);
+}
 
 CFigureSettings CFigureSettings::From(const CQXDoc& document) {
   CFigureSettings settings;
@@ -20,11 +38,7 @@ void AddFigureRows(const std::vector<CFigure>& figures, CAreaRowList& areaRows,
   const CFigureSettings settings = CFigureSettings::From(document);
   // Room for this layer's rows and its subtotal at once, so that no row is copied twice.
   areaRows.rows.reserve(areaRows.rows.size() + figures.size() + 1);
-  for (const CFigure& figure : figures) {
-    areaRows.rows.push_back(figure.shape == FigureShape::kRectangle
-                                ? RectangleRow(figure, settings)
-                                : TriangleRow(figure, settings));
-  }
+  for (const CFigure& figure : figures) areaRows.rows.push_back(FigureRow(figure, settings));
 }
 
 }  // namespace qx

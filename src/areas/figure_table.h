@@ -27,5 +27,13 @@ void AddFigureRows(const std::vector<CFigure>& figures, CAreaRowList& areaRows,
 // lengths are shown.
 CAreaRow RectangleRow(const CFigure& figure, const CFigureSettings& settings);
 CAreaRow TriangleRow(const CFigure& figure, const CFigureSettings& settings);
+// Measured by the first and second side, which start at the top-left corner.
+CAreaRow TurnedRectangleRow(const CFigure& figure, const CFigureSettings& settings);
+// Measured by the base, the longest side, and the height over it.
+CAreaRow GeneralTriangleRow(const CFigure& figure, const CFigureSettings& settings);
+CAreaRow FigureRow(const CFigure& figure, const CFigureSettings& settings);
+
+// The distance between a side's ends, in reader units.
+double SideLength(const CSegment& side);
 
 }  // namespace qx

@@ -41,6 +41,25 @@ void MarkSides(CAreaRow& row, const CFigure& figure) {
   }
 }
 
+// A turned rectangle's lengths are its first two sides; the centre is found as for any other.
+void MeasureTurnedRectangle(CAreaRow& row, const CFigure& figure) {
+  MeasureRectangle(row, figure);
+  row.lengthX = SideLength(figure.sides[0]);
+  row.lengthY = SideLength(figure.sides[1]);
+}
+
+void MarkCorner(CAreaRow& row, std::size_t mark, const CDPoint& corner) {
+  row.markX[mark] = corner.x * 1000;
+  row.markY[mark] = corner.y * 1000;
+}
+
+void MarkTurnedSides(CAreaRow& row, const CFigure& figure) {
+  MarkCorner(row, kFirstCornerMark, figure.sides[0].p2);
+  MarkCorner(row, kSecondCornerMark, figure.sides[0].p1);
+  MarkCorner(row, kThirdCornerMark, figure.sides[1].p1);
+  row.codes[kSideMarksCode] = kMarksOfTurnedSides;
+}
+
 }  // namespace
 
 CAreaRow RectangleRow(const CFigure& figure, const CFigureSettings& settings) {
@@ -48,6 +67,15 @@ CAreaRow RectangleRow(const CFigure& figure, const CFigureSettings& settings) {
   MeasureRectangle(row, figure);
   RoundAndFormat(row, settings);
   if (settings.showSideLengths) MarkSides(row, figure);
+  row.codes[0] = kRectangleRow;
+  return row;
+}
+
+CAreaRow TurnedRectangleRow(const CFigure& figure, const CFigureSettings& settings) {
+  CAreaRow row;
+  MeasureTurnedRectangle(row, figure);
+  RoundAndFormat(row, settings);
+  if (settings.showSideLengths) MarkTurnedSides(row, figure);
   row.codes[0] = kRectangleRow;
   return row;
 }

@@ -7,27 +7,62 @@
 namespace qx {
 namespace {
 
+// The mean of the corners, in host units: the double nearest 1000 / 3 scales their sum.
+void SetCentroid(CAreaRow& row, const CFigure& figure) {
+  row.centreX = 0.0;
+  row.centreY = 0.0;
+  for (std::size_t k = 0; k < 3; ++k) {
+    row.centreX = figure.sides[k].p2.x + row.centreX;
+    row.centreY = figure.sides[k].p2.y + row.centreY;
+  }
+  row.centreX = row.centreX * 333.3333333333333;
+  row.centreY = row.centreY * 333.3333333333333;
+}
+
 void MeasureTriangle(CAreaRow& row, const CFigure& figure) {
   // The legs are axis-parallel, so the oblique side's extents are the two legs.  A triangle
   // without one (only zero-length lines could make it) measures nothing.
   row.lengthX = 0.0;
   row.lengthY = 0.0;
-  row.centreX = 0.0;
-  row.centreY = 0.0;
   for (std::size_t k = 0; k < 3; ++k) {
     const CSegment& e = figure.sides[k];
     if (e.direction == kOblique) {
       row.lengthX = e.p1.x - e.p2.x;
       row.lengthY = e.p1.y - e.p2.y;
     }
-    row.centreX = e.p2.x + row.centreX;
-    row.centreY = e.p2.y + row.centreY;
   }
-  // The double nearest 1000 / 3: the mean of the corners, in host units.
-  row.centreX = row.centreX * 333.3333333333333;
-  row.centreY = row.centreY * 333.3333333333333;
+  SetCentroid(row, figure);
   row.lengthY = std::fabs(row.lengthY);
   row.lengthX = std::fabs(row.lengthX);
+}
+
+// The base runs from `a` to `b`; the apex is the corner opposite it.
+struct CBaseCorners {
+  CDPoint a;
+  CDPoint b;
+  CDPoint apex;
+  double length = 0.0;
+};
+
+// The base is the longest side, the first of equal ones in side order (from the top-left corner
+// clockwise); the side after it ends at the apex.
+CBaseCorners BaseCorners(const CFigure& figure) {
+  std::size_t base = 0;
+  for (std::size_t k = 1; k < 3; ++k) {
+    if (SideLength(figure.sides[k]) > SideLength(figure.sides[base])) base = k;
+  }
+  return {figure.sides[base].p2, figure.sides[base].p1, figure.sides[(base + 1) % 3].p1,
+          SideLength(figure.sides[base])};
+}
+
+// The height is the apex's distance from the base's line: twice the area over the base.
+void MeasureByBase(CAreaRow& row, const CFigure& figure) {
+  const CBaseCorners c = BaseCorners(figure);
+  const double twiceArea =
+      std::fabs((c.b.x - c.a.x) * (c.apex.y - c.a.y) - (c.b.y - c.a.y) * (c.apex.x - c.a.x));
+  row.lengthX = c.length;
+  row.lengthY = c.length > 0.0 ? twiceArea / c.length : 0.0;
+  SetCentroid(row, figure);
 }
 
 void RoundAndFormat(CAreaRow& row, const CFigureSettings& settings) {
@@ -54,6 +89,27 @@ void MarkSides(CAreaRow& row, const CFigure& figure) {
   }
 }
 
+void MarkPoint(CAreaRow& row, std::size_t mark, double x, double y) {
+  row.markX[mark] = x * 1000;
+  row.markY[mark] = y * 1000;
+}
+
+// The base's ends, the apex and the foot of the height, where the height meets the base's line.
+void MarkBaseAndHeight(CAreaRow& row, const CFigure& figure) {
+  const CBaseCorners c = BaseCorners(figure);
+  const double bx = c.b.x - c.a.x;
+  const double by = c.b.y - c.a.y;
+  const double squared = bx * bx + by * by;
+  // Where the foot lies along the base: 0 at its start, 1 at its end.
+  const double along =
+      squared > 0.0 ? ((c.apex.x - c.a.x) * bx + (c.apex.y - c.a.y) * by) / squared : 0.0;
+  MarkPoint(row, kBaseStartMark, c.a.x, c.a.y);
+  MarkPoint(row, kBaseEndMark, c.b.x, c.b.y);
+  MarkPoint(row, kApexMark, c.apex.x, c.apex.y);
+  MarkPoint(row, kFootMark, along * bx + c.a.x, along * by + c.a.y);
+  row.codes[kSideMarksCode] = kMarksOfBaseAndHeight;
+}
+
 }  // namespace
 
 CAreaRow TriangleRow(const CFigure& figure, const CFigureSettings& settings) {
@@ -61,6 +117,15 @@ CAreaRow TriangleRow(const CFigure& figure, const CFigureSettings& settings) {
   MeasureTriangle(row, figure);
   RoundAndFormat(row, settings);
   if (settings.showSideLengths) MarkSides(row, figure);
+  row.codes[0] = kTriangleRow;
+  return row;
+}
+
+CAreaRow GeneralTriangleRow(const CFigure& figure, const CFigureSettings& settings) {
+  CAreaRow row;
+  MeasureByBase(row, figure);
+  RoundAndFormat(row, settings);
+  if (settings.showSideLengths) MarkBaseAndHeight(row, figure);
   row.codes[0] = kTriangleRow;
   return row;
 }

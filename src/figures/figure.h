@@ -8,7 +8,14 @@
 
 namespace qx {
 
-enum class FigureShape { kTriangle, kRectangle };
+// kTriangle is a right triangle with a horizontal and a vertical leg and kRectangle an
+// axis-parallel rectangle: their rows are measured along the axes.  The general triangle is
+// measured by its base and height, the turned rectangle by its two sides.
+enum class FigureShape { kTriangle, kRectangle, kGeneralTriangle, kTurnedRectangle };
+
+inline bool IsTriangle(FigureShape shape) {
+  return shape == FigureShape::kTriangle || shape == FigureShape::kGeneralTriangle;
+}
 
 // One figure as a recognition hands it to the tables.  Its sides are in chain order: each side
 // ends where the one before it begins (sides[k].p2 == sides[k - 1].p1, and sides[0].p2 is the
@@ -18,7 +25,7 @@ struct CFigure {
   FigureShape shape = FigureShape::kRectangle;
   std::array<CSegment, 4> sides{};  // a triangle uses the first three
 
-  std::size_t SideCount() const { return shape == FigureShape::kTriangle ? 3 : 4; }
+  std::size_t SideCount() const { return IsTriangle(shape) ? 3 : 4; }
 };
 
 // Why a layer cannot be computed; the error report says which.
@@ -27,7 +34,7 @@ enum class LayerProblem {
   kUnusedLines,       // solid lines that belong to no figure (chain recognition)
   kOpenOutline,       // a solid line with a free end
   kAmbiguousOutline,  // solid lines meet so that inside and outside cannot be told
-  kBadFace,           // an inside face is no rectangle or right triangle
+  kBadFace,           // an inside face is neither a triangle nor a rectangle
   kTooManyPieces,     // the chain recognition's preparation would outgrow its memory bound
 };
 

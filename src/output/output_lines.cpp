@@ -87,6 +87,16 @@ void AddVerticalTextLine(COutputLines& lines, double x, double y, std::string_vi
   AddTextLine(lines, x, y, " 0 100 \"", text);
 }
 
+void AddDirectedTextLine(COutputLines& lines, double x, double y, double dx, double dy,
+                         std::string_view text) {
+  if (dy == 0.0 && dx > 0.0) return AddHorizontalTextLine(lines, x, y, text);
+  if (dx == 0.0 && dy > 0.0) return AddVerticalTextLine(lines, x, y, text);
+  CLineBuffer buffer(lines);
+  buffer.Word(" ").Number(dx).Word(" ").Number(dy).Word(" \"");
+  const std::string direction(buffer.Text());
+  AddTextLine(lines, x, y, direction, text);
+}
+
 void AddCircleLine(COutputLines& lines, double x, double y, double radius) {
   CLineBuffer buffer(lines);
   buffer.Word("ci ").Number(x).Word(" ").Number(y).Word(" ").Number(radius).Word(kLineEnd);

@@ -57,6 +57,10 @@ class COutputLines {
 // Each line is built in place at the end of `lines`.
 void AddHorizontalTextLine(COutputLines& lines, double x, double y, std::string_view text);
 void AddVerticalTextLine(COutputLines& lines, double x, double y, std::string_view text);
+// A text running in direction (dx, dy); a direction along an axis is written as the horizontal
+// or the vertical form writes it.
+void AddDirectedTextLine(COutputLines& lines, double x, double y, double dx, double dy,
+                         std::string_view text);
 void AddCircleLine(COutputLines& lines, double x, double y, double radius);
 void AddSegmentLine(COutputLines& lines, double x1, double y1, double x2, double y2);
 

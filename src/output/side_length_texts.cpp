@@ -5,6 +5,7 @@
 #include "numbers/conversions.h"
 #include "output/area_output_writer.h"
 #include "output/output_lines.h"
+#include "output/slanted_side_texts.h"
 
 namespace qx {
 namespace {
@@ -62,6 +63,17 @@ void AppendTriangleSides(COutputLines& lines, const CAreaRow& row, const CSideSe
   }
 }
 
+void AppendSides(COutputLines& lines, const CAreaRow& row, const CSideSettings& settings) {
+  const std::int32_t inward = SideOffset(settings.scale, settings.offset, 1);
+  switch (row.codes[kSideMarksCode]) {
+    case kMarksOfBaseAndHeight: return AppendBaseAndHeight(lines, row, inward);
+    case kMarksOfTurnedSides: return AppendTurnedSides(lines, row, inward, settings.onlyNearSides);
+    default: break;
+  }
+  if (row.Kind() == kRectangleRow) AppendRectangleSides(lines, row, settings);
+  if (row.Kind() == kTriangleRow) AppendTriangleSides(lines, row, settings);
+}
+
 }  // namespace
 
 // A side-length text kind of 0 follows the text kind, and from the first side length on the
@@ -75,8 +87,7 @@ void CAreaOutputWriter::AppendSideLengthBlock(COutputLines& lines, const CAreaRo
   settings.scale = layout_.scale;
   settings.offset = document_.Value(kSideLengthOffset);
   settings.onlyNearSides = document_.Value(kOutsideSideLengths) == 1;
-  if (row.Kind() == kRectangleRow) AppendRectangleSides(lines, row, settings);
-  if (row.Kind() == kTriangleRow) AppendTriangleSides(lines, row, settings);
+  AppendSides(lines, row, settings);
 
   lines.Add("cn" + SettingCode(document_.Value(kTextKind), drawing_.firstTextKind));
 }
