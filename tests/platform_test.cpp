@@ -21,7 +21,7 @@ class DiskFiles : public testing::Test {
   std::string Get(const std::string& name) { return scratch_.Get(name); }
   std::vector<std::string> ReadAll(const std::string& name) {
     CDiskFileSystem files(directory_.string());
-    auto reader = files.OpenForReading(name);
+    auto reader = std::move(files.OpenForReading(name).reader);
     std::vector<std::string> lines;
     std::string line;
     while (reader->ReadLine(line)) lines.push_back(line);
@@ -47,9 +47,11 @@ TEST_F(DiskFiles, ALineLongerThanTheReadBufferArrivesWhole) {
 
 TEST_F(DiskFiles, AMissingFileOrADirectoryCannotBeOpened) {
   CDiskFileSystem files(directory_.string());
-  EXPECT_EQ(files.OpenForReading("temp.txt"), nullptr);
+  EXPECT_EQ(files.OpenForReading("temp.txt").problem, ReadProblem::kMissing);
   fs::create_directory(directory_ / "QX2d.ini");
-  EXPECT_EQ(files.OpenForReading("QX2d.ini"), nullptr);
+  const FileOpening directory = files.OpenForReading("QX2d.ini");
+  EXPECT_EQ(directory.reader, nullptr);
+  EXPECT_EQ(directory.problem, ReadProblem::kNotRegularFile);
 }
 
 TEST_F(DiskFiles, ReplaceWritesTheBytesAndLeavesNoTemporaryFile) {

@@ -35,7 +35,7 @@ TEST_F(WindowsFiles, ACodePage932NameIsTheFileWithThatJapaneseName) {
   EXPECT_TRUE(fs::exists(scratch_.Path() / L"\u8A2D\u5B9A.ini"));
   EXPECT_EQ(EntryCount(scratch_.Path()), 1u);
 
-  auto reader = files_.OpenForReading(name);
+  auto reader = std::move(files_.OpenForReading(name).reader);
   ASSERT_NE(reader, nullptr);
   std::string line;
   ASSERT_TRUE(reader->ReadLine(line));
@@ -45,7 +45,7 @@ TEST_F(WindowsFiles, ACodePage932NameIsTheFileWithThatJapaneseName) {
 TEST_F(WindowsFiles, ANameThatIsNoCodePage932TextOpensNothingAndCreatesNothing) {
   // A lead byte followed by a byte that cannot trail it.
   const std::string name = "bad\x81.txt";
-  EXPECT_EQ(files_.OpenForReading(name), nullptr);
+  EXPECT_EQ(files_.OpenForReading(name).reader, nullptr);
   const FileResult result = files_.ReplaceFile(name, "x", FileDurability::kOnDisk);
   EXPECT_FALSE(result.ok);
   EXPECT_FALSE(result.reason.empty());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -16,14 +17,17 @@ enum ExitStatus : int {
   kExitOk = 0,               // areas written, or settings mode ended
   kExitLinesReported = 1,    // the error report was written: lines that belong to no figure
   kExitNothingProcessed = 2, // no readable "temp.txt", or no segment on layers 0 to 15: no file written
-  kExitWriteFailed = 3,      // "jwc_temp.txt" or "QX2d.ini" could not be written
+  kExitWriteFailed = 3,      // "jwc_temp.txt" or "QX2d.ini" could not be written (or read), or
+                             // another run kept the settings file the whole wait
   kExitNoWindow = 4,         // settings mode could not show its window
 };
 
 // Start-up: loads the settings, chooses the mode by the first argument and runs it.
 class CQXApp {
  public:
-  CQXApp(IFileSystem& files, IMessageBox& messages, ISettingsWindow* settingsWindow);
+  // `settingsLockWait`: how long to wait for another run using the same settings file.
+  CQXApp(IFileSystem& files, IMessageBox& messages, ISettingsWindow* settingsWindow,
+         std::chrono::milliseconds settingsLockWait = kSettingsLockWait);
 
   // `arguments` are the command-line arguments after the program name.
   int InitInstance(const std::vector<std::string>& arguments);
@@ -35,6 +39,7 @@ class CQXApp {
   IFileSystem& files_;
   IMessageBox& messages_;
   ISettingsWindow* settingsWindow_;
+  std::chrono::milliseconds settingsLockWait_;
 };
 
 }  // namespace qx

@@ -144,18 +144,21 @@ bool CExchangeFile::Read(IFileSystem& files, IMessageBox& messages) {
   // Before the open, so every layer has its entry whatever happens to the file.
   layerSegments.resize(kLayerEntries);
   layerDivisionLines.resize(kLayerEntries);
-  const std::unique_ptr<ILineReader> reader = files.OpenForReading(kInputFileName);
-  if (reader) {
-    CFieldList fieldList;
-    CPen pen = CPen::Of(*this);
-    std::string line;
-    while (reader->ReadLine(line)) {
-      fieldList.Split(line, ' ');
-      ReadFields(*this, pen, fieldList.fields);
-    }
-    if (!reader->Failed()) return true;
+  const FileOpening opening = files.OpenForReading(kInputFileName);
+  if (!opening.reader) {
+    messages.ShowError(ReadProblemMessage(kInputFileName, opening.problem));
+    return false;
   }
-  messages.ShowError(MissingFileMessage(kInputFileName));
+  ILineReader& reader = *opening.reader;
+  CFieldList fieldList;
+  CPen pen = CPen::Of(*this);
+  std::string line;
+  while (reader.ReadLine(line)) {
+    fieldList.Split(line, ' ');
+    ReadFields(*this, pen, fieldList.fields);
+  }
+  if (!reader.Failed()) return true;
+  messages.ShowError(ReadProblemMessage(kInputFileName, ReadProblem::kReadError));
   return false;
 }
 

@@ -3,13 +3,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/chunk_line_reader.h"
 #include "platform/disk_file_system.h"
+#include "platform/posix_paths.h"
+#include "platform/termination_cleanup.h"
 
 namespace qx {
 namespace {
@@ -18,21 +19,48 @@ std::string ErrnoText(int error) { return std::strerror(error); }
 
 class CFileLineReader : public CChunkLineReader {
  public:
-  explicit CFileLineReader(std::FILE* file) : file_(file) {}
-  ~CFileLineReader() override { std::fclose(file_); }
+  explicit CFileLineReader(int descriptor) : descriptor_(descriptor) {}
+  ~CFileLineReader() override { ::close(descriptor_); }
   CFileLineReader(const CFileLineReader&) = delete;
   CFileLineReader& operator=(const CFileLineReader&) = delete;
 
  protected:
   std::size_t ReadChunk(char* buffer, std::size_t size, bool& failed) override {
-    const std::size_t count = std::fread(buffer, 1, size, file_);
-    if (count == 0 && std::ferror(file_)) failed = true;
-    return count;
+    for (;;) {
+      const ssize_t count = ::read(descriptor_, buffer, size);
+      if (count >= 0) return static_cast<std::size_t>(count);
+      if (errno == EINTR) continue;
+      failed = true;
+      return 0;
+    }
   }
 
  private:
-  std::FILE* file_;
+  int descriptor_;
 };
+
+ReadProblem ProblemOfOpen(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR: return ReadProblem::kMissing;
+    case EACCES:
+    case EPERM: return ReadProblem::kNoPermission;
+    case ENXIO:  // a socket
+    case ENODEV: return ReadProblem::kNotRegularFile;
+    default: return ReadProblem::kReadError;
+  }
+}
+
+// A directory or a file of another kind (a pipe, a device) is no settings file or output to
+// replace; a read-only file is the user's wish not to have it changed, as on Windows.
+FileResult RefusedTarget(const std::string& path, const struct stat& info) {
+  if (S_ISDIR(info.st_mode)) return FileResult::Failure(ErrnoText(EISDIR));
+  if (!S_ISREG(info.st_mode)) return FileResult::Failure(ReadProblemText(ReadProblem::kNotRegularFile));
+  // Write bits decide for the owner; `access` for everybody else (root may write anything).
+  const bool readOnly =
+      (info.st_mode & 0222) == 0 || (::access(path.c_str(), W_OK) != 0 && errno == EACCES);
+  return readOnly ? FileResult::ReadOnly() : FileResult::Success();
+}
 
 // Writes everything or reports why not; short writes are retried.
 bool WriteAll(int descriptor, std::string_view contents, int& error) {
@@ -74,32 +102,54 @@ std::string CDiskFileSystem::PathOf(const std::string& name) const {
   return directory_ + "/" + name;
 }
 
-std::unique_ptr<ILineReader> CDiskFileSystem::OpenForReading(const std::string& name) {
-  const std::string path = PathOf(name);
+// Opened without blocking, so a pipe nobody writes to or a device cannot hold the run; only a
+// regular file is then read, with ordinary blocking reads.
+FileOpening CDiskFileSystem::OpenForReading(const std::string& name) {
+  const int descriptor =
+      ::open(PathOf(name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) return FileOpening::Refused(ProblemOfOpen(errno));
   struct stat info {};
-  // A directory opens on some systems and then fails on the first read; it is no text file.
-  if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return nullptr;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return nullptr;
-  return std::make_unique<CFileLineReader>(file);
+  ReadProblem problem = ReadProblem::kNone;
+  if (::fstat(descriptor, &info) != 0) {
+    problem = ReadProblem::kReadError;
+  } else if (!S_ISREG(info.st_mode)) {
+    problem = ReadProblem::kNotRegularFile;
+  } else {
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+      problem = ReadProblem::kReadError;
+    }
+  }
+  if (problem != ReadProblem::kNone) {
+    ::close(descriptor);
+    return FileOpening::Refused(problem);
+  }
+  return {std::make_unique<CFileLineReader>(descriptor), ReadProblem::kNone};
 }
 
 // The new contents go to a temporary file beside the target (and reach the disk where they must)
 // and only then take the target's name, so the host or the next run never finds a half-written
-// file.
+// file.  The target is where a symbolic link leads, so the link and whoever shares it keep it.
+// The temporary name is fixed, so a run removes what a killed run left; runs in one folder are
+// serialised by the settings lock.
 FileResult CDiskFileSystem::ReplaceFileWith(const std::string& name, FileDurability durability,
                                             const std::function<void(IFileSink&)>& produce) {
-  const std::string path = PathOf(name);
+  std::string path;
+  int error = 0;
+  if (!FollowLinks(PathOf(name), path, error)) return FileResult::Failure(ErrnoText(error));
   struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-    return FileResult::Failure(ErrnoText(EISDIR));
+  const bool exists = ::stat(path.c_str(), &info) == 0;
+  if (exists) {
+    FileResult refused = RefusedTarget(path, info);
+    if (!refused.ok) return refused;
   }
-  std::string temporary = PathOf("." + name + ".XXXXXX");
-  std::vector<char> pattern(temporary.begin(), temporary.end());
-  pattern.push_back('\0');
-  const int descriptor = ::mkstemp(pattern.data());
+  const std::string temporary = HiddenBeside(path, ".qx-new");
+  const CPendingTemporary pending(temporary);
+  ::unlink(temporary.c_str());
+  // A new file gets 0666 less the umask, like any file the user makes.
+  const int descriptor =
+      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (descriptor < 0) return FileResult::Failure(ErrnoText(errno));
-  temporary = pattern.data();
 
   CDescriptorSink sink(descriptor);
   try {
@@ -109,15 +159,14 @@ FileResult CDiskFileSystem::ReplaceFileWith(const std::string& name, FileDurabil
     ::unlink(temporary.c_str());
     throw;
   }
-  int error = sink.Error();
+  error = sink.Error();
   bool ok = error == 0;
   if (ok && durability == FileDurability::kOnDisk && ::fsync(descriptor) != 0) {
     error = errno;
     ok = false;
   }
-  // Keep the permissions an existing file had; a new file gets the usual ones.
-  const mode_t mode = (::stat(path.c_str(), &info) == 0) ? (info.st_mode & 07777) : 0644;
-  if (ok && ::fchmod(descriptor, mode) != 0) {
+  // A replacement keeps the permissions, never the set-ID or sticky bits.
+  if (ok && exists && ::fchmod(descriptor, info.st_mode & 0777) != 0) {
     error = errno;
     ok = false;
   }
