@@ -37,6 +37,12 @@ const char kUnprocessable[] =
     "\x8f\x88\x97\x9d\x82\xc5\x82\xab\x82\xc8\x82\xa2\x90\xfc\x82\xaa\x82\xa0\x82\xe8\x82\xdc"
     "\x82\xb7\x81\x42";
 const char kEarlierOutput[] = "lt1\r\n0.000000 0.000000 1.000000 1.000000\r\n";
+// 読み込めなかったため、元のファイルのままです (it could not be read, so it stays as it was)
+const char kSettingsKept[] =
+    "\x93\xc7\x82\xdd\x8d\x9e\x82\xdf\x82\xc8\x82\xa9\x82\xc1\x82\xbd\x82\xbd\x82\xdf\x81"
+    "A\x8c\xb3\x82\xcc\x83t\x83@\x83" "C\x83\x8b\x82\xcc\x82\xdc\x82\xdc\x82\xc5\x82\xb7";
+// Beside the settings file for good: runs in one folder take their turns on it.
+const char kLockFile[] = ".QX2d.ini.lock";
 
 std::string CrLf(const Lines& lines) {
   std::string bytes;
@@ -273,7 +279,7 @@ TEST_F(RealFault, JwcTempTxtIsADirectory) {
   EXPECT_TRUE(fs::is_directory(work_ / kOutputFileName));
   EXPECT_TRUE(HasLine(Get(kSettingsFileName), "/N1 0")) << "no label reached the host";
   EXPECT_TRUE(HasLine(Get(kSettingsFileName), "RowPitch 300"));
-  ExpectNoTemporaryFiles({kInputFileName, kSettingsFileName, kOutputFileName});
+  ExpectNoTemporaryFiles({kInputFileName, kSettingsFileName, kOutputFileName, kLockFile});
 }
 
 TEST_F(RealFault, QX2dIniIsADirectory) {
@@ -282,11 +288,11 @@ TEST_F(RealFault, QX2dIniIsADirectory) {
 
   const QxRun run = RunQx();
   EXPECT_EQ(run.status, kExitWriteFailed);
-  EXPECT_EQ(run.messages, Shown({MissingFileMessage(kSettingsFileName),
-                                 WriteFailureMessage(kSettingsFileName, std::strerror(EISDIR))}));
+  EXPECT_EQ(run.messages, Shown({ReadProblemMessage(kSettingsFileName, ReadProblem::kNotRegularFile),
+                                 WriteFailureMessage(kSettingsFileName, kSettingsKept)}));
   EXPECT_TRUE(fs::is_directory(work_ / kSettingsFileName));
   EXPECT_NE(Get(kOutputFileName).find("\"1.00\r\n"), std::string::npos) << "the areas are written";
-  ExpectNoTemporaryFiles({kInputFileName, kSettingsFileName, kOutputFileName});
+  ExpectNoTemporaryFiles({kInputFileName, kSettingsFileName, kOutputFileName, kLockFile});
 }
 
 TEST_F(RealFault, WorkingDirectoryNotWritable) {
@@ -303,7 +309,7 @@ TEST_F(RealFault, WorkingDirectoryNotWritable) {
                                  WriteFailureMessage(kSettingsFileName, std::strerror(EACCES))}));
   EXPECT_EQ(Get(kOutputFileName), kEarlierOutput);
   EXPECT_EQ(Get(kSettingsFileName), UserSettings());
-  ExpectNoTemporaryFiles({kInputFileName, kSettingsFileName, kOutputFileName});
+  ExpectNoTemporaryFiles({kInputFileName, kSettingsFileName, kOutputFileName, kLockFile});
 }
 
 // A working directory on a tmpfs of 64 KiB, filled up so that one page stays free: the new
@@ -341,7 +347,7 @@ TEST_F(RealFault, DiskFullInTheMiddleOfTheOutput) {
   Lines names;
   for (const auto& entry : fs::directory_iterator(after)) names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (Lines{kSettingsFileName, kOutputFileName, kInputFileName}));
+  EXPECT_EQ(names, (Lines{kLockFile, kSettingsFileName, kOutputFileName, kInputFileName}));
 }
 
 }  // namespace

@@ -39,10 +39,13 @@ TEST_F(DiskFiles, LinesComeWithoutTheirEndsWhateverTheEndsAre) {
   EXPECT_EQ(ReadAll("temp.txt"), (std::vector<std::string>{"hs 1", "ly\x83t", "", "\x82\xa0 z"}));
 }
 
-TEST_F(DiskFiles, ALineLongerThanTheReadBufferArrivesWhole) {
-  const std::string longLine(300000, 'x');
-  Put("temp.txt", longLine + "\r\nend\r\n");
-  EXPECT_EQ(ReadAll("temp.txt"), (std::vector<std::string>{longLine, "end"}));
+// The bound falls inside the read buffer's second fill, so the line is cut across two chunks.
+TEST_F(DiskFiles, ALineUpToTheBoundArrivesWholeAndALongerOneReadsEmpty) {
+  const std::string longest(kMaxLineBytes, 'x');
+  const std::string longer(kMaxLineBytes + 1, 'y');
+  Put("temp.txt", "a\r\n" + longest + "\r\n" + longer + "\r\n" + std::string(3 << 20, 'z') +
+                      "\nend\r\n" + longer);
+  EXPECT_EQ(ReadAll("temp.txt"), (std::vector<std::string>{"a", longest, "", "", "end", ""}));
 }
 
 TEST_F(DiskFiles, AMissingFileOrADirectoryCannotBeOpened) {

@@ -18,7 +18,7 @@ struct FileResult {
 
   static FileResult Success() { return {}; }
   static FileResult Failure(std::string why) { return {false, std::move(why)}; }
-  static FileResult ReadOnly() { return {false, {}, true}; }
+  static FileResult ReadOnly(std::string why) { return {false, std::move(why), true}; }
 };
 
 // No exchange or settings line is longer than a few hundred bytes.  A longer line is junk of

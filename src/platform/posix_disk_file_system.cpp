@@ -59,7 +59,7 @@ FileResult RefusedTarget(const std::string& path, const struct stat& info) {
   // Write bits decide for the owner; `access` for everybody else (root may write anything).
   const bool readOnly =
       (info.st_mode & 0222) == 0 || (::access(path.c_str(), W_OK) != 0 && errno == EACCES);
-  return readOnly ? FileResult::ReadOnly() : FileResult::Success();
+  return readOnly ? FileResult::ReadOnly(ErrnoText(EACCES)) : FileResult::Success();
 }
 
 // Writes everything or reports why not; short writes are retried.
