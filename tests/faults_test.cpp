@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -201,6 +202,92 @@ TEST(ReadErrorInQX2dIni, KeepsTheFileAndTellsTheUser) {
   EXPECT_NE(status, kExitOk);
   ASSERT_FALSE(messages.messages.empty());
   EXPECT_EQ(messages.messages[0].compare(0, 10, "QX2d.ini: "), 0) << messages.messages[0];
+}
+
+// An existing settings file that cannot be read is still the user's: the run computes with the
+// defaults, says why the file was not read, and neither replaces nor empties it.
+struct OpenFault {
+  std::string name;
+  ReadProblem problem;
+};
+
+void PrintTo(const OpenFault& fault, std::ostream* out) { *out << fault.name; }
+
+class UnreadableQX2dIni : public ::testing::TestWithParam<OpenFault> {};
+
+TEST_P(UnreadableQX2dIni, IsKeptAndTheAreasAreStillWritten) {
+  CMemoryFileSystem files;
+  files.files[kInputFileName] = Rooms(1);
+  files.files[kSettingsFileName] = UserSettings();
+  files.failOpens[kSettingsFileName] = GetParam().problem;
+  CRecordingMessageBox messages;
+  CQXApp app(files, messages, nullptr);
+
+  EXPECT_EQ(app.InitInstance({"/T"}), kExitWriteFailed);
+  EXPECT_EQ(files.files[kSettingsFileName], UserSettings());
+  EXPECT_EQ(messages.messages,
+            (Lines{ReadProblemMessage(kSettingsFileName, GetParam().problem),
+                   WriteFailureMessage(kSettingsFileName, kSettingsKept)}));
+  EXPECT_NE(files.files[kOutputFileName].find("\"1.00\r\n"), std::string::npos)
+      << "the areas are computed with the defaults";
+}
+
+INSTANTIATE_TEST_SUITE_P(Injected, UnreadableQX2dIni,
+                         ::testing::Values(OpenFault{"no_permission", ReadProblem::kNoPermission},
+                                           OpenFault{"not_a_regular_file", ReadProblem::kNotRegularFile},
+                                           OpenFault{"read_error_at_the_open", ReadProblem::kReadError}),
+                         ParamName<OpenFault>);
+
+class UnreadableTempTxt : public ::testing::TestWithParam<OpenFault> {};
+
+TEST_P(UnreadableTempTxt, SaysWhyAndWritesNoOutput) {
+  CMemoryFileSystem files;
+  files.files[kInputFileName] = Rooms(1);
+  files.files[kSettingsFileName] = UserSettings();
+  files.failOpens[kInputFileName] = GetParam().problem;
+  CRecordingMessageBox messages;
+  CQXApp app(files, messages, nullptr);
+
+  EXPECT_EQ(app.InitInstance({}), kExitNothingProcessed);
+  EXPECT_EQ(messages.messages, Lines{ReadProblemMessage(kInputFileName, GetParam().problem)});
+  EXPECT_FALSE(files.Has(kOutputFileName));
+}
+
+INSTANTIATE_TEST_SUITE_P(Injected, UnreadableTempTxt,
+                         ::testing::Values(OpenFault{"no_permission", ReadProblem::kNoPermission},
+                                           OpenFault{"not_a_regular_file", ReadProblem::kNotRegularFile},
+                                           OpenFault{"read_error_at_the_open", ReadProblem::kReadError}),
+                         ParamName<OpenFault>);
+
+// Another run that never lets go of the settings: after the wait the run gives up and touches
+// nothing, rather than take the same next label as the other run.
+TEST(SettingsLock, NeverReleasedEndsTheRunWithoutWritingAnything) {
+  CMemoryFileSystem files;
+  files.files[kInputFileName] = Rooms(1);
+  files.files[kSettingsFileName] = UserSettings();
+  files.heldLocks.insert(kSettingsFileName);
+  CRecordingMessageBox messages;
+  CQXApp app(files, messages, nullptr, std::chrono::milliseconds(5));
+
+  EXPECT_EQ(app.InitInstance({"/T"}), kExitWriteFailed);
+  EXPECT_EQ(messages.messages, Lines{BusyFileMessage(kSettingsFileName)});
+  EXPECT_TRUE(files.writeLog.empty());
+  EXPECT_EQ(files.lockWaits, std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(5)});
+}
+
+TEST(SettingsLock, IsHeldFromLoadingToSavingInBothModesAndWaitsTenSeconds) {
+  for (const Lines& arguments : {Lines{"/T"}, Lines{"/s"}}) {
+    CMemoryFileSystem files;
+    files.files[kInputFileName] = Rooms(1);
+    files.files[kSettingsFileName] = UserSettings();
+    CRecordingMessageBox messages;
+    CQXApp app(files, messages, nullptr);
+    app.InitInstance(arguments);
+    EXPECT_FALSE(files.writeLog.empty());
+    EXPECT_TRUE(files.unlockedWrites.empty()) << arguments[0];
+    EXPECT_EQ(files.locksHeld, 0) << "released at the end";
+    EXPECT_EQ(files.lockWaits, std::vector<std::chrono::milliseconds>{kSettingsLockWait});
+  }
 }
 
 // ---- for real, through the built program ------------------------------------------------------

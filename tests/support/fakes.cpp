@@ -35,16 +35,13 @@ class CMemoryLineReader : public ILineReader {
 
 class CMemoryLock : public IFileLock {
  public:
-  CMemoryLock(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {
-    log_.push_back("lock " + name_);
-  }
-  ~CMemoryLock() override { log_.push_back("unlock " + name_); }
+  explicit CMemoryLock(int& held) : held_(held) { ++held_; }
+  ~CMemoryLock() override { --held_; }
   CMemoryLock(const CMemoryLock&) = delete;
   CMemoryLock& operator=(const CMemoryLock&) = delete;
 
  private:
-  std::vector<std::string>& log_;
-  std::string name_;
+  int& held_;
 };
 
 }  // namespace
@@ -66,7 +63,7 @@ LockResult CMemoryFileSystem::LockFile(const std::string& name, std::chrono::mil
     result.busy = true;
     return result;
   }
-  result.lock = std::make_unique<CMemoryLock>(lockLog, name);
+  result.lock = std::make_unique<CMemoryLock>(locksHeld);
   return result;
 }
 
@@ -81,6 +78,7 @@ FileResult CMemoryFileSystem::ReplaceFileWith(const std::string& name, FileDurab
   produce(sink);
   const auto failure = failWrites.find(name);
   if (failure != failWrites.end()) return FileResult::Failure(failure->second);
+  if (locksHeld == 0) unlockedWrites.push_back(name);
   files[name] = std::move(sink.contents);
   durabilities[name] = durability;
   writeLog.push_back(name);
