@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -100,6 +101,31 @@ TEST_F(DiskFiles, AFailedReplaceLeavesTheTargetAndSaysWhy) {
 
   CDiskFileSystem missing((directory_ / "no such folder").string());
   EXPECT_FALSE(missing.ReplaceFile("QX2d.ini", "x", FileDurability::kOnDisk).ok);
+}
+
+TEST_F(DiskFiles, ALockIsBusyForASecondTakerUntilReleasedAndAbsentWhereNoneCanBeMade) {
+  CDiskFileSystem files(directory_.string());
+  LockResult first = files.LockFile("QX2d.ini", std::chrono::milliseconds(0));
+  ASSERT_NE(first.lock, nullptr);
+  const LockResult second = files.LockFile("QX2d.ini", std::chrono::milliseconds(60));
+  EXPECT_EQ(second.lock, nullptr);
+  EXPECT_TRUE(second.busy);
+  first.lock.reset();
+  EXPECT_NE(files.LockFile("QX2d.ini", std::chrono::milliseconds(0)).lock, nullptr);
+
+  CDiskFileSystem missing((directory_ / "no such folder").string());
+  const LockResult none = missing.LockFile("QX2d.ini", std::chrono::milliseconds(0));
+  EXPECT_EQ(none.lock, nullptr);
+  EXPECT_FALSE(none.busy) << "a run there goes on unlocked";
+}
+
+// A leftover of a killed run under the fixed temporary name does not stop the next replace.
+TEST_F(DiskFiles, AReplaceRemovesTheTemporaryFileAKilledRunLeft) {
+  Put(".jwc_temp.txt.qx-new", "half of an earlier output");
+  CDiskFileSystem files(directory_.string());
+  ASSERT_TRUE(files.ReplaceFile("jwc_temp.txt", "new\r\n", FileDurability::kHandOver).ok);
+  EXPECT_EQ(Get("jwc_temp.txt"), "new\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1);
 }
 
 TEST(Encoding, CodePage932BecomesUtf8AndInvalidBytesAreReplaced) {

@@ -26,10 +26,12 @@ class CDescriptorLock : public IFileLock {
   int descriptor_;
 };
 
-// The lock file stays: removing it would let a waiting run lock a file nobody else sees.
+// The lock file stays: removing it would let a waiting run lock a file nobody else sees.  One
+// that another user made (and this one may not write) still locks when opened for reading.
 int OpenLockFile(const std::string& path) {
-  const int descriptor =
-      ::open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, 0666);
+  constexpr int kFlags = O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC;
+  int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0666);
+  if (descriptor < 0) descriptor = ::open(path.c_str(), O_RDONLY | kFlags);
   if (descriptor < 0) return -1;
   struct stat info {};
   if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
