@@ -197,11 +197,12 @@ TEST(ReadErrorInQX2dIni, KeepsTheFileAndTellsTheUser) {
   CRecordingMessageBox messages;
   CQXApp app(files, messages, nullptr);
 
-  const int status = app.InitInstance({});
+  EXPECT_EQ(app.InitInstance({}), kExitWriteFailed);
   EXPECT_EQ(files.files[kSettingsFileName], UserSettings());
-  EXPECT_NE(status, kExitOk);
-  ASSERT_FALSE(messages.messages.empty());
-  EXPECT_EQ(messages.messages[0].compare(0, 10, "QX2d.ini: "), 0) << messages.messages[0];
+  EXPECT_EQ(messages.messages,
+            (Lines{ReadProblemMessage(kSettingsFileName, ReadProblem::kReadError),
+                   WriteFailureMessage(kSettingsFileName, kSettingsKept)}));
+  EXPECT_NE(files.files[kOutputFileName].find("\"1.00\r\n"), std::string::npos);
 }
 
 // An existing settings file that cannot be read is still the user's: the run computes with the
