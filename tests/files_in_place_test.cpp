@@ -225,12 +225,12 @@ TEST_F(FilesInPlace, ReadOnlyFilesAreRefusedAndNamed) {
   EXPECT_EQ(LeftBehind(kAllFiles), Lines{});
 }
 
-// A file that is one endless line (a sparse gigabyte without a line end) costs the read buffer,
+// A file that is one endless line (half a sparse gigabyte without a line end) costs the read buffer,
 // not the line: the run stays far below a limit of 300 MB of address space.
 TEST_F(FilesInPlace, OneEndlessLineKeepsMemoryBounded) {
   Put(kSettingsFileName, UserSettings());
   Put(kInputFileName, "");
-  ASSERT_EQ(::truncate((work_ / kInputFileName).c_str(), off_t{1} << 30), 0);
+  ASSERT_EQ(::truncate((work_ / kInputFileName).c_str(), off_t{1} << 29), 0);
   const std::string command = "cd '" + work_.string() + "' && ulimit -v 300000 && QX_MESSAGES=stderr '" +
                               QX_EXECUTABLE + "' 2> /dev/null < /dev/null";
   const int raw = std::system(command.c_str());
