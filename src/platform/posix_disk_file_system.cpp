@@ -51,6 +51,18 @@ ReadProblem ProblemOfOpen(int error) {
   }
 }
 
+// Only a regular file is read, and then with ordinary blocking reads.
+ReadProblem ProblemOfOpened(int descriptor) {
+  struct stat info {};
+  if (::fstat(descriptor, &info) != 0) return ReadProblem::kReadError;
+  if (!S_ISREG(info.st_mode)) return ReadProblem::kNotRegularFile;
+  const int flags = ::fcntl(descriptor, F_GETFL);
+  if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    return ReadProblem::kReadError;
+  }
+  return ReadProblem::kNone;
+}
+
 // A directory or a file of another kind (a pipe, a device) is no settings file or output to
 // replace; a read-only file is the user's wish not to have it changed, as on Windows.
 FileResult RefusedTarget(const std::string& path, const struct stat& info) {
@@ -93,6 +105,15 @@ class CDescriptorSink : public IFileSink {
   int error_ = 0;
 };
 
+// The written temporary file made ready to take the target's name: on the disk where it must
+// be, with the permissions of the file it replaces (never its set-ID or sticky bits).  0 or
+// the error.
+int Complete(int descriptor, FileDurability durability, const struct stat* replaced) {
+  if (durability == FileDurability::kOnDisk && ::fsync(descriptor) != 0) return errno;
+  if (replaced != nullptr && ::fchmod(descriptor, replaced->st_mode & 0777) != 0) return errno;
+  return 0;
+}
+
 }  // namespace
 
 CDiskFileSystem::CDiskFileSystem(std::string directory) : directory_(std::move(directory)) {}
@@ -102,24 +123,12 @@ std::string CDiskFileSystem::PathOf(const std::string& name) const {
   return directory_ + "/" + name;
 }
 
-// Opened without blocking, so a pipe nobody writes to or a device cannot hold the run; only a
-// regular file is then read, with ordinary blocking reads.
+// Opened without blocking, so a pipe nobody writes to or a device cannot hold the run.
 FileOpening CDiskFileSystem::OpenForReading(const std::string& name) {
   const int descriptor =
       ::open(PathOf(name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (descriptor < 0) return FileOpening::Refused(ProblemOfOpen(errno));
-  struct stat info {};
-  ReadProblem problem = ReadProblem::kNone;
-  if (::fstat(descriptor, &info) != 0) {
-    problem = ReadProblem::kReadError;
-  } else if (!S_ISREG(info.st_mode)) {
-    problem = ReadProblem::kNotRegularFile;
-  } else {
-    const int flags = ::fcntl(descriptor, F_GETFL);
-    if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-      problem = ReadProblem::kReadError;
-    }
-  }
+  const ReadProblem problem = ProblemOfOpened(descriptor);
   if (problem != ReadProblem::kNone) {
     ::close(descriptor);
     return FileOpening::Refused(problem);
@@ -160,25 +169,10 @@ FileResult CDiskFileSystem::ReplaceFileWith(const std::string& name, FileDurabil
     throw;
   }
   error = sink.Error();
-  bool ok = error == 0;
-  if (ok && durability == FileDurability::kOnDisk && ::fsync(descriptor) != 0) {
-    error = errno;
-    ok = false;
-  }
-  // A replacement keeps the permissions, never the set-ID or sticky bits.
-  if (ok && exists && ::fchmod(descriptor, info.st_mode & 0777) != 0) {
-    error = errno;
-    ok = false;
-  }
-  if (::close(descriptor) != 0 && ok) {
-    error = errno;
-    ok = false;
-  }
-  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-    error = errno;
-    ok = false;
-  }
-  if (!ok) {
+  if (error == 0) error = Complete(descriptor, durability, exists ? &info : nullptr);
+  if (::close(descriptor) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) {
     ::unlink(temporary.c_str());
     return FileResult::Failure(ErrnoText(error));
   }
