@@ -456,6 +456,11 @@ std::vector<BadInput> SettingsRows() {
                                return bytes;
                              },
                              {kSquareArea}, {"Reserved34 0"}));
+  // Beyond the line bound a settings line is junk: it reads as an empty line (the default name,
+  // value 0) and the lines after it keep their places.
+  rows.push_back(SettingsRow("a settings line beyond the line bound",
+                             [] { return Settings({{kRowPitch, std::string(kMaxLineBytes, '7')}}); },
+                             {kSquareArea}, {"RowPitch 0", "MarkerSize 100"}));
   // "/T" takes the stored option; a rest without digits counts from 0.
   BadInput longOption = SettingsRow(
       "a label option of ten thousand characters, continued",
