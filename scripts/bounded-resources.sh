@@ -2,13 +2,14 @@
 # Time and peak memory of whole qx runs on drawings of one million segments, measured with
 # /usr/bin/time -v on an optimised build.  Every run is bounded by QX_RUN_LIMIT seconds (600 by
 # default); a run that hits the limit is reported, not waited for.
-# Usage: scripts/bounded-resources.sh [drawing...]   (rooms, squares, unwalked; all by default)
+# Usage: scripts/bounded-resources.sh [drawing...]   (rooms, squares, unwalked, endless; all by
+# default)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build/robust-release"
 limit=${QX_RUN_LIMIT:-600}
 drawings=("$@")
-[ ${#drawings[@]} -gt 0 ] || drawings=(rooms squares unwalked)
+[ ${#drawings[@]} -gt 0 ] || drawings=(rooms squares unwalked endless)
 
 "$top/scripts/install-deps.sh"
 options=(-DQX_BUILD_BENCH=OFF) program=src/qx
@@ -25,6 +26,8 @@ mkdir -p "$work"
 #            solid end walls and division lines between the rooms (62,500 segments a layer).
 #  squares:  250,000 squares 1000 wide, each drawn on its own, 15,625 on each of the 16 layers.
 #  unwalked: the squares, all under layer 16, which the reader keeps and the walk never visits.
+#  endless:  no segment at all: one line of 2 GiB without a line end (a sparse file), which the
+#            reader skips without storing it.
 generate() {
   awk -v drawing="$1" 'BEGIN {
     ORS = "\r\n"
@@ -59,8 +62,13 @@ for drawing in "${drawings[@]}"; do
   dir="$work/$drawing"
   rm -rf "$dir"
   mkdir -p "$dir"
-  generate "$drawing" > "$dir/temp.txt"
-  segments=$(grep -c '^[0-9]' "$dir/temp.txt")
+  if [ "$drawing" = endless ]; then
+    truncate -s 2G "$dir/temp.txt"
+    segments=0
+  else
+    generate "$drawing" > "$dir/temp.txt"
+    segments=$(grep -c '^[0-9]' "$dir/temp.txt")
+  fi
   status=0
   (cd "$dir" && QX_MESSAGES=stderr timeout "$limit" /usr/bin/time -v -o time.txt \
      "$build/$program" > /dev/null 2> messages.txt) || status=$?
@@ -70,6 +78,6 @@ for drawing in "${drawings[@]}"; do
          awk '{ printf "%.0f", $1 / 1024 }')
   [ "$status" -eq 124 ] && { seconds=">$limit"; peak="?"; }
   printf '%-9s %9s %10s %12s %12s %7s\n' "$drawing" "$segments" \
-    "$(du -m "$dir/temp.txt" | cut -f1)" "${seconds:-?}" "${peak:-?}" "$status"
+    "$(du -m --apparent-size "$dir/temp.txt" | cut -f1)" "${seconds:-?}" "${peak:-?}" "$status"
 done
 echo "Files and messages of each run are in $work"

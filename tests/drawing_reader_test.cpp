@@ -227,7 +227,7 @@ TEST(ExchangeReader, ReadErrorKeepsTheLinesReadBeforeIt) {
   const ReadOutcome outcome =
       ReadText(CrLf({"lt1", "ly0", "0 0 1000 0", "0 0 2000 0", "0 0 3000 0"}), 4);
   EXPECT_FALSE(outcome.ok);
-  EXPECT_EQ(outcome.messages, Texts{MissingFileMessage("temp.txt")});
+  EXPECT_EQ(outcome.messages, Texts{ReadProblemMessage("temp.txt", ReadProblem::kReadError)});
   EXPECT_EQ(Segments(outcome.file), (Texts{"0 solid h (0,0)-(1,0)", "0 solid h (0,0)-(2,0)"}));
 }
 

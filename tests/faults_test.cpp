@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -39,6 +40,12 @@ const char kUnprocessable[] =
     "\x8f\x88\x97\x9d\x82\xc5\x82\xab\x82\xc8\x82\xa2\x90\xfc\x82\xaa\x82\xa0\x82\xe8\x82\xdc"
     "\x82\xb7\x81\x42";
 const char kEarlierOutput[] = "lt1\r\n0.000000 0.000000 1.000000 1.000000\r\n";
+// 読み込めなかったため、元のファイルのままです (it could not be read, so it stays as it was)
+const char kSettingsKept[] =
+    "\x93\xc7\x82\xdd\x8d\x9e\x82\xdf\x82\xc8\x82\xa9\x82\xc1\x82\xbd\x82\xbd\x82\xdf\x81"
+    "A\x8c\xb3\x82\xcc\x83t\x83@\x83" "C\x83\x8b\x82\xcc\x82\xdc\x82\xdc\x82\xc5\x82\xb7";
+// Beside the settings file for good: runs in one folder take their turns on it.
+const char kLockFile[] = ".QX2d.ini.lock";
 
 const Lines kHeader = HostHeader();
 constexpr std::size_t kHeaderLines = 10;
@@ -183,11 +190,98 @@ TEST(ReadErrorInQX2dIni, KeepsTheFileAndTellsTheUser) {
   CRecordingMessageBox messages;
   CQXApp app(files, messages, nullptr);
 
-  const int status = app.InitInstance({});
+  EXPECT_EQ(app.InitInstance({}), kExitWriteFailed);
   EXPECT_EQ(files.files[kSettingsFileName], UserSettings());
-  EXPECT_NE(status, kExitOk);
-  ASSERT_FALSE(messages.messages.empty());
-  EXPECT_EQ(messages.messages[0].compare(0, 10, "QX2d.ini: "), 0) << messages.messages[0];
+  EXPECT_EQ(messages.messages,
+            (Lines{ReadProblemMessage(kSettingsFileName, ReadProblem::kReadError),
+                   WriteFailureMessage(kSettingsFileName, kSettingsKept)}));
+  EXPECT_NE(files.files[kOutputFileName].find("\"1.00\r\n"), std::string::npos);
+}
+
+// An existing settings file that cannot be read is still the user's: the run computes with the
+// defaults, says why the file was not read, and neither replaces nor empties it.
+struct OpenFault {
+  std::string name;
+  ReadProblem problem;
+};
+
+void PrintTo(const OpenFault& fault, std::ostream* out) { *out << fault.name; }
+
+class UnreadableQX2dIni : public ::testing::TestWithParam<OpenFault> {};
+
+TEST_P(UnreadableQX2dIni, IsKeptAndTheAreasAreStillWritten) {
+  CMemoryFileSystem files;
+  files.files[kInputFileName] = Rooms(1);
+  files.files[kSettingsFileName] = UserSettings();
+  files.failOpens[kSettingsFileName] = GetParam().problem;
+  CRecordingMessageBox messages;
+  CQXApp app(files, messages, nullptr);
+
+  EXPECT_EQ(app.InitInstance({"/T"}), kExitWriteFailed);
+  EXPECT_EQ(files.files[kSettingsFileName], UserSettings());
+  EXPECT_EQ(messages.messages,
+            (Lines{ReadProblemMessage(kSettingsFileName, GetParam().problem),
+                   WriteFailureMessage(kSettingsFileName, kSettingsKept)}));
+  EXPECT_NE(files.files[kOutputFileName].find("\"1.00\r\n"), std::string::npos)
+      << "the areas are computed with the defaults";
+}
+
+INSTANTIATE_TEST_SUITE_P(Injected, UnreadableQX2dIni,
+                         ::testing::Values(OpenFault{"no_permission", ReadProblem::kNoPermission},
+                                           OpenFault{"not_a_regular_file", ReadProblem::kNotRegularFile},
+                                           OpenFault{"read_error_at_the_open", ReadProblem::kReadError}),
+                         ParamName<OpenFault>);
+
+class UnreadableTempTxt : public ::testing::TestWithParam<OpenFault> {};
+
+TEST_P(UnreadableTempTxt, SaysWhyAndWritesNoOutput) {
+  CMemoryFileSystem files;
+  files.files[kInputFileName] = Rooms(1);
+  files.files[kSettingsFileName] = UserSettings();
+  files.failOpens[kInputFileName] = GetParam().problem;
+  CRecordingMessageBox messages;
+  CQXApp app(files, messages, nullptr);
+
+  EXPECT_EQ(app.InitInstance({}), kExitNothingProcessed);
+  EXPECT_EQ(messages.messages, Lines{ReadProblemMessage(kInputFileName, GetParam().problem)});
+  EXPECT_FALSE(files.Has(kOutputFileName));
+}
+
+INSTANTIATE_TEST_SUITE_P(Injected, UnreadableTempTxt,
+                         ::testing::Values(OpenFault{"no_permission", ReadProblem::kNoPermission},
+                                           OpenFault{"not_a_regular_file", ReadProblem::kNotRegularFile},
+                                           OpenFault{"read_error_at_the_open", ReadProblem::kReadError}),
+                         ParamName<OpenFault>);
+
+// Another run that never lets go of the settings: after the wait the run gives up and touches
+// nothing, rather than take the same next label as the other run.
+TEST(SettingsLock, NeverReleasedEndsTheRunWithoutWritingAnything) {
+  CMemoryFileSystem files;
+  files.files[kInputFileName] = Rooms(1);
+  files.files[kSettingsFileName] = UserSettings();
+  files.heldLocks.insert(kSettingsFileName);
+  CRecordingMessageBox messages;
+  CQXApp app(files, messages, nullptr, std::chrono::milliseconds(5));
+
+  EXPECT_EQ(app.InitInstance({"/T"}), kExitWriteFailed);
+  EXPECT_EQ(messages.messages, Lines{BusyFileMessage(kSettingsFileName)});
+  EXPECT_TRUE(files.writeLog.empty());
+  EXPECT_EQ(files.lockWaits, std::vector<std::chrono::milliseconds>{std::chrono::milliseconds(5)});
+}
+
+TEST(SettingsLock, IsHeldFromLoadingToSavingInBothModesAndWaitsTenSeconds) {
+  for (const Lines& arguments : {Lines{"/T"}, Lines{"/s"}}) {
+    CMemoryFileSystem files;
+    files.files[kInputFileName] = Rooms(1);
+    files.files[kSettingsFileName] = UserSettings();
+    CRecordingMessageBox messages;
+    CQXApp app(files, messages, nullptr);
+    app.InitInstance(arguments);
+    EXPECT_FALSE(files.writeLog.empty());
+    EXPECT_TRUE(files.unlockedWrites.empty()) << arguments[0];
+    EXPECT_EQ(files.locksHeld, 0) << "released at the end";
+    EXPECT_EQ(files.lockWaits, std::vector<std::chrono::milliseconds>{kSettingsLockWait});
+  }
 }
 
 // ---- for real, through the built program ------------------------------------------------------
@@ -266,7 +360,7 @@ TEST_F(RealFault, JwcTempTxtIsADirectory) {
   EXPECT_TRUE(fs::is_directory(work_ / kOutputFileName));
   EXPECT_TRUE(HasLine(Get(kSettingsFileName), "/N1 0")) << "no label reached the host";
   EXPECT_TRUE(HasLine(Get(kSettingsFileName), "RowPitch 300"));
-  ExpectNoTemporaryFiles({kInputFileName, kSettingsFileName, kOutputFileName});
+  ExpectNoTemporaryFiles({kInputFileName, kSettingsFileName, kOutputFileName, kLockFile});
 }
 
 TEST_F(RealFault, QX2dIniIsADirectory) {
@@ -275,11 +369,11 @@ TEST_F(RealFault, QX2dIniIsADirectory) {
 
   const QxRun run = RunQx();
   EXPECT_EQ(run.status, kExitWriteFailed);
-  EXPECT_EQ(run.messages, Shown({MissingFileMessage(kSettingsFileName),
-                                 WriteFailureMessage(kSettingsFileName, std::strerror(EISDIR))}));
+  EXPECT_EQ(run.messages, Shown({ReadProblemMessage(kSettingsFileName, ReadProblem::kNotRegularFile),
+                                 WriteFailureMessage(kSettingsFileName, kSettingsKept)}));
   EXPECT_TRUE(fs::is_directory(work_ / kSettingsFileName));
   EXPECT_NE(Get(kOutputFileName).find("\"1.00\r\n"), std::string::npos) << "the areas are written";
-  ExpectNoTemporaryFiles({kInputFileName, kSettingsFileName, kOutputFileName});
+  ExpectNoTemporaryFiles({kInputFileName, kSettingsFileName, kOutputFileName, kLockFile});
 }
 
 TEST_F(RealFault, WorkingDirectoryNotWritable) {
@@ -296,7 +390,7 @@ TEST_F(RealFault, WorkingDirectoryNotWritable) {
                                  WriteFailureMessage(kSettingsFileName, std::strerror(EACCES))}));
   EXPECT_EQ(Get(kOutputFileName), kEarlierOutput);
   EXPECT_EQ(Get(kSettingsFileName), UserSettings());
-  ExpectNoTemporaryFiles({kInputFileName, kSettingsFileName, kOutputFileName});
+  ExpectNoTemporaryFiles({kInputFileName, kSettingsFileName, kOutputFileName, kLockFile});
 }
 
 // A working directory on a tmpfs of 64 KiB, filled up so that one page stays free: the new
@@ -334,7 +428,7 @@ TEST_F(RealFault, DiskFullInTheMiddleOfTheOutput) {
   Lines names;
   for (const auto& entry : fs::directory_iterator(after)) names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (Lines{kSettingsFileName, kOutputFileName, kInputFileName}));
+  EXPECT_EQ(names, (Lines{kLockFile, kSettingsFileName, kOutputFileName, kInputFileName}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -21,7 +22,7 @@ class DiskFiles : public testing::Test {
   std::string Get(const std::string& name) { return scratch_.Get(name); }
   std::vector<std::string> ReadAll(const std::string& name) {
     CDiskFileSystem files(directory_.string());
-    auto reader = files.OpenForReading(name);
+    auto reader = std::move(files.OpenForReading(name).reader);
     std::vector<std::string> lines;
     std::string line;
     while (reader->ReadLine(line)) lines.push_back(line);
@@ -39,17 +40,22 @@ TEST_F(DiskFiles, LinesComeWithoutTheirEndsWhateverTheEndsAre) {
   EXPECT_EQ(ReadAll("temp.txt"), (std::vector<std::string>{"hs 1", "ly\x83t", "", "\x82\xa0 z"}));
 }
 
-TEST_F(DiskFiles, ALineLongerThanTheReadBufferArrivesWhole) {
-  const std::string longLine(300000, 'x');
-  Put("temp.txt", longLine + "\r\nend\r\n");
-  EXPECT_EQ(ReadAll("temp.txt"), (std::vector<std::string>{longLine, "end"}));
+// The bound falls inside the read buffer's second fill, so the line is cut across two chunks.
+TEST_F(DiskFiles, ALineUpToTheBoundArrivesWholeAndALongerOneReadsEmpty) {
+  const std::string longest(kMaxLineBytes, 'x');
+  const std::string longer(kMaxLineBytes + 1, 'y');
+  Put("temp.txt", "a\r\n" + longest + "\r\n" + longer + "\r\n" + std::string(3 << 20, 'z') +
+                      "\nend\r\n" + longer);
+  EXPECT_EQ(ReadAll("temp.txt"), (std::vector<std::string>{"a", longest, "", "", "end", ""}));
 }
 
 TEST_F(DiskFiles, AMissingFileOrADirectoryCannotBeOpened) {
   CDiskFileSystem files(directory_.string());
-  EXPECT_EQ(files.OpenForReading("temp.txt"), nullptr);
+  EXPECT_EQ(files.OpenForReading("temp.txt").problem, ReadProblem::kMissing);
   fs::create_directory(directory_ / "QX2d.ini");
-  EXPECT_EQ(files.OpenForReading("QX2d.ini"), nullptr);
+  const FileOpening directory = files.OpenForReading("QX2d.ini");
+  EXPECT_EQ(directory.reader, nullptr);
+  EXPECT_EQ(directory.problem, ReadProblem::kNotRegularFile);
 }
 
 TEST_F(DiskFiles, ReplaceWritesTheBytesAndLeavesNoTemporaryFile) {
@@ -95,6 +101,31 @@ TEST_F(DiskFiles, AFailedReplaceLeavesTheTargetAndSaysWhy) {
 
   CDiskFileSystem missing((directory_ / "no such folder").string());
   EXPECT_FALSE(missing.ReplaceFile("QX2d.ini", "x", FileDurability::kOnDisk).ok);
+}
+
+TEST_F(DiskFiles, ALockIsBusyForASecondTakerUntilReleasedAndAbsentWhereNoneCanBeMade) {
+  CDiskFileSystem files(directory_.string());
+  LockResult first = files.LockFile("QX2d.ini", std::chrono::milliseconds(0));
+  ASSERT_NE(first.lock, nullptr);
+  const LockResult second = files.LockFile("QX2d.ini", std::chrono::milliseconds(60));
+  EXPECT_EQ(second.lock, nullptr);
+  EXPECT_TRUE(second.busy);
+  first.lock.reset();
+  EXPECT_NE(files.LockFile("QX2d.ini", std::chrono::milliseconds(0)).lock, nullptr);
+
+  CDiskFileSystem missing((directory_ / "no such folder").string());
+  const LockResult none = missing.LockFile("QX2d.ini", std::chrono::milliseconds(0));
+  EXPECT_EQ(none.lock, nullptr);
+  EXPECT_FALSE(none.busy) << "a run there goes on unlocked";
+}
+
+// A leftover of a killed run under the fixed temporary name does not stop the next replace.
+TEST_F(DiskFiles, AReplaceRemovesTheTemporaryFileAKilledRunLeft) {
+  Put(".jwc_temp.txt.qx-new", "half of an earlier output");
+  CDiskFileSystem files(directory_.string());
+  ASSERT_TRUE(files.ReplaceFile("jwc_temp.txt", "new\r\n", FileDurability::kHandOver).ok);
+  EXPECT_EQ(Get("jwc_temp.txt"), "new\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1);
 }
 
 TEST(Encoding, CodePage932BecomesUtf8AndInvalidBytesAreReplaced) {

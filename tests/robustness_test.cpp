@@ -283,14 +283,21 @@ std::vector<BadInput> InputFileRows() {
                                              "1000 0 1000 1000", std::string("1000 0 1000 1000\0", 17));
                             }),
                         kExitOk, Output::kAreas, {kSquareArea}));
-  // The first number overflows (no segment); the last is 1000 after four million zeros.
+  // Lines of megabytes are skipped unread; a number of 60,000 digits still reads as 1000.
   rows.push_back(Expect(Row("lines of several megabytes",
                             [] {
                               return Replace(SquareDrawing({std::string(8 << 20, '7') + " 0 0 0",
                                                             std::string(8 << 20, 'x')}),
-                                             "0 0 1000 0", "0 0 " + std::string(4 << 20, '0') + "1000 0");
+                                             "0 0 1000 0", "0 0 " + std::string(60000, '0') + "1000 0");
                             }),
                         kExitOk, Output::kAreas, {kSquareArea}));
+  // A side beyond the line bound is no side: the other three are reported.
+  rows.push_back(Expect(Row("a side longer than the line bound",
+                            [] {
+                              return Replace(SquareDrawing(), "0 0 1000 0",
+                                             "0 0 " + std::string(kMaxLineBytes, '0') + "1000 0");
+                            }),
+                        kExitLinesReported, Output::kErrorReport, {}, {kUnprocessable}));
   BadInput manyLines = Expect(Row("ten million lines",
                                   [] {
                                     std::string bytes = CrLf(kHeader);
@@ -428,6 +435,11 @@ std::vector<BadInput> SettingsRows() {
                                return bytes;
                              },
                              {kSquareArea}, {"Reserved34 0"}));
+  // Beyond the line bound a settings line is junk: it reads as an empty line (the default name,
+  // value 0) and the lines after it keep their places.
+  rows.push_back(SettingsRow("a settings line beyond the line bound",
+                             [] { return Settings({{kRowPitch, std::string(kMaxLineBytes, '7')}}); },
+                             {kSquareArea}, {"RowPitch 0", "MarkerSize 100"}));
   // "/T" takes the stored option; a rest without digits counts from 0.
   BadInput longOption = SettingsRow(
       "a label option of ten thousand characters, continued",

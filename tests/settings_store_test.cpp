@@ -185,7 +185,7 @@ TEST_F(SettingsStore, ReadErrorShowsTheMessageAndKeepsWhatWasRead) {
   WriteFile(NumberedLines(34));
   files.failReadsAfter[kSettingsFileName] = 3;
   document.LoadSettings();
-  EXPECT_EQ(messages.messages, Lines{MissingFileMessage("QX2d.ini")});
+  EXPECT_EQ(messages.messages, Lines{ReadProblemMessage("QX2d.ini", ReadProblem::kReadError)});
   EXPECT_EQ(document.Value(3), 30);
   EXPECT_EQ(document.settingNames[4], "ProductRounding");
   EXPECT_EQ(document.Value(4), 2);

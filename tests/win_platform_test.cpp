@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -35,7 +36,7 @@ TEST_F(WindowsFiles, ACodePage932NameIsTheFileWithThatJapaneseName) {
   EXPECT_TRUE(fs::exists(scratch_.Path() / L"\u8A2D\u5B9A.ini"));
   EXPECT_EQ(EntryCount(scratch_.Path()), 1u);
 
-  auto reader = files_.OpenForReading(name);
+  auto reader = std::move(files_.OpenForReading(name).reader);
   ASSERT_NE(reader, nullptr);
   std::string line;
   ASSERT_TRUE(reader->ReadLine(line));
@@ -45,7 +46,7 @@ TEST_F(WindowsFiles, ACodePage932NameIsTheFileWithThatJapaneseName) {
 TEST_F(WindowsFiles, ANameThatIsNoCodePage932TextOpensNothingAndCreatesNothing) {
   // A lead byte followed by a byte that cannot trail it.
   const std::string name = "bad\x81.txt";
-  EXPECT_EQ(files_.OpenForReading(name), nullptr);
+  EXPECT_EQ(files_.OpenForReading(name).reader, nullptr);
   const FileResult result = files_.ReplaceFile(name, "x", FileDurability::kOnDisk);
   EXPECT_FALSE(result.ok);
   EXPECT_FALSE(result.reason.empty());
@@ -62,6 +63,36 @@ TEST_F(WindowsFiles, AReadOnlyTargetIsLeftAsItWasAndNoTemporaryFileStays) {
   EXPECT_FALSE(result.ok);
   EXPECT_FALSE(result.reason.empty());
   EXPECT_EQ(scratch_.Get("QX2d.ini"), "old\r\n");
+  EXPECT_EQ(EntryCount(scratch_.Path()), 1u);
+}
+
+TEST_F(WindowsFiles, ADirectoryIsNoFileToReadAndAReadOnlyFileIsRefusedAsSuch) {
+  fs::create_directory(scratch_.Path() / "temp.txt");
+  EXPECT_EQ(files_.OpenForReading("temp.txt").problem, ReadProblem::kNotRegularFile);
+  EXPECT_EQ(files_.OpenForReading("QX2d.ini").problem, ReadProblem::kMissing);
+
+  scratch_.Put("QX2d.ini", "old\r\n");
+  const std::wstring target = (scratch_.Path() / "QX2d.ini").wstring();
+  ASSERT_TRUE(::SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_READONLY));
+  const FileResult result = files_.ReplaceFile("QX2d.ini", "new\r\n", FileDurability::kOnDisk);
+  ::SetFileAttributesW(target.c_str(), FILE_ATTRIBUTE_NORMAL);
+  EXPECT_TRUE(result.readOnly);
+}
+
+TEST_F(WindowsFiles, ALockIsBusyForASecondTakerUntilReleased) {
+  LockResult first = files_.LockFile("QX2d.ini", std::chrono::milliseconds(0));
+  ASSERT_NE(first.lock, nullptr);
+  const LockResult second = files_.LockFile("QX2d.ini", std::chrono::milliseconds(60));
+  EXPECT_EQ(second.lock, nullptr);
+  EXPECT_TRUE(second.busy);
+  first.lock.reset();
+  EXPECT_NE(files_.LockFile("QX2d.ini", std::chrono::milliseconds(0)).lock, nullptr);
+}
+
+TEST_F(WindowsFiles, AReplaceRemovesTheTemporaryFileAKilledRunLeft) {
+  scratch_.Put("jwc_temp.txt.qx-new", "half of an earlier output");
+  ASSERT_TRUE(files_.ReplaceFile("jwc_temp.txt", "new\r\n", FileDurability::kHandOver).ok);
+  EXPECT_EQ(scratch_.Get("jwc_temp.txt"), "new\r\n");
   EXPECT_EQ(EntryCount(scratch_.Path()), 1u);
 }
 

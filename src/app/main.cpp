@@ -1,3 +1,5 @@
+#include <chrono>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 #include <new>
@@ -8,15 +10,27 @@
 #include "app/front_end.h"
 #include "app/qx_app.h"
 #include "platform/disk_file_system.h"
+#include "platform/termination_cleanup.h"
 
 namespace {
+
+// QX_LOCK_WAIT_MS shortens (or lengthens) the wait for another run, for tests and batch use.
+std::chrono::milliseconds SettingsLockWait() {
+  const char* value = std::getenv("QX_LOCK_WAIT_MS");
+  if (value == nullptr || *value == '\0') return qx::kSettingsLockWait;
+  char* end = nullptr;
+  const long milliseconds = std::strtol(value, &end, 10);
+  if (*end != '\0' || milliseconds < 0 || milliseconds > 3600000) return qx::kSettingsLockWait;
+  return std::chrono::milliseconds(milliseconds);
+}
 
 int Run(int argc, char** argv, qx::CDiskFileSystem& files, qx::CFrontEnd& frontEnd,
         std::unique_ptr<qx::CQXApp>& app) {
   frontEnd = qx::CreateFrontEnd(argc, argv);
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
-  app = std::make_unique<qx::CQXApp>(files, *frontEnd.messages, frontEnd.settingsWindow.get());
+  app = std::make_unique<qx::CQXApp>(files, *frontEnd.messages, frontEnd.settingsWindow.get(),
+                                     SettingsLockWait());
   return app->InitInstance(arguments);
 }
 
@@ -26,6 +40,7 @@ int Run(int argc, char** argv, qx::CDiskFileSystem& files, qx::CFrontEnd& frontE
 // Whatever escapes the run (memory that runs out among others) ends it with a message that says
 // what the run was doing, never with the run-time's own abort.
 int main(int argc, char** argv) {
+  qx::InstallTerminationCleanup();
   qx::CDiskFileSystem files;
   qx::CFrontEnd frontEnd;
   std::unique_ptr<qx::CQXApp> app;

@@ -27,10 +27,21 @@ int StatusOf(const CalculationResult& run) {
 
 }  // namespace
 
-CQXApp::CQXApp(IFileSystem& files, IMessageBox& messages, ISettingsWindow* settingsWindow)
-    : files_(files), messages_(messages), settingsWindow_(settingsWindow) {}
+CQXApp::CQXApp(IFileSystem& files, IMessageBox& messages, ISettingsWindow* settingsWindow,
+               std::chrono::milliseconds settingsLockWait)
+    : files_(files),
+      messages_(messages),
+      settingsWindow_(settingsWindow),
+      settingsLockWait_(settingsLockWait) {}
 
 int CQXApp::InitInstance(const std::vector<std::string>& arguments) {
+  // From loading the settings to saving them, so that two runs in one folder cannot both take
+  // the same next label.
+  const LockResult lock = files_.LockFile(kSettingsFileName, settingsLockWait_);
+  if (lock.busy) {
+    messages_.ShowError(BusyFileMessage(kSettingsFileName));
+    return kExitWriteFailed;
+  }
   progress_ = {kLoadingSettingsStep, -1};
   CQXDoc document(files_, messages_);
   document.LoadSettings();
@@ -58,7 +69,7 @@ int CQXApp::RunSettingsMode(CQXDoc& document) {
 int CQXApp::RunCalculationMode(const std::string& firstArgument, CQXDoc& document) {
   const CalculationResult run =
       RunCalculation(firstArgument, document, files_, messages_, progress_);
-  if (!run.output.ok) messages_.ShowError(WriteFailureMessage(kOutputFileName, run.output.reason));
+  if (!run.output.ok) messages_.ShowError(WriteFailureMessage(kOutputFileName, run.output));
   return StatusOf(run);
 }
 

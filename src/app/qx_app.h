@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,8 @@ enum ExitStatus : int {
   kExitOk = 0,                // areas written, or settings mode ended
   kExitLinesReported = 1,     // the error report was written
   kExitNothingProcessed = 2,  // no readable "temp.txt", or no segment on layers 0 to 15
-  kExitWriteFailed = 3,       // "jwc_temp.txt" or "QX2d.ini" could not be written
+  kExitWriteFailed = 3,       // "jwc_temp.txt" or "QX2d.ini" could not be written (or read), or
+                              // another run kept the settings file the whole wait
   kExitNoWindow = 4,          // settings mode could not show its window
   kExitTooManyPieces = 5,     // too many lines for the chain recognition: no file written
   kExitFailed = 6,            // the run stopped: out of memory, or an unexpected exception
@@ -26,7 +28,9 @@ enum ExitStatus : int {
 // Start-up: loads the settings, chooses the mode by the first argument and runs it.
 class CQXApp {
  public:
-  CQXApp(IFileSystem& files, IMessageBox& messages, ISettingsWindow* settingsWindow);
+  // `settingsLockWait`: how long to wait for another run using the same settings file.
+  CQXApp(IFileSystem& files, IMessageBox& messages, ISettingsWindow* settingsWindow,
+         std::chrono::milliseconds settingsLockWait = kSettingsLockWait);
 
   // `arguments` are the command-line arguments after the program name.
   int InitInstance(const std::vector<std::string>& arguments);
@@ -41,6 +45,7 @@ class CQXApp {
   IFileSystem& files_;
   IMessageBox& messages_;
   ISettingsWindow* settingsWindow_;
+  std::chrono::milliseconds settingsLockWait_;
   CProgress progress_;
 };
 

@@ -165,19 +165,22 @@ void ReadFields(CReading& reading, CPen& pen, const Fields& fields) {
 }  // namespace
 
 bool ReadDrawing(IFileSystem& files, IMessageBox& messages, CDrawing& drawing) {
-  const std::unique_ptr<ILineReader> reader = files.OpenForReading(kInputFileName);
-  if (reader) {
-    CReading reading{drawing, {}};
-    CFieldList fieldList;
-    CPen pen = CPen::Of(drawing);
-    std::string line;
-    while (reader->ReadLine(line)) {
-      fieldList.Split(line, ' ');
-      ReadFields(reading, pen, fieldList.fields);
-    }
-    if (!reader->Failed()) return true;
+  const FileOpening opening = files.OpenForReading(kInputFileName);
+  if (!opening.reader) {
+    messages.ShowError(ReadProblemMessage(kInputFileName, opening.problem));
+    return false;
   }
-  messages.ShowError(MissingFileMessage(kInputFileName));
+  ILineReader& reader = *opening.reader;
+  CReading reading{drawing, {}};
+  CFieldList fieldList;
+  CPen pen = CPen::Of(drawing);
+  std::string line;
+  while (reader.ReadLine(line)) {
+    fieldList.Split(line, ' ');
+    ReadFields(reading, pen, fieldList.fields);
+  }
+  if (!reader.Failed()) return true;
+  messages.ShowError(ReadProblemMessage(kInputFileName, ReadProblem::kReadError));
   return false;
 }
 

@@ -11,27 +11,38 @@ void StripCarriageReturn(std::string& line) {
 
 }  // namespace
 
+// A line beyond the bound is dropped as soon as it passes it and read on to its end without
+// being stored, so even a file that is one endless line costs only the buffer.
 bool CChunkLineReader::ReadLine(std::string& line) {
   line.clear();
   bool any = false;
+  bool overlong = false;
   for (;;) {
     if (next_ == end_ && !Refill()) break;
     any = true;
     const char* start = buffer_.data() + next_;
     const void* found = std::memchr(start, '\n', end_ - next_);
-    if (found == nullptr) {
-      line.append(start, end_ - next_);
-      next_ = end_;
-      continue;
+    const std::size_t length = found == nullptr ? end_ - next_
+                                                : static_cast<std::size_t>(static_cast<const char*>(found) - start);
+    // One byte more than the bound may be the CR of a line that just fits.
+    if (!overlong && line.size() + length > kMaxLineBytes + 1) {
+      overlong = true;
+      line.clear();
     }
-    const std::size_t length = static_cast<std::size_t>(static_cast<const char*>(found) - start);
-    line.append(start, length);
-    next_ += length + 1;
-    StripCarriageReturn(line);
-    return true;
+    if (!overlong) line.append(start, length);
+    next_ += length;
+    if (found != nullptr) {
+      ++next_;
+      return Finished(line);
+    }
   }
   if (failed_ || !any) return false;
-  StripCarriageReturn(line);  // a last line without a line end
+  return Finished(line);  // a last line without a line end
+}
+
+bool CChunkLineReader::Finished(std::string& line) {
+  StripCarriageReturn(line);
+  if (line.size() > kMaxLineBytes) line.clear();
   return true;
 }
 

@@ -9,7 +9,7 @@
 namespace qx {
 
 // Splits a file into lines while reading it in large chunks, so a line of any length and a file
-// of any number of lines cost one pass.  Each operating system supplies only `ReadChunk`.
+// of any number of lines cost one pass, and memory stays within the buffer and one bounded line.  Each operating system supplies only `ReadChunk`.
 class CChunkLineReader : public ILineReader {
  public:
   bool ReadLine(std::string& line) override;
@@ -21,6 +21,7 @@ class CChunkLineReader : public ILineReader {
 
  private:
   bool Refill();
+  static bool Finished(std::string& line);
 
   std::vector<char> buffer_ = std::vector<char>(std::size_t{1} << 16);
   std::size_t next_ = 0;

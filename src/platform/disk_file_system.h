@@ -10,7 +10,8 @@ namespace qx {
 class CDiskFileSystem : public IFileSystem {
  public:
   explicit CDiskFileSystem(std::string directory = {});
-  std::unique_ptr<ILineReader> OpenForReading(const std::string& name) override;
+  FileOpening OpenForReading(const std::string& name) override;
+  LockResult LockFile(const std::string& name, std::chrono::milliseconds wait) override;
   FileResult ReplaceFileWith(const std::string& name, FileDurability durability,
                              const std::function<void(IFileSink&)>& produce) override;
 

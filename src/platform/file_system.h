@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,12 +14,23 @@ namespace qx {
 struct FileResult {
   bool ok = true;
   std::string reason;
+  bool readOnly = false;  // the target is marked read-only: the message says so instead
 
   static FileResult Success() { return {}; }
   static FileResult Failure(std::string why) { return {false, std::move(why)}; }
+  static FileResult ReadOnly(std::string why) { return {false, std::move(why), true}; }
 };
 
+// No exchange or settings line is longer than a few hundred bytes.  A longer line is junk of
+// some kind; it reads as an empty line, so that memory stays bounded whatever a file holds.
+constexpr std::size_t kMaxLineBytes = std::size_t{64} << 10;
+
+// Why a file could not be read.  Only a missing file may be created afresh: one that exists
+// but cannot be read is still the user's.
+enum class ReadProblem { kNone, kMissing, kNotRegularFile, kNoPermission, kReadError };
+
 // Lines of a text file, one at a time, without their line ends (CR LF or LF); bytes unchanged.
+// A line beyond kMaxLineBytes is skipped to its line end and reads as an empty line.
 class ILineReader {
  public:
   virtual ~ILineReader() = default;
@@ -40,15 +53,45 @@ class IFileSink {
   virtual void Write(std::string_view bytes) = 0;
 };
 
+// A file opened for reading, or why it could not be.
+struct FileOpening {
+  std::unique_ptr<ILineReader> reader;  // null unless opened
+  ReadProblem problem = ReadProblem::kNone;
+
+  static FileOpening Refused(ReadProblem why) { return {nullptr, why}; }
+};
+
+// Held until destroyed.
+class IFileLock {
+ public:
+  virtual ~IFileLock() = default;
+};
+
+// A lock, or why there is none: `busy` when another run held it for the whole wait.  Neither
+// (no lock and not busy) when no lock can be made there at all, as in a folder nobody may write
+// to; the run then goes on unlocked, since it cannot replace that folder's files either.
+struct LockResult {
+  std::unique_ptr<IFileLock> lock;
+  bool busy = false;
+};
+
+// How long a run waits for another run in the same folder before it gives up.
+constexpr std::chrono::milliseconds kSettingsLockWait{10000};
+
 // The working directory's files, named without a path.  Texts are code page 932 bytes.
 class IFileSystem {
  public:
   virtual ~IFileSystem() = default;
-  // Null when the file cannot be opened.
-  virtual std::unique_ptr<ILineReader> OpenForReading(const std::string& name) = 0;
+  // Only regular files open (through symbolic links); opening never waits on a pipe or device.
+  virtual FileOpening OpenForReading(const std::string& name) = 0;
+  // An exclusive lock that belongs to the file `name` (a lock file beside its real place, so
+  // that folders sharing one file through links share the lock too), waiting at most `wait`.
+  virtual LockResult LockFile(const std::string& name, std::chrono::milliseconds wait) = 0;
   // Replaces the file atomically with what `produce` writes to the sink it is handed: a reader
   // sees the old contents or all of the new ones, never a part.  When anything fails the old
-  // file is left as it was.  `produce` is not called when no new file can be made.
+  // file is left as it was.  `produce` is not called when no new file can be made.  A symbolic
+  // link stays a link: its target is replaced.  A replaced file keeps its permission bits; a
+  // read-only file is refused.
   virtual FileResult ReplaceFileWith(const std::string& name, FileDurability durability,
                                      const std::function<void(IFileSink&)>& produce) = 0;
   // The same for contents that are known whole.
@@ -60,8 +103,15 @@ class IFileSystem {
 
 // The message for a file that cannot be opened: the name, ": " and "ファイルがありません".
 std::string MissingFileMessage(const std::string& name);
+// What keeps a file from being read, in the user's words; the name, ": " and that text.
+std::string ReadProblemText(ReadProblem problem);
+std::string ReadProblemMessage(const std::string& name, ReadProblem problem);
 // The message for a file that cannot be written: the name, ": ", "書き込めません" and the reason.
 std::string WriteFailureMessage(const std::string& name, const std::string& reason);
+// The same for a failed replacement; a read-only target gets its own words.
+std::string WriteFailureMessage(const std::string& name, const FileResult& result);
+// The message of a run that waited in vain for another run using `name`.
+std::string BusyFileMessage(const std::string& name);
 
 // The bytes of a text file with CR LF after every line, as QX writes all its files.
 std::string JoinCrLf(const std::vector<std::string>& lines);

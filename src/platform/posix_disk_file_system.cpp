@@ -3,13 +3,14 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "platform/chunk_line_reader.h"
 #include "platform/disk_file_system.h"
+#include "platform/posix_paths.h"
+#include "platform/termination_cleanup.h"
 
 namespace qx {
 namespace {
@@ -18,21 +19,60 @@ std::string ErrnoText(int error) { return std::strerror(error); }
 
 class CFileLineReader : public CChunkLineReader {
  public:
-  explicit CFileLineReader(std::FILE* file) : file_(file) {}
-  ~CFileLineReader() override { std::fclose(file_); }
+  explicit CFileLineReader(int descriptor) : descriptor_(descriptor) {}
+  ~CFileLineReader() override { ::close(descriptor_); }
   CFileLineReader(const CFileLineReader&) = delete;
   CFileLineReader& operator=(const CFileLineReader&) = delete;
 
  protected:
   std::size_t ReadChunk(char* buffer, std::size_t size, bool& failed) override {
-    const std::size_t count = std::fread(buffer, 1, size, file_);
-    if (count == 0 && std::ferror(file_)) failed = true;
-    return count;
+    for (;;) {
+      const ssize_t count = ::read(descriptor_, buffer, size);
+      if (count >= 0) return static_cast<std::size_t>(count);
+      if (errno == EINTR) continue;
+      failed = true;
+      return 0;
+    }
   }
 
  private:
-  std::FILE* file_;
+  int descriptor_;
 };
+
+ReadProblem ProblemOfOpen(int error) {
+  switch (error) {
+    case ENOENT:
+    case ENOTDIR: return ReadProblem::kMissing;
+    case EACCES:
+    case EPERM: return ReadProblem::kNoPermission;
+    case ENXIO:  // a socket
+    case ENODEV: return ReadProblem::kNotRegularFile;
+    default: return ReadProblem::kReadError;
+  }
+}
+
+// Only a regular file is read, and then with ordinary blocking reads.
+ReadProblem ProblemOfOpened(int descriptor) {
+  struct stat info {};
+  if (::fstat(descriptor, &info) != 0) return ReadProblem::kReadError;
+  if (!S_ISREG(info.st_mode)) return ReadProblem::kNotRegularFile;
+  const int flags = ::fcntl(descriptor, F_GETFL);
+  if (flags < 0 || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+    return ReadProblem::kReadError;
+  }
+  return ReadProblem::kNone;
+}
+
+// A directory or a file of another kind (a pipe, a device) is no settings file or output to
+// replace; a read-only file is the user's wish not to have it changed, as on Windows.
+FileResult RefusedTarget(const std::string& path, const struct stat& info) {
+  if (S_ISDIR(info.st_mode)) return FileResult::Failure(ErrnoText(EISDIR));
+  if (!S_ISREG(info.st_mode)) return FileResult::Failure(ReadProblemText(ReadProblem::kNotRegularFile));
+  // Write bits decide for the owner; `access` for everybody else (root may write anything).
+  const bool readOnly =
+      (info.st_mode & 0222) == 0 || (::access(path.c_str(), W_OK) != 0 && errno == EACCES);
+  return readOnly ? FileResult::ReadOnly(ErrnoText(EACCES)) : FileResult::Success();
+}
 
 // Writes everything or reports why not; short writes are retried.
 bool WriteAll(int descriptor, std::string_view contents, int& error) {
@@ -65,6 +105,15 @@ class CDescriptorSink : public IFileSink {
   int error_ = 0;
 };
 
+// The written temporary file made ready to take the target's name: on the disk where it must
+// be, with the permissions of the file it replaces (never its set-ID or sticky bits).  0 or
+// the error.
+int Complete(int descriptor, FileDurability durability, const struct stat* replaced) {
+  if (durability == FileDurability::kOnDisk && ::fsync(descriptor) != 0) return errno;
+  if (replaced != nullptr && ::fchmod(descriptor, replaced->st_mode & 0777) != 0) return errno;
+  return 0;
+}
+
 }  // namespace
 
 CDiskFileSystem::CDiskFileSystem(std::string directory) : directory_(std::move(directory)) {}
@@ -74,32 +123,42 @@ std::string CDiskFileSystem::PathOf(const std::string& name) const {
   return directory_ + "/" + name;
 }
 
-std::unique_ptr<ILineReader> CDiskFileSystem::OpenForReading(const std::string& name) {
-  const std::string path = PathOf(name);
-  struct stat info {};
-  // A directory opens on some systems and then fails on the first read; it is no text file.
-  if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) return nullptr;
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return nullptr;
-  return std::make_unique<CFileLineReader>(file);
+// Opened without blocking, so a pipe nobody writes to or a device cannot hold the run.
+FileOpening CDiskFileSystem::OpenForReading(const std::string& name) {
+  const int descriptor =
+      ::open(PathOf(name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (descriptor < 0) return FileOpening::Refused(ProblemOfOpen(errno));
+  const ReadProblem problem = ProblemOfOpened(descriptor);
+  if (problem != ReadProblem::kNone) {
+    ::close(descriptor);
+    return FileOpening::Refused(problem);
+  }
+  return {std::make_unique<CFileLineReader>(descriptor), ReadProblem::kNone};
 }
 
 // The new contents go to a temporary file beside the target (and reach the disk where they must)
 // and only then take the target's name, so the host or the next run never finds a half-written
-// file.
+// file.  The target is where a symbolic link leads, so the link and whoever shares it keep it.
+// The temporary name is fixed, so a run removes what a killed run left; runs in one folder are
+// serialised by the settings lock.
 FileResult CDiskFileSystem::ReplaceFileWith(const std::string& name, FileDurability durability,
                                             const std::function<void(IFileSink&)>& produce) {
-  const std::string path = PathOf(name);
+  std::string path;
+  int error = 0;
+  if (!FollowLinks(PathOf(name), path, error)) return FileResult::Failure(ErrnoText(error));
   struct stat info {};
-  if (::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
-    return FileResult::Failure(ErrnoText(EISDIR));
+  const bool exists = ::stat(path.c_str(), &info) == 0;
+  if (exists) {
+    FileResult refused = RefusedTarget(path, info);
+    if (!refused.ok) return refused;
   }
-  std::string temporary = PathOf("." + name + ".XXXXXX");
-  std::vector<char> pattern(temporary.begin(), temporary.end());
-  pattern.push_back('\0');
-  const int descriptor = ::mkstemp(pattern.data());
+  const std::string temporary = HiddenBeside(path, ".qx-new");
+  const CPendingTemporary pending(temporary);
+  ::unlink(temporary.c_str());
+  // A new file gets 0666 less the umask, like any file the user makes.
+  const int descriptor =
+      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
   if (descriptor < 0) return FileResult::Failure(ErrnoText(errno));
-  temporary = pattern.data();
 
   CDescriptorSink sink(descriptor);
   try {
@@ -109,27 +168,11 @@ FileResult CDiskFileSystem::ReplaceFileWith(const std::string& name, FileDurabil
     ::unlink(temporary.c_str());
     throw;
   }
-  int error = sink.Error();
-  bool ok = error == 0;
-  if (ok && durability == FileDurability::kOnDisk && ::fsync(descriptor) != 0) {
-    error = errno;
-    ok = false;
-  }
-  // Keep the permissions an existing file had; a new file gets the usual ones.
-  const mode_t mode = (::stat(path.c_str(), &info) == 0) ? (info.st_mode & 07777) : 0644;
-  if (ok && ::fchmod(descriptor, mode) != 0) {
-    error = errno;
-    ok = false;
-  }
-  if (::close(descriptor) != 0 && ok) {
-    error = errno;
-    ok = false;
-  }
-  if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
-    error = errno;
-    ok = false;
-  }
-  if (!ok) {
+  error = sink.Error();
+  if (error == 0) error = Complete(descriptor, durability, exists ? &info : nullptr);
+  if (::close(descriptor) != 0 && error == 0) error = errno;
+  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
+  if (error != 0) {
     ::unlink(temporary.c_str());
     return FileResult::Failure(ErrnoText(error));
   }

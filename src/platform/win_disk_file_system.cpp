@@ -6,6 +6,8 @@
 
 #include "platform/chunk_line_reader.h"
 #include "platform/disk_file_system.h"
+#include "platform/termination_cleanup.h"
+#include "platform/win_final_path.h"
 #include "platform/win_wide_text.h"
 
 namespace qx {
@@ -32,11 +34,24 @@ class CFileLineReader : public CChunkLineReader {
   HANDLE file_;
 };
 
-// A directory, or a file the user marked read-only: neither may be replaced by a text file.
-bool RefusesReplacement(const std::wstring& path) {
+// A directory may not be replaced by a text file, nor a file the user marked read-only.
+FileResult RefusedTarget(const std::wstring& path) {
   const DWORD attributes = ::GetFileAttributesW(path.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return false;
-  return (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0;
+  if (attributes == INVALID_FILE_ATTRIBUTES) return FileResult::Success();
+  const std::string denied = SystemErrorText(ERROR_ACCESS_DENIED);
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) return FileResult::Failure(denied);
+  if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) return FileResult::ReadOnly(denied);
+  return FileResult::Success();
+}
+
+ReadProblem ProblemOfOpen(DWORD error) {
+  switch (error) {
+    case ERROR_FILE_NOT_FOUND:
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_INVALID_NAME: return ReadProblem::kMissing;
+    case ERROR_ACCESS_DENIED: return ReadProblem::kNoPermission;
+    default: return ReadProblem::kReadError;
+  }
 }
 
 // Writes everything or reports why not; short writes are retried.
@@ -70,19 +85,15 @@ class CHandleSink : public IFileSink {
   DWORD error_ = 0;
 };
 
-// A new file beside the target that no other run uses: the name, the process and a counter.
+// The temporary name is fixed, so a run removes what a killed run left (CREATE_ALWAYS); runs
+// in one folder are serialised by the settings lock.  Deleting stays allowed, so that the
+// console's control handler can remove it while it is open.
 HANDLE CreateTemporaryBeside(const std::wstring& target, std::wstring& temporary, DWORD& error) {
-  static unsigned counter = 0;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = target + L"." + std::to_wstring(::GetCurrentProcessId()) + L"." +
-                std::to_wstring(++counter) + L".tmp";
-    const HANDLE file = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file != INVALID_HANDLE_VALUE) return file;
-    error = ::GetLastError();
-    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
-  }
-  return INVALID_HANDLE_VALUE;
+  temporary = Beside(target, L".qx-new");
+  const HANDLE file = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
+                                    CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) error = ::GetLastError();
+  return file;
 }
 
 // 名前に使えない文字があります (the name holds a byte sequence that is no character)
@@ -99,15 +110,25 @@ std::string CDiskFileSystem::PathOf(const std::string& name) const {
   return directory_ + "\\" + name;
 }
 
-std::unique_ptr<ILineReader> CDiskFileSystem::OpenForReading(const std::string& name) {
+// Only a file on a disk is read: a directory, a pipe or a device is no text file of QX's.
+FileOpening CDiskFileSystem::OpenForReading(const std::string& name) {
   std::wstring path;
-  if (!Cp932NameToWide(PathOf(name), path)) return nullptr;
+  if (!Cp932NameToWide(PathOf(name), path)) return FileOpening::Refused(ReadProblem::kMissing);
+  const DWORD attributes = ::GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return FileOpening::Refused(ProblemOfOpen(::GetLastError()));
+  if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return FileOpening::Refused(ReadProblem::kNotRegularFile);
+  }
   // Another program may still hold the file open; reading beside it is harmless.
   const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                     nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return nullptr;
-  return std::make_unique<CFileLineReader>(file);
+  if (file == INVALID_HANDLE_VALUE) return FileOpening::Refused(ProblemOfOpen(::GetLastError()));
+  if (::GetFileType(file) != FILE_TYPE_DISK) {
+    ::CloseHandle(file);
+    return FileOpening::Refused(ReadProblem::kNotRegularFile);
+  }
+  return {std::make_unique<CFileLineReader>(file), ReadProblem::kNone};
 }
 
 // The new contents go to a temporary file beside the target (and reach the disk where they must)
@@ -115,13 +136,17 @@ std::unique_ptr<ILineReader> CDiskFileSystem::OpenForReading(const std::string& 
 // file.
 FileResult CDiskFileSystem::ReplaceFileWith(const std::string& name, FileDurability durability,
                                             const std::function<void(IFileSink&)>& produce) {
-  std::wstring path;
-  if (!Cp932NameToWide(PathOf(name), path)) return FileResult::Failure(kInvalidNameReason);
+  std::wstring named;
+  if (!Cp932NameToWide(PathOf(name), named)) return FileResult::Failure(kInvalidNameReason);
+  // A symbolic link stays: the file it leads to is replaced.
+  const std::wstring path = FinalTargetOf(named);
   // Checked before anything is written: a rename is not refused by every file system.
-  if (RefusesReplacement(path)) return FileResult::Failure(SystemErrorText(ERROR_ACCESS_DENIED));
+  FileResult refused = RefusedTarget(path);
+  if (!refused.ok) return refused;
 
   DWORD error = 0;
   std::wstring temporary;
+  const CPendingTemporary pending(Beside(path, L".qx-new"));
   const HANDLE file = CreateTemporaryBeside(path, temporary, error);
   if (file == INVALID_HANDLE_VALUE) return FileResult::Failure(SystemErrorText(error));
 

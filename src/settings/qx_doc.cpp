@@ -51,13 +51,11 @@ constexpr std::array<SettingDefault, kSettingLineCount + 1> kDefaults = {{
 }};
 // clang-format on
 
-// 読み込みが途中で失敗したため、元のファイルのままです (it could not be read whole, so it stays as
-// it was)
-const char kNotReadWhole[] =
-    "\x93\xc7\x82\xdd\x8d\x9e\x82\xdd\x82\xaa\x93r\x92\x86\x82\xc5\x8e\xb8\x94s\x82\xb5\x82\xbd\x82"
-    "\xbd"
-    "\x82\xdf\x81\x41\x8c\xb3\x82\xcc\x83t\x83@"
-    "\x83\x43\x83\x8b\x82\xcc\x82\xdc\x82\xdc\x82\xc5\x82\xb7";
+// 読み込めなかったため、元のファイルのままです (it could not be read, so it stays as it was)
+const char kNotRead[] =
+    "\x93\xc7\x82\xdd\x8d\x9e\x82\xdf\x82\xc8\x82\xa9\x82\xc1\x82\xbd\x82\xbd\x82\xdf\x81"
+    "A\x8c\xb3\x82\xcc\x83t\x83@\x83"
+    "C\x83\x8b\x82\xcc\x82\xdc\x82\xdc\x82\xc5\x82\xb7";
 
 // Older files hold "Reserved32 0" on the line that is now the gap tolerance; 0 would join no gap.
 void TakeGapToleranceDefault(std::string& name, std::int32_t& value) {
@@ -85,12 +83,15 @@ CQXDoc::CQXDoc(IFileSystem& files, IMessageBox& messages) : files_(files), messa
 // Code texts are accepted on every line, since TextToInt knows them; a line without a value
 // reads 0.  Entries beyond the file's last line keep what they held.
 void CQXDoc::LoadSettings() {
-  readCutShort_ = false;
-  const std::unique_ptr<ILineReader> reader = files_.OpenForReading(kSettingsFileName);
-  if (reader == nullptr) {
-    messages_.ShowError(MissingFileMessage(kSettingsFileName));
+  keepFile_ = false;
+  const FileOpening opening = files_.OpenForReading(kSettingsFileName);
+  if (!opening.reader) {
+    messages_.ShowError(ReadProblemMessage(kSettingsFileName, opening.problem));
+    // Only a missing file may be made afresh; one that exists but cannot be read is the user's.
+    keepFile_ = opening.problem != ReadProblem::kMissing;
     return;
   }
+  ILineReader* reader = opening.reader.get();
   CFieldList lineFields;
   std::string line;
   for (std::size_t k = 1; k <= kSettingLineCount && reader->ReadLine(line); ++k) {
@@ -100,18 +101,18 @@ void CQXDoc::LoadSettings() {
   }
   TakeGapToleranceDefault(settingNames[kGapTolerance], settingValues[kGapTolerance]);
   if (reader->Failed()) {
-    readCutShort_ = true;
-    messages_.ShowError(MissingFileMessage(kSettingsFileName));
+    keepFile_ = true;
+    messages_.ShowError(ReadProblemMessage(kSettingsFileName, ReadProblem::kReadError));
   }
 }
 
 // Every line is written, so an empty name (a blank line in the file) cannot drop the lines after
 // it; such a line gets its default name back and keeps its value.
 FileResult CQXDoc::SaveSettings() {
-  // The lines after a read error are still the user's in the file; saving the table would
-  // replace them by defaults.
-  if (readCutShort_) {
-    FileResult kept = FileResult::Failure(kNotReadWhole);
+  // A file that could not be read (whole) still holds the user's settings; saving the table
+  // would replace them by defaults.
+  if (keepFile_) {
+    FileResult kept = FileResult::Failure(kNotRead);
     messages_.ShowError(WriteFailureMessage(kSettingsFileName, kept.reason));
     return kept;
   }
@@ -125,7 +126,7 @@ FileResult CQXDoc::SaveSettings() {
     lines.push_back(std::move(text));
   }
   FileResult result = WriteTextFile(files_, kSettingsFileName, lines, FileDurability::kOnDisk);
-  if (!result.ok) messages_.ShowError(WriteFailureMessage(kSettingsFileName, result.reason));
+  if (!result.ok) messages_.ShowError(WriteFailureMessage(kSettingsFileName, result));
   return result;
 }
 

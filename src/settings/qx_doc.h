@@ -65,7 +65,7 @@ class CQXDoc {
  private:
   IFileSystem& files_;
   IMessageBox& messages_;
-  bool readCutShort_ = false;  // a read error in the middle of the settings file
+  bool keepFile_ = false;  // the file exists but could not be read whole
 };
 
 }  // namespace qx

@@ -18,6 +18,7 @@ class CMemoryLineReader : public ILineReader {
     if (end == std::string::npos) end = contents_.size();
     line = contents_.substr(position_, end - position_);
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.size() > kMaxLineBytes) line.clear();
     position_ = end + 1;
     ++linesRead_;
     return true;
@@ -32,14 +33,38 @@ class CMemoryLineReader : public ILineReader {
   bool failed_ = false;
 };
 
+class CMemoryLock : public IFileLock {
+ public:
+  explicit CMemoryLock(int& held) : held_(held) { ++held_; }
+  ~CMemoryLock() override { --held_; }
+  CMemoryLock(const CMemoryLock&) = delete;
+  CMemoryLock& operator=(const CMemoryLock&) = delete;
+
+ private:
+  int& held_;
+};
+
 }  // namespace
 
-std::unique_ptr<ILineReader> CMemoryFileSystem::OpenForReading(const std::string& name) {
+FileOpening CMemoryFileSystem::OpenForReading(const std::string& name) {
+  const auto refused = failOpens.find(name);
+  if (refused != failOpens.end()) return FileOpening::Refused(refused->second);
   const auto file = files.find(name);
-  if (file == files.end()) return nullptr;
+  if (file == files.end()) return FileOpening::Refused(ReadProblem::kMissing);
   const auto failure = failReadsAfter.find(name);
   const std::size_t failAfter = failure == failReadsAfter.end() ? SIZE_MAX : failure->second;
-  return std::make_unique<CMemoryLineReader>(file->second, failAfter);
+  return {std::make_unique<CMemoryLineReader>(file->second, failAfter), ReadProblem::kNone};
+}
+
+LockResult CMemoryFileSystem::LockFile(const std::string& name, std::chrono::milliseconds wait) {
+  lockWaits.push_back(wait);
+  LockResult result;
+  if (heldLocks.count(name) != 0) {
+    result.busy = true;
+    return result;
+  }
+  result.lock = std::make_unique<CMemoryLock>(locksHeld);
+  return result;
 }
 
 // The new contents are produced in full, as on disk, and only then refused or kept.
@@ -53,6 +78,7 @@ FileResult CMemoryFileSystem::ReplaceFileWith(const std::string& name, FileDurab
   produce(sink);
   const auto failure = failWrites.find(name);
   if (failure != failWrites.end()) return FileResult::Failure(failure->second);
+  if (locksHeld == 0) unlockedWrites.push_back(name);
   files[name] = std::move(sink.contents);
   durabilities[name] = durability;
   writeLog.push_back(name);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,14 @@
 namespace qx::test {
 
 // Files in memory.  A name listed in `failWrites` cannot be written; `failReadsAfter` makes the
-// reader fail after that many lines, as a disk error in the middle of a file would.
+// reader fail after that many lines, as a disk error in the middle of a file would; a name in
+// `failOpens` exists but cannot be opened for that reason.  A name in `heldLocks` is locked by
+// another run that never lets go; every other lock is granted at once.  Lines beyond
+// kMaxLineBytes read as empty lines, as on disk.
 class CMemoryFileSystem : public IFileSystem {
  public:
-  std::unique_ptr<ILineReader> OpenForReading(const std::string& name) override;
+  FileOpening OpenForReading(const std::string& name) override;
+  LockResult LockFile(const std::string& name, std::chrono::milliseconds wait) override;
   FileResult ReplaceFileWith(const std::string& name, FileDurability durability,
                              const std::function<void(IFileSink&)>& produce) override;
 
@@ -23,6 +28,11 @@ class CMemoryFileSystem : public IFileSystem {
   std::map<std::string, std::string> files;
   std::map<std::string, std::string> failWrites;  // name -> reason
   std::map<std::string, std::size_t> failReadsAfter;
+  std::map<std::string, ReadProblem> failOpens;
+  std::set<std::string> heldLocks;
+  int locksHeld = 0;
+  std::vector<std::string> unlockedWrites;  // names replaced while no lock was held
+  std::vector<std::chrono::milliseconds> lockWaits;  // the wait of every lock asked for
   std::vector<std::string> writeLog;  // names in the order they were replaced
   std::map<std::string, FileDurability> durabilities;  // as each file was last replaced
 };

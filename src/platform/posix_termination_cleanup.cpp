@@ -1,0 +1,68 @@
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "platform/termination_cleanup.h"
+
+namespace qx {
+namespace {
+
+// A signal handler reaches nothing but process-wide state, and may only use it with
+// async-signal-safe calls: the path is prepared here, the handler only unlinks it.
+char pendingPath[4096];
+volatile sig_atomic_t pendingArmed = 0;
+
+constexpr int kCleanedSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+void RemovePendingAndEnd(int signalNumber) {
+  if (pendingArmed != 0) ::unlink(pendingPath);
+  // The default action was restored on entry (SA_RESETHAND): the parent sees the signal.
+  ::raise(signalNumber);
+}
+
+// The handler must never see a half-copied path.
+class CSignalsBlocked {
+ public:
+  CSignalsBlocked() {
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    for (const int number : kCleanedSignals) sigaddset(&blocked, number);
+    sigprocmask(SIG_BLOCK, &blocked, &previous_);
+  }
+  ~CSignalsBlocked() { sigprocmask(SIG_SETMASK, &previous_, nullptr); }
+  CSignalsBlocked(const CSignalsBlocked&) = delete;
+  CSignalsBlocked& operator=(const CSignalsBlocked&) = delete;
+
+ private:
+  sigset_t previous_{};
+};
+
+}  // namespace
+
+void InstallTerminationCleanup() {
+  struct sigaction action {};
+  action.sa_handler = RemovePendingAndEnd;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESETHAND | SA_NODEFER;
+  for (const int number : kCleanedSignals) {
+    struct sigaction previous {};
+    // A signal the caller chose to ignore (nohup) stays ignored.
+    if (sigaction(number, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) continue;
+    sigaction(number, &action, nullptr);
+  }
+}
+
+CPendingTemporary::CPendingTemporary(const std::string& path) {
+  if (path.size() >= sizeof pendingPath) return;  // too long to prepare: left to the next run
+  const CSignalsBlocked blocked;
+  std::memcpy(pendingPath, path.c_str(), path.size() + 1);
+  pendingArmed = 1;
+}
+
+CPendingTemporary::~CPendingTemporary() {
+  const CSignalsBlocked blocked;
+  pendingArmed = 0;
+}
+
+}  // namespace qx
