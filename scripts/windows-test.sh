@@ -199,15 +199,16 @@ for case_file in "$top"/tests/golden/*/case.txt; do
 done
 echo "   $golden golden cases"
 
-echo "== the bundled example"
-if [ -d "$top/examples/plan" ]; then
-  new_twins example-plan "$top/examples/plan"
-  run_twins example-plan ""
-  if [ -f "$top/examples/plan/expected-jwc_temp.txt" ]; then
-    cmp -s "$top/examples/plan/expected-jwc_temp.txt" "$work/example-plan/windows/jwc_temp.txt" \
-      || fail "example-plan: jwc_temp.txt differs from examples/plan/expected-jwc_temp.txt"
+echo "== the bundled examples"
+for example in plan site; do
+  [ -d "$top/examples/$example" ] || continue
+  new_twins "example-$example" "$top/examples/$example"
+  run_twins "example-$example" ""
+  if [ -f "$top/examples/$example/expected-jwc_temp.txt" ]; then
+    cmp -s "$top/examples/$example/expected-jwc_temp.txt" "$work/example-$example/windows/jwc_temp.txt" \
+      || fail "example-$example: jwc_temp.txt differs from examples/$example/expected-jwc_temp.txt"
   fi
-fi
+done
 
 echo "== $plans random plans of the drawing generator"
 rm -rf "$work/plans"
