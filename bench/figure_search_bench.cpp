@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "figures/fast_figure_search.h"
-#include "support/straight_figure_search.h"
+#include "figures/chains/chain_search.h"
+#include "oracles/straight_figure_search.h"
 #include "geos_faces.h"
 #include "support/drawing_generator.h"
 
@@ -55,7 +55,7 @@ void Geos(benchmark::State& state, const CLayer& layer) {
 }
 
 void Register(const CFamily& family) {
-  static const CFastFigureSearch fast;
+  static const CChainSearch fast;
   static const CStraightFigureSearch straight;
   for (int size : family.sizes) {
     const CLayer layer = LayerOf(family.make(size));

@@ -7,7 +7,7 @@
 
 #include "areas/area_row.h"
 #include "areas/figure_table.h"
-#include "figures/shape_finder.h"
+#include "figures/chains/shape_finder.h"
 #include "numbers/rounding.h"
 #include "settings/qx_doc.h"
 #include "support/fakes.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "figures/fast_figure_search.h"
-#include "support/straight_figure_search.h"
+#include "figures/chains/chain_search.h"
+#include "oracles/straight_figure_search.h"
 #include "support/drawing_generator.h"
 #include "support/figure_drawing.h"
 
@@ -50,7 +50,7 @@ std::string Full(const CSegment& s) {
 ::testing::AssertionResult SameRun(const CSegmentList& segments,
                                    const CSegmentList& divisionLines) {
   static const CStraightFigureSearch straight;
-  static const CFastFigureSearch fast;
+  static const CChainSearch fast;
   CShapeFinder expected(straight), actual(fast);
   expected.segments = actual.segments = segments;
   expected.divisionLines = actual.divisionLines = divisionLines;
@@ -265,7 +265,7 @@ namespace {
 // left there from an earlier layer.
 TEST(DifferentialTest, FiguresLeftInTheEdgeListsTakePartInTheOverlapRule) {
   static const CStraightFigureSearch straight;
-  static const CFastFigureSearch fast;
+  static const CChainSearch fast;
   for (std::uint64_t seed = 0; seed < 1000; ++seed) {
     const CPlan first = RandomPlan(seed), second = RandomPlan(seed + 1000000);
     CShapeFinder expected(straight), actual(fast);

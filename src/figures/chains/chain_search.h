@@ -1,6 +1,6 @@
 #pragma once
 
-#include "figures/shape_finder.h"
+#include "figures/chains/shape_finder.h"
 
 namespace qx {
 
@@ -9,7 +9,7 @@ namespace qx {
 // at a cost that grows with the segments each step actually touches instead of with the
 // square or fourth power of the layer.  Always searches with every rule of CSearchRules on, as
 // the product does.
-class CFastFigureSearch : public IFigureSearch {
+class CChainSearch : public IFigureSearch {
  public:
   void PrepareSegments(CShapeFinder& finder) const override;
   int FindFigures(CShapeFinder& finder) const override;

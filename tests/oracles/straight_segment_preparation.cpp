@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "figures/line_distance.h"
-#include "support/straight_figure_search.h"
+#include "oracles/straight_figure_search.h"
 
 namespace qx {
 namespace {
@@ -30,7 +30,7 @@ class CPreparation {
   void SplitSegment(std::size_t i, std::size_t j) {
     if (f_.divisionLines[i].direction == f_.segments[j].direction) return;
     // Segments that already share an end are only brought into chain orientation.
-    if (CShapeFinder::ChainSegments(f_.divisionLines, i, f_.segments, j, 1)) return;
+    if (CShapeFinder::ChainSegments(f_.divisionLines, i, f_.segments, j, CShapeFinder::CTurn::kEither)) return;
     if (f_.segments[j].mark == kSuperseded) return;
     if (f_.divisionLines[i].mark == kJoined) return;
     const CSegment line = f_.divisionLines[i];
@@ -56,7 +56,7 @@ class CPreparation {
   void TryJoin(std::size_t i, std::size_t j) {
     if (f_.divisionLines[i].direction != f_.segments[j].direction) return;
     if (f_.segments[j].mark == kJoined) return;
-    if (!CShapeFinder::ChainSegments(f_.divisionLines, i, f_.segments, j, 1)) return;
+    if (!CShapeFinder::ChainSegments(f_.divisionLines, i, f_.segments, j, CShapeFinder::CTurn::kEither)) return;
     const CSegment line = f_.divisionLines[i];
     const CSegment target = f_.segments[j];
     if (!(Span(target.p1, line.p2) > Span(line.p1, line.p2))) return;

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "figures/segment.h"
+
+namespace qx {
+
+class CShapeFinder;
+
+// How a layer's segments are prepared and searched.  The straightforward search is the
+// reference that every faster one must match exactly: same figures, same order, same edge
+// orientation, same leftover segments.
+class IFigureSearch {
+ public:
+  virtual ~IFigureSearch() = default;
+  // Joins and cuts `segments` at the division lines.
+  virtual void PrepareSegments(CShapeFinder& finder) const = 0;
+  // Records the figures in `triangleEdges` and `rectangleEdges`, leaves in `segments` what no
+  // figure consumed, and returns the number of solid segments as read that remain unused.
+  virtual int FindFigures(CShapeFinder& finder) const = 0;
+};
+
+// The search the product uses.
+const IFigureSearch& DefaultFigureSearch();
+
+// Finds the rectangles and right triangles of one layer at a time.
+// The layer walk assigns `segments` and `divisionLines`, calls `Run`, and on a count of 0 the
+// figure tables read and erase `rectangleEdges` and `triangleEdges`.
+class CShapeFinder {
+ public:
+  // Each piece costs about 290 bytes while the layer is prepared and searched (its record in
+  // the working lists and their spare room, its ends in the indexes, its copy in the search),
+  // so this many keep one layer well under 1 GB.
+  static constexpr std::size_t kPieceLimit = 3'000'000;
+
+  explicit CShapeFinder(const IFigureSearch& search = DefaultFigureSearch()) : search_(&search) {}
+
+  // Prepares the layer's segments and searches its figures; returns the number of solid
+  // segments that belong to no figure (those left as read, plus `uncoveredSegments`).
+  int Run();
+
+  // Which of the two segments `ChainSegments` may reverse.
+  enum class CTurn { kEither, kSecondOnly };
+
+  // Brings T (second list, second index) into chain orientation behind S, so T.p2 == S.p1.
+  static bool ChainSegments(CSegmentList& first, std::size_t firstIndex, CSegmentList& second,
+                            std::size_t secondIndex, CTurn turn);
+  // True when the two elements of `segments` have the same two ends, in either order.
+  bool SameEnds(std::size_t a, std::size_t b) const;
+
+  std::int32_t unprocessedCount = 0;
+  // Set by `Run` when preparing the layer would make more pieces than memory allows; the run
+  // then stops before the search, finds no figures and returns 0.
+  bool pieceLimitReached = false;
+  // The segments the preparation may make on one layer (pieces and joined segments).  Tests
+  // lower it to reach it without making millions of pieces.
+  std::size_t pieceLimit = kPieceLimit;
+  CSegmentList segments;
+  // The layer's segments as `Run` received them, before preparation changed anything.
+  CSegmentList segmentsAsRead;
+  CSegmentList divisionLines;
+  CSegmentList triangleEdges;
+  CSegmentList rectangleEdges;
+  // Solid segments as read that were cut or joined and whose length the figures' sides do not
+  // wholly cover, in file order; the error report marks them after the leftover ones.
+  CSegmentList uncoveredSegments;
+
+ private:
+  const IFigureSearch* search_;
+};
+
+}  // namespace qx
