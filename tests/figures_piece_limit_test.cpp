@@ -52,6 +52,25 @@ TEST_P(PieceLimitTest, StopsBeforeTheSearchWithNothingFound) {
   EXPECT_LE(finder.segments.capacity(), GetParam().drawing.segments.size());
 }
 
+// Every piece distinct: the preparation stays under its own limit, but the search would not.
+TEST(PieceLimit, ManyPiecesLeftForTheSearchStopTheRunToo) {
+  static const CChainSearch search;
+  CDrawing strip;
+  strip.Solid(0, 0, 0, 1).Solid(0, 1, 2000, 1).Solid(2000, 1, 2000, 0).Solid(2000, 0, 0, 0);
+  for (int x = 1; x < 2000; ++x) strip.Division(x, 0, x, 1);
+  CShapeFinder finder = FinderFor(strip, search);
+  finder.searchedPieceLimit = 3000;
+  EXPECT_EQ(finder.Run(), 0);
+  EXPECT_TRUE(finder.pieceLimitReached);
+  EXPECT_TRUE(finder.rectangleEdges.empty());
+
+  finder = FinderFor(strip, search);
+  finder.searchedPieceLimit = 4000;
+  EXPECT_EQ(finder.Run(), 0);
+  EXPECT_FALSE(finder.pieceLimitReached);
+  EXPECT_EQ(finder.rectangleEdges.size(), 4u * 2000u);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     BlowUps, PieceLimitTest,
     ::testing::Values(BlowUpCase{"TwentyFiveTJunctionsOnADivisionLine",

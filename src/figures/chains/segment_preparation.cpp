@@ -84,6 +84,10 @@ class CFastPreparation {
     if (Stopped()) return;
     MarkDuplicates();
     RemoveSuperseded();
+    const auto made = std::count_if(f_.segments.begin(), f_.segments.end(), [](const CSegment& s) {
+      return s.mark == kPiece || s.mark == kJoined;
+    });
+    if (static_cast<std::size_t>(made) > f_.searchedPieceLimit) f_.pieceLimitReached = true;
   }
 
  private:

@@ -30,10 +30,14 @@ const IFigureSearch& DefaultFigureSearch();
 // figure tables read and erase `rectangleEdges` and `triangleEdges`.
 class CShapeFinder {
  public:
-  // Each piece costs about 290 bytes while the layer is prepared and searched (its record in
-  // the working lists and their spare room, its ends in the indexes, its copy in the search),
-  // so this many keep one layer well under 1 GB.
-  static constexpr std::size_t kPieceLimit = 3'000'000;
+  // The most segments (pieces and joined ones) the preparation may make on one layer.  While
+  // it makes them a piece costs up to 110 bytes (its record, the lists' spare room, its ends
+  // in the indexes; measured at 4 and 8 million), so these stay under 450 MB.
+  static constexpr std::size_t kPieceLimit = 4'000'000;
+  // The most of them left, once copies are dropped, for the search, where each costs about
+  // 610 bytes more (its copies in the search and its figure's edges; a strip of 750,000 rooms,
+  // 1.5 million pieces, takes 920 MB in a whole run), so these stay under 800 MB.
+  static constexpr std::size_t kSearchedPieceLimit = 1'250'000;
 
   explicit CShapeFinder(const IFigureSearch& search = DefaultFigureSearch()) : search_(&search) {}
 
@@ -54,9 +58,9 @@ class CShapeFinder {
   // Set by `Run` when preparing the layer would make more pieces than memory allows; the run
   // then stops before the search, finds no figures and returns 0.
   bool pieceLimitReached = false;
-  // The segments the preparation may make on one layer (pieces and joined segments).  Tests
-  // lower it to reach it without making millions of pieces.
+  // The limits above; tests lower them to reach them without making millions of pieces.
   std::size_t pieceLimit = kPieceLimit;
+  std::size_t searchedPieceLimit = kSearchedPieceLimit;
   CSegmentList segments;
   // The layer's segments as `Run` received them, before preparation changed anything.
   CSegmentList segmentsAsRead;
