@@ -84,6 +84,10 @@ int main(int argc, char** argv) {
   Register({"strip", qx::test::StripPlan, {10, 100, 1000, 2000, 10000, 100000}, 100000, 2000});
   Register({"staggered", qx::test::StaggeredPlan, {5, 10, 20, 40, 80, 160, 320}, 320, 40});
   Register({"grid", qx::test::CrossingGrid, {4, 6, 8, 10, 12, 14, 16, 32, 64}, 14, 12});
+  // Squares drawn on their own in one row: the check that their sides cover the lines as read
+  // once compared every side with all the others of its line.
+  Register({"square-row", [](int n) { return qx::test::SquareRows(n, n); }, {1000, 10000, 40000},
+            40000, 1000});
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

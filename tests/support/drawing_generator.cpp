@@ -403,4 +403,18 @@ CPlan CrossingGrid(int cells) {
   return plan;
 }
 
+CPlan SquareRows(int squares, int perRow) {
+  const double side = 1000, pitch = 2000;
+  if (perRow < 1) perRow = 1;
+  CPlan plan;
+  for (int n = 0; n < squares; ++n) {
+    const double x = (n % perRow) * pitch, y = (n / perRow) * pitch;
+    plan.Solid(0, x, y, x + side, y);
+    plan.Solid(0, x + side, y, x + side, y + side);
+    plan.Solid(0, x + side, y + side, x, y + side);
+    plan.Solid(0, x, y + side, x, y);
+  }
+  return plan;
+}
+
 }  // namespace qx::test
