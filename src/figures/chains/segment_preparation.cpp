@@ -88,6 +88,8 @@ class CFastPreparation {
       return s.mark == kPiece || s.mark == kJoined;
     });
     if (static_cast<std::size_t>(made) > f_.searchedPieceLimit) f_.pieceLimitReached = true;
+    // The copies dropped leave room the search would carry along.
+    f_.segments.shrink_to_fit();
   }
 
  private:

@@ -32,8 +32,9 @@ class CShapeFinder {
  public:
   // The most segments (pieces and joined ones) the preparation may make on one layer.  While
   // it makes them a piece costs up to 110 bytes (its record, the lists' spare room, its ends
-  // in the indexes; measured at 4 and 8 million), so these stay under 450 MB.
-  static constexpr std::size_t kPieceLimit = 4'000'000;
+  // in the indexes; 546 MB at 5 million, 869 MB at 8.3 million), so these stay under 700 MB.
+  // A square divided by 13 crossing division lines each way (5 to 6 million) still passes.
+  static constexpr std::size_t kPieceLimit = 6'000'000;
   // The most of them left, once copies are dropped, for the search, where each costs about
   // 610 bytes more (its copies in the search and its figure's edges; a strip of 750,000 rooms,
   // 1.5 million pieces, takes 920 MB in a whole run), so these stay under 800 MB.
