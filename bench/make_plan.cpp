@@ -10,7 +10,8 @@
 int main(int argc, char** argv) {
   using namespace qx::test;
   if (argc != 3 && argc != 4) {
-    std::fprintf(stderr, "usage: qx_make_plan strip|staggered|grid SIZE | squares SIZE [PER_ROW]\n");
+    std::fprintf(stderr,
+                 "usage: qx_make_plan strip|staggered|grid SIZE | squares SIZE [PER_ROW]\n");
     return 2;
   }
   const std::string family = argv[1];

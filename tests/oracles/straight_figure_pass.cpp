@@ -10,6 +10,8 @@
 namespace qx {
 namespace {
 
+using CTurn = CShapeFinder::CTurn;
+
 // One pass over fresh copies of the working list; it ends at the first figure it records.
 // The candidate lists are reoriented in place by the chaining and stay so for the pass.
 class CSearchPass {
@@ -35,18 +37,19 @@ class CSearchPass {
 
   bool SecondEdgeFits(std::size_t i, std::size_t j) {
     return j != i && D(0, i) != D(1, j) && AtMostOneOblique(D(0, i) + D(1, j)) &&
-           CShapeFinder::ChainSegments(edges_[0], i, edges_[1], j, CShapeFinder::CTurn::kSecondOnly);
+           CShapeFinder::ChainSegments(edges_[0], i, edges_[1], j, CTurn::kSecondOnly);
   }
 
   bool ThirdEdgeFits(std::size_t i, std::size_t j, std::size_t k) {
-    return k != i && k != j && D(1, j) != D(2, k) && AtMostOneOblique(D(0, i) + D(2, k) + D(1, j)) &&
-           CShapeFinder::ChainSegments(edges_[1], j, edges_[2], k, CShapeFinder::CTurn::kSecondOnly);
+    return k != i && k != j && D(1, j) != D(2, k) &&
+           AtMostOneOblique(D(0, i) + D(2, k) + D(1, j)) &&
+           CShapeFinder::ChainSegments(edges_[1], j, edges_[2], k, CTurn::kSecondOnly);
   }
 
   bool FourthEdgeFits(std::size_t i, std::size_t j, std::size_t k, std::size_t m) {
     return m != i && m != j && m != k && (D(3, m) == 1.0 || D(3, m) == -1.0) &&
            D(2, k) != D(3, m) && NoneOblique(D(0, i) + D(1, j) + D(2, k) + D(3, m)) &&
-           CShapeFinder::ChainSegments(edges_[2], k, edges_[3], m, CShapeFinder::CTurn::kSecondOnly);
+           CShapeFinder::ChainSegments(edges_[2], k, edges_[3], m, CTurn::kSecondOnly);
   }
 
   // At equal first three edges a triangle comes before any rectangle.

@@ -12,6 +12,8 @@
 namespace qx {
 namespace {
 
+using CTurn = CShapeFinder::CTurn;
+
 // For two axis-parallel segments on one line: the length of the stretch from p to q.
 double Span(const CDPoint& p, const CDPoint& q) { return std::fabs((q.x - p.x) + (q.y - p.y)); }
 
@@ -181,7 +183,7 @@ class CFastPreparation {
   void TryJoin(std::size_t i, std::size_t j) {
     if (f_.divisionLines[i].direction != f_.segments[j].direction) return;
     if (f_.segments[j].mark == kJoined) return;
-    if (!CShapeFinder::ChainSegments(f_.divisionLines, i, f_.segments, j, CShapeFinder::CTurn::kEither)) return;
+    if (!CShapeFinder::ChainSegments(f_.divisionLines, i, f_.segments, j, CTurn::kEither)) return;
     const CSegment line = f_.divisionLines[i];
     const CSegment target = f_.segments[j];
     if (!(Span(target.p1, line.p2) > Span(line.p1, line.p2))) return;
@@ -220,7 +222,7 @@ class CFastPreparation {
   void SplitSegment(std::size_t i, std::size_t j) {
     if (f_.divisionLines[i].direction == f_.segments[j].direction) return;
     // Segments that already share an end are only brought into chain orientation.
-    if (CShapeFinder::ChainSegments(f_.divisionLines, i, f_.segments, j, CShapeFinder::CTurn::kEither)) return;
+    if (CShapeFinder::ChainSegments(f_.divisionLines, i, f_.segments, j, CTurn::kEither)) return;
     if (f_.segments[j].mark == kSuperseded) return;
     if (f_.divisionLines[i].mark == kJoined) return;
     const CSegment line = f_.divisionLines[i];
