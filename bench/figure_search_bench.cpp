@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
   // once compared every side with all the others of its line.
   Register({"square-row", [](int n) { return qx::test::SquareRows(n, n); }, {1000, 10000, 40000},
             40000, 1000});
+  Register({"squares-over-a-hall", qx::test::SquaresOverAHall, {1000, 10000, 40000}, 40000, 1000});
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

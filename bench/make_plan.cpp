@@ -1,6 +1,7 @@
 // Writes a generated plan as "temp.txt" bytes to standard output, for whole-process timings:
 //   qx_make_plan strip|staggered|grid SIZE > temp.txt
 //   qx_make_plan squares SIZE [PER_ROW] > temp.txt   (one row by default)
+//   qx_make_plan squares-hall SIZE > temp.txt        (one row over a hall)
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -23,6 +24,8 @@ int main(int argc, char** argv) {
     plan = StaggeredPlan(size);
   } else if (family == "grid") {
     plan = CrossingGrid(size);
+  } else if (family == "squares-hall") {
+    plan = SquaresOverAHall(size);
   } else if (family == "squares") {
     plan = SquareRows(size, argc == 4 ? std::atoi(argv[3]) : size);
   } else {

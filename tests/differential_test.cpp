@@ -147,6 +147,7 @@ TEST_P(CoverageDifferentialTest, GivesTheSameRun) { EXPECT_TRUE(SamePlan(GetPara
 INSTANTIATE_TEST_SUITE_P(
     DifferentialTest, CoverageDifferentialTest,
     ::testing::Values(CoverageCase{"SquaresInRows", SquareRows(90, 30)},
+                      CoverageCase{"SquaresOverAHall", SquaresOverAHall(70)},
                       CoverageCase{"WallsInOnePiece", RoomsOverAHall(0, 40, 1, 0)},
                       CoverageCase{"WallsInPiecesThatMeet", RoomsOverAHall(0, 40, 7, 0)},
                       CoverageCase{"WallsWithGapsAtTheTolerance", RoomsOverAHall(0, 40, 8, 1)},

@@ -417,4 +417,14 @@ CPlan SquareRows(int squares, int perRow) {
   return plan;
 }
 
+CPlan SquaresOverAHall(int squares) {
+  CPlan plan = SquareRows(squares, squares);
+  const double right = squares * 2000.0, depth = 3000;
+  plan.Solid(0, 0, 0, right, 0);
+  plan.Solid(0, right, 0, right, -depth);
+  plan.Solid(0, right, -depth, 0, -depth);
+  plan.Solid(0, 0, -depth, 0, 0);
+  return plan;
+}
+
 }  // namespace qx::test

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -86,6 +87,44 @@ struct CFiledSide {
   CSegment side;
 };
 
+// The furthest end of the sides in each range of positions (sides sorted by start), so that
+// the sides reaching past a point are found without visiting those that end before it: a long
+// side early on the line hides no others.
+class CReachTree {
+ public:
+  explicit CReachTree(const std::vector<CFiledSide>& sides) {
+    while (leaves_ < sides.size()) leaves_ *= 2;
+    reach_.assign(2 * leaves_, -std::numeric_limits<double>::infinity());
+    for (std::size_t n = 0; n < sides.size(); ++n) reach_[leaves_ + n] = sides[n].high;
+    for (std::size_t node = leaves_ - 1; node >= 1; --node) {
+      reach_[node] = std::max(reach_[2 * node], reach_[2 * node + 1]);
+    }
+  }
+
+  // Calls `visit` with every position below `end` whose side reaches beyond `from`, ascending.
+  template <class Visit>
+  void Each(std::size_t end, double from, Visit visit) const {
+    Walk(1, 0, leaves_, end, from, visit);
+  }
+
+ private:
+  template <class Visit>
+  void Walk(std::size_t node, std::size_t first, std::size_t last, std::size_t end, double from,
+            Visit& visit) const {
+    if (first >= end || !(reach_[node] > from)) return;
+    if (last - first == 1) {
+      visit(first);
+      return;
+    }
+    const std::size_t middle = first + (last - first) / 2;
+    Walk(2 * node, first, middle, end, from, visit);
+    Walk(2 * node + 1, middle, last, end, from, visit);
+  }
+
+  std::size_t leaves_ = 1;
+  std::vector<double> reach_;  // a heap: node n holds the larger of nodes 2n and 2n + 1
+};
+
 // The figure sides that can lie on each of a few axis-parallel lines (both ends within the
 // window of the line's coordinate), sorted by where they begin along the line, so that a
 // segment is compared only with the sides that reach into its own stretch of the line.  A row
@@ -112,14 +151,13 @@ class CSidesOnLines {
     const auto at = static_cast<std::size_t>(
         std::lower_bound(lines_.begin(), lines_.end(), line) - lines_.begin());
     const std::vector<CFiledSide>& onLine = filed_[at];
-    const std::vector<double>& reach = reach_[at];
     // Far from the origin the projections round by more than the window.
     const double margin = kWindow + 1e-12 * std::max(std::fabs(from), std::fabs(to));
-    const auto first = static_cast<std::size_t>(
-        std::upper_bound(reach.begin(), reach.end(), from - margin) - reach.begin());
-    for (std::size_t n = first; n < onLine.size() && onLine[n].low < to + margin; ++n) {
-      if (onLine[n].high > from - margin) out.push_back(onLine[n].side);
-    }
+    const auto end = static_cast<std::size_t>(
+        std::lower_bound(onLine.begin(), onLine.end(), to + margin,
+                         [](const CFiledSide& side, double point) { return side.low < point; }) -
+        onLine.begin());
+    reach_[at].Each(end, from - margin, [&](std::size_t n) { out.push_back(onLine[n].side); });
   }
 
  private:
@@ -136,22 +174,15 @@ class CSidesOnLines {
     }
   }
 
-  // Also notes, per position, the furthest any side up to it reaches: the sides before the
-  // first that reaches a segment's start all end before it.
   void SortByStart(std::vector<CFiledSide>& onLine) {
     std::stable_sort(onLine.begin(), onLine.end(),
                      [](const CFiledSide& a, const CFiledSide& b) { return a.low < b.low; });
-    std::vector<double> reach;
-    reach.reserve(onLine.size());
-    for (const CFiledSide& filed : onLine) {
-      reach.push_back(reach.empty() ? filed.high : std::max(reach.back(), filed.high));
-    }
-    reach_.push_back(std::move(reach));
+    reach_.emplace_back(onLine);
   }
 
   std::vector<double> lines_;
   std::vector<std::vector<CFiledSide>> filed_;
-  std::vector<std::vector<double>> reach_;
+  std::vector<CReachTree> reach_;
 };
 
 CSegmentList NotFinite(const CShapeFinder& finder) {
