@@ -39,6 +39,7 @@ class CFastPreparation {
         asRead_(finder.segments.size()),
         limit_(asRead_ + finder.pieceLimit),
         crossing_(Coordinates(finder.segments)) {
+    f_.pieceLimitReached = false;
     // Room for a cut per division line end, so the list rarely moves while it grows.
     f_.segments.reserve(asRead_ + 4 * f_.divisionLines.size());
     ends_.Reserve(asRead_ + 2 * f_.divisionLines.size(), asRead_ + 4 * f_.divisionLines.size());
