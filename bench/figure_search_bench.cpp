@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "figures/chains/chain_search.h"
-#include "oracles/straight_figure_search.h"
 #include "geos_faces.h"
+#include "oracles/straight_figure_search.h"
 #include "support/drawing_generator.h"
 
 namespace qx::bench {

@@ -4,8 +4,8 @@
 
 #include "exchange/exchange_file.h"
 #include "figures/chains/chain_search.h"
-#include "oracles/straight_figure_search.h"
 #include "fuzz_support.h"
+#include "oracles/straight_figure_search.h"
 #include "support/fakes.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include "figures/chains/direction_sums.h"
 #include "figures/chains/figure_overlap.h"
-#include "oracles/straight_solid_coverage.h"
 #include "oracles/straight_figure_search.h"
+#include "oracles/straight_solid_coverage.h"
 
 namespace qx {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "oracles/search_rules.h"
 #include "figures/chains/shape_finder.h"
+#include "oracles/search_rules.h"
 
 namespace qx {
 

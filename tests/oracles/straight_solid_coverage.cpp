@@ -3,8 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "figures/line_distance.h"
 #include "figures/chains/shape_finder.h"
+#include "figures/line_distance.h"
 #include "oracles/straight_solid_coverage.h"
 
 namespace qx {

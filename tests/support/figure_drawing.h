@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "oracles/search_rules.h"
 #include "figures/chains/shape_finder.h"
+#include "oracles/search_rules.h"
 
 namespace qx::test {
 

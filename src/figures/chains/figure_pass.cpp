@@ -3,12 +3,12 @@
 #include <utility>
 #include <vector>
 
-#include "figures/index/figure_index.h"
 #include "figures/chains/chain_search.h"
 #include "figures/chains/direction_sums.h"
-#include "figures/index/point_numbers.h"
-#include "figures/chains/solid_coverage.h"
 #include "figures/chains/figure_overlap.h"
+#include "figures/chains/solid_coverage.h"
+#include "figures/index/figure_index.h"
+#include "figures/index/point_numbers.h"
 
 namespace qx {
 namespace {

@@ -2,9 +2,9 @@
 #include <cmath>
 #include <vector>
 
+#include "figures/chains/chain_search.h"
 #include "figures/index/crossing_index.h"
 #include "figures/index/end_index.h"
-#include "figures/chains/chain_search.h"
 #include "figures/index/index_table.h"
 #include "figures/index/point_key.h"
 #include "figures/line_distance.h"
