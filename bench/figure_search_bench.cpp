@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "figures/fast_figure_search.h"
-#include "support/straight_figure_search.h"
+#include "figures/chains/chain_search.h"
 #include "geos_faces.h"
+#include "oracles/straight_figure_search.h"
 #include "support/drawing_generator.h"
 
 namespace qx::bench {
@@ -55,7 +55,7 @@ void Geos(benchmark::State& state, const CLayer& layer) {
 }
 
 void Register(const CFamily& family) {
-  static const CFastFigureSearch fast;
+  static const CChainSearch fast;
   static const CStraightFigureSearch straight;
   for (int size : family.sizes) {
     const CLayer layer = LayerOf(family.make(size));
@@ -84,6 +84,11 @@ int main(int argc, char** argv) {
   Register({"strip", qx::test::StripPlan, {10, 100, 1000, 2000, 10000, 100000}, 100000, 2000});
   Register({"staggered", qx::test::StaggeredPlan, {5, 10, 20, 40, 80, 160, 320}, 320, 40});
   Register({"grid", qx::test::CrossingGrid, {4, 6, 8, 10, 12, 14, 16, 32, 64}, 14, 12});
+  // Squares drawn on their own in one row: the check that their sides cover the lines as read
+  // once compared every side with all the others of its line.
+  Register({"square-row", [](int n) { return qx::test::SquareRows(n, n); }, {1000, 10000, 40000},
+            40000, 1000});
+  Register({"squares-over-a-hall", qx::test::SquaresOverAHall, {1000, 10000, 40000}, 40000, 1000});
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

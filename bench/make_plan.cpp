@@ -1,5 +1,7 @@
 // Writes a generated plan as "temp.txt" bytes to standard output, for whole-process timings:
 //   qx_make_plan strip|staggered|grid SIZE > temp.txt
+//   qx_make_plan squares SIZE [PER_ROW] > temp.txt   (one row by default)
+//   qx_make_plan squares-hall SIZE > temp.txt        (one row over a hall)
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -8,8 +10,9 @@
 
 int main(int argc, char** argv) {
   using namespace qx::test;
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: qx_make_plan strip|staggered|grid SIZE\n");
+  if (argc != 3 && argc != 4) {
+    std::fprintf(stderr,
+                 "usage: qx_make_plan strip|staggered|grid SIZE | squares SIZE [PER_ROW]\n");
     return 2;
   }
   const std::string family = argv[1];
@@ -21,6 +24,10 @@ int main(int argc, char** argv) {
     plan = StaggeredPlan(size);
   } else if (family == "grid") {
     plan = CrossingGrid(size);
+  } else if (family == "squares-hall") {
+    plan = SquaresOverAHall(size);
+  } else if (family == "squares") {
+    plan = SquareRows(size, argc == 4 ? std::atoi(argv[3]) : size);
   } else {
     std::fprintf(stderr, "unknown plan family: %s\n", argv[1]);
     return 2;

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "drawing/drawing.h"
-#include "figures/fast_figure_search.h"
-#include "support/straight_figure_search.h"
+#include "figures/chains/chain_search.h"
 #include "fuzz_support.h"
+#include "oracles/straight_figure_search.h"
 #include "support/fakes.h"
 
 namespace {
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (file.layerSegments[layer].size() > kMaxSegmentsPerLayer) return -1;
   }
   static const qx::CStraightFigureSearch straightSearch;
-  static const qx::CFastFigureSearch fastSearch;
+  static const qx::CChainSearch fastSearch;
   for (std::size_t layer = 0; layer < 16; ++layer) {
     if (file.layerSegments[layer].empty()) continue;
     qx::CShapeFinder straight(straightSearch);

@@ -1,8 +1,15 @@
 #!/usr/bin/env bash
-# Configures and builds one preset (dev by default) after installing what is missing.
+# Configures and builds one preset (dev by default) after installing what it needs: the release
+# preset (qx alone) needs only the packages of qx, the bench preset those of the benchmarks, the
+# others those of the tests.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 preset=${1:-dev}
-"$top/scripts/install-deps.sh"
+case "$preset" in
+  release) lists=(qx) ;;
+  bench) lists=(qx bench) ;;
+  *) lists=(qx tests) ;;
+esac
+"$top/scripts/install-deps.sh" "${lists[@]}"
 cmake --preset "$preset" -S "$top" > /dev/null
 cmake --build --preset "$preset"

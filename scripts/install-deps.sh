@@ -1,13 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian packages of scripts/debian-packages.txt that are not installed yet.
+# Installs the Debian packages that are not installed yet, from the lists of
+# scripts/debian-packages/: qx (building and running qx), tests, bench and windows.
+# Usage: install-deps.sh [list...]   (every list by default)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+lists=("$@")
+[ ${#lists[@]} -gt 0 ] || lists=(qx tests bench windows)
 missing=()
-while read -r package _; do
-  case "$package" in ''|'#'*) continue ;; esac
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-    || missing+=("$package")
-done < "$here/debian-packages.txt"
+for list in "${lists[@]}"; do
+  file=$here/debian-packages/$list.txt
+  [ -f "$file" ] || { echo "install-deps: no package list $file" >&2; exit 1; }
+  while read -r package _; do
+    case "$package" in ''|'#'*) continue ;; esac
+    case " ${missing[*]} " in *" $package "*) continue ;; esac
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+      || missing+=("$package")
+  done < "$file"
+done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds qx.exe and the core test suite for Windows with MinGW-w64 and tests them under Wine:
 #   1. qx.exe imports no DLL beyond those of Windows itself;
-#   2. the core test suite runs under Wine;
-#   3. the golden cases, the bundled example and the drawing generator's random plans give
+#   2. the tests of the windows preset (the core suite, the golden cases and the fuzz replays,
+#      each its own test, as on Linux) pass under Wine;
+#   3. the bundled examples, the batch files and the drawing generator's random plans give
 #      byte-identical "jwc_temp.txt" and "QX2d.ini" (and the same exit status and messages)
 #      with qx.exe under Wine and with the Linux build;
 #   4. `qx.exe /s` under Xvfb: the settings window is driven by scripts/gui-test.sh as the Linux
@@ -50,12 +51,10 @@ cleanup() {
 trap cleanup EXIT
 
 # ---- builds -----------------------------------------------------------------------------------
-echo "== building qx.exe and the tests for Windows"
-timeout 900 cmake -S "$top" -B "$build" -G Ninja \
-  -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
-  -DQX_WARNINGS_AS_ERRORS=ON -DQX_BUILD_GUI=OFF >"$build.configure.log" 2>&1 \
+echo "== building qx.exe and the tests for Windows (the windows preset)"
+(cd "$top" && timeout 900 cmake --preset windows) >"$build.configure.log" 2>&1 \
   || { cat "$build.configure.log"; die "configuring the Windows build failed"; }
-timeout 1200 cmake --build "$build" --target qx qx_tests >"$build.build.log" 2>&1 \
+(cd "$top" && timeout 1200 cmake --build --preset windows) >"$build.build.log" 2>&1 \
   || { tail -50 "$build.build.log"; die "the Windows build failed"; }
 
 echo "== building the Linux reference"
@@ -115,14 +114,16 @@ set_managed() {  # Y: plain X windows (the client area alone); N: Wine draws the
 echo "== preparing the Wine prefix"
 setup_prefix || die "the Wine prefix could not be prepared (see $build/wineboot.log)"
 
-# ---- 2. the core test suite -------------------------------------------------------------------
-echo "== the core test suite under Wine"
-timeout 600 wine "$build/tests/qx_tests.exe" --gtest_brief=1 >"$build/qx_tests.log" 2>&1
+# ---- 2. the tests, case by case --------------------------------------------------------------
+# The same tests as on Linux, each its own CTest test under Wine (the windows test preset): the
+# core suite, the golden cases and the fuzz replays.
+echo "== the tests under Wine (ctest --preset windows)"
+(cd "$top" && timeout 1500 ctest --preset windows --timeout 300) >"$build/ctest.log" 2>&1
 status=$?
-tail -3 "$build/qx_tests.log"
+grep -E "tests passed|tests failed" "$build/ctest.log"
 if [ "$status" -eq 0 ]; then pass; else
-  grep -E "FAILED|Failure" "$build/qx_tests.log" | head -30 >&2
-  fail "qx_tests.exe under Wine: exit status $status"
+  grep -E "\*\*\*Failed|\*\*\*Timeout|Not Run" "$build/ctest.log" | head -30 >&2
+  fail "ctest --preset windows: exit status $status (see $build/ctest.log)"
 fi
 
 # ---- 3. the same runs on both builds ----------------------------------------------------------
@@ -173,32 +174,6 @@ new_twins() {  # name, source folder of temp.txt and QX2d.ini (either may be mis
 }
 
 mkdir -p "$work"
-echo "== golden cases, Linux and Windows side by side"
-golden=0
-for case_file in "$top"/tests/golden/*/case.txt; do
-  [ -f "$case_file" ] || continue
-  case_dir=$(dirname "$case_file")
-  name=golden-$(basename "$case_dir")
-  new_twins "$name" "$case_dir"
-  run=0
-  while IFS= read -r line || [ -n "$line" ]; do
-    line=${line%$'\r'}
-    [[ "$line" =~ ^run\ ([^ ]+)\ ([0-9]+)(\ (.*))?$ ]] || continue
-    expected_dir=$case_dir/${BASH_REMATCH[1]}
-    argument=${BASH_REMATCH[4]}
-    run=$((run + 1))
-    run_twins "$name" "$argument"
-    # The Windows run must also give the case's own expected files.
-    for expected in "$expected_dir"/*; do
-      [ -f "$expected" ] || continue
-      cmp -s "$expected" "$work/$name/windows/$(basename "$expected")" \
-        || fail "$name run $run: $(basename "$expected") differs from the expected file"
-    done
-  done < <(tail -n +2 "$case_file")
-  golden=$((golden + 1))
-done
-echo "   $golden golden cases"
-
 echo "== the bundled examples"
 for example in plan site; do
   [ -d "$top/examples/$example" ] || continue

@@ -1,4 +1,4 @@
-#include "figures/chain_recognition.h"
+#include "figures/chains/chain_recognition.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "figures/fast_figure_search.h"
-#include "support/straight_figure_search.h"
+#include "figures/chains/chain_search.h"
+#include "oracles/straight_figure_search.h"
 #include "support/drawing_generator.h"
 #include "support/figure_drawing.h"
 
@@ -50,7 +50,7 @@ std::string Full(const CSegment& s) {
 ::testing::AssertionResult SameRun(const CSegmentList& segments,
                                    const CSegmentList& divisionLines) {
   static const CStraightFigureSearch straight;
-  static const CFastFigureSearch fast;
+  static const CChainSearch fast;
   CShapeFinder expected(straight), actual(fast);
   expected.segments = actual.segments = segments;
   expected.divisionLines = actual.divisionLines = divisionLines;
@@ -96,6 +96,70 @@ TEST(DifferentialTest, BenchmarkPlansGiveTheSameRunAtSmallSizes) {
   for (int rooms = 1; rooms <= 7; ++rooms) EXPECT_TRUE(SamePlan(StaggeredPlan(rooms))) << rooms;
   for (int cells = 1; cells <= 5; ++cells) EXPECT_TRUE(SamePlan(CrossingGrid(cells))) << cells;
 }
+
+// Whether the sides cover a line as read is decided by the sides that reach into it; these
+// plans put many sides on one line, sides reaching in from far along it, gaps at the line
+// tolerance and coordinates far from the origin.
+struct CoverageCase {
+  std::string name;
+  CPlan plan;
+};
+void PrintTo(const CoverageCase& row, std::ostream* out) { *out << row.name; }
+
+// Rooms between two long solid walls, the walls drawn as `pieces` segments each that meet
+// `gap` host units apart, and a rectangle under the whole strip on the bottom wall's line.
+CPlan RoomsOverAHall(double x0, int rooms, int pieces, double gap) {
+  const double w = 1000, h = 1000, right = x0 + rooms * w, piece = rooms * w / pieces;
+  CPlan plan;
+  for (int i = 0; i < pieces; ++i) {
+    plan.Solid(0, x0 + i * piece, 0, x0 + (i + 1) * piece - gap, 0);
+    plan.Solid(0, x0 + (i + 1) * piece - gap, h, x0 + i * piece, h);
+  }
+  plan.Solid(0, right, 0, right, h);
+  plan.Solid(0, x0, h, x0, 0);
+  for (int i = 1; i < rooms; ++i) plan.Division(0, x0 + i * w, 0, x0 + i * w, h);
+  plan.Solid(0, x0, 0, x0, -3 * h);
+  plan.Solid(0, x0, -3 * h, right, -3 * h);
+  plan.Solid(0, right, -3 * h, right, 0);
+  return plan;
+}
+
+// A wall cut where a room begins, its first stretch covered only by the top of a rectangle
+// drawn apart below it, which ends `short` host units before the cut.
+CPlan WallCoveredFromBelow(double x0, double shortBy) {
+  CPlan plan;
+  plan.Solid(0, x0 + 2000, 0, x0 + 5000, 0);
+  plan.Division(0, x0 + 2300, 0, x0 + 2300, 1000);
+  plan.Solid(0, x0 + 2300, 1000, x0 + 5000, 1000);
+  plan.Solid(0, x0 + 5000, 1000, x0 + 5000, 0);
+  const double end = x0 + 2300 - shortBy;
+  plan.Solid(0, x0, 0, end, 0);
+  plan.Solid(0, end, 0, end, -1000);
+  plan.Solid(0, end, -1000, x0, -1000);
+  plan.Solid(0, x0, -1000, x0, 0);
+  return plan;
+}
+
+class CoverageDifferentialTest : public ::testing::TestWithParam<CoverageCase> {};
+
+TEST_P(CoverageDifferentialTest, GivesTheSameRun) { EXPECT_TRUE(SamePlan(GetParam().plan)); }
+
+INSTANTIATE_TEST_SUITE_P(
+    DifferentialTest, CoverageDifferentialTest,
+    ::testing::Values(CoverageCase{"SquaresInRows", SquareRows(90, 30)},
+                      CoverageCase{"SquaresOverAHall", SquaresOverAHall(70)},
+                      CoverageCase{"WallsInOnePiece", RoomsOverAHall(0, 40, 1, 0)},
+                      CoverageCase{"WallsInPiecesThatMeet", RoomsOverAHall(0, 40, 7, 0)},
+                      CoverageCase{"WallsWithGapsAtTheTolerance", RoomsOverAHall(0, 40, 8, 1)},
+                      CoverageCase{"WallsWithGapsBeyondIt", RoomsOverAHall(0, 40, 8, 2)},
+                      CoverageCase{"FarFromTheOrigin", RoomsOverAHall(1e15, 30, 6, 1)},
+                      CoverageCase{"FarFromTheOriginWithGaps", RoomsOverAHall(3e14, 30, 6, 2)},
+                      CoverageCase{"WallCoveredFromBelow", WallCoveredFromBelow(0, 0)},
+                      CoverageCase{"WallCoveredFromBelowWithinTheTolerance",
+                                   WallCoveredFromBelow(0, 1)},
+                      CoverageCase{"WallUncoveredBeyondIt", WallCoveredFromBelow(0, 2)},
+                      CoverageCase{"WallCoveredFromBelowFarOut", WallCoveredFromBelow(-4e14, 1)}),
+    [](const ::testing::TestParamInfo<CoverageCase>& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace qx::test
@@ -265,7 +329,7 @@ namespace {
 // left there from an earlier layer.
 TEST(DifferentialTest, FiguresLeftInTheEdgeListsTakePartInTheOverlapRule) {
   static const CStraightFigureSearch straight;
-  static const CFastFigureSearch fast;
+  static const CChainSearch fast;
   for (std::uint64_t seed = 0; seed < 1000; ++seed) {
     const CPlan first = RandomPlan(seed), second = RandomPlan(seed + 1000000);
     CShapeFinder expected(straight), actual(fast);

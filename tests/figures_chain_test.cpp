@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "figures/shape_finder.h"
+#include "figures/chains/shape_finder.h"
 #include "support/figure_drawing.h"
 
 namespace qx::test {
@@ -26,7 +26,7 @@ CSegment Between(const CDPoint& p1, const CDPoint& p2) {
 struct ChainCase {
   std::string name;
   CSegment s, t;
-  int mode;
+  CShapeFinder::CTurn turn;
   bool chained;
   CSegment sAfter, tAfter;
 };
@@ -38,7 +38,7 @@ TEST_P(ChainSegmentsTest, OrientsInPlaceSoTheSecondLeadsIntoTheFirst) {
   const ChainCase& row = GetParam();
   CSegmentList first{row.s};
   CSegmentList second{row.t};
-  EXPECT_EQ(CShapeFinder::ChainSegments(first, 0, second, 0, row.mode), row.chained);
+  EXPECT_EQ(CShapeFinder::ChainSegments(first, 0, second, 0, row.turn), row.chained);
   EXPECT_EQ(Describe(first[0]), Describe(row.sAfter));
   EXPECT_EQ(Describe(second[0]), Describe(row.tAfter));
   if (row.chained) {
@@ -46,32 +46,35 @@ TEST_P(ChainSegmentsTest, OrientsInPlaceSoTheSecondLeadsIntoTheFirst) {
   }
 }
 
+constexpr CShapeFinder::CTurn kEither = CShapeFinder::CTurn::kEither;
+constexpr CShapeFinder::CTurn kSecondOnly = CShapeFinder::CTurn::kSecondOnly;
+
 // S runs from p2 = B to p1 = A in every row.
 INSTANTIATE_TEST_SUITE_P(
-    BothModes, ChainSegmentsTest,
-    ::testing::Values(ChainCase{"AlreadyChained", Between(A, B), Between(C, A), 2, true,
+    BothTurns, ChainSegmentsTest,
+    ::testing::Values(ChainCase{"AlreadyChained", Between(A, B), Between(C, A), kSecondOnly, true,
                                 Between(A, B), Between(C, A)},
-                      ChainCase{"ReversedCopyChangesNothing", Between(A, B), Between(B, A), 2, true,
-                                Between(A, B), Between(B, A)},
-                      ChainCase{"SameStartReversesSecond", Between(A, B), Between(A, C), 2, true,
-                                Between(A, B), Between(C, A)},
-                      ChainCase{"SameOrientationCopyIsReversed", Between(A, B), Between(A, B), 1,
-                                true, Between(A, B), Between(B, A)},
-                      ChainCase{"Mode1ReversesFirstAtItsOtherEnd", Between(A, B), Between(C, B), 1,
-                                true, Between(B, A), Between(C, B)},
-                      ChainCase{"Mode2NeverReversesFirst", Between(A, B), Between(C, B), 2, false,
-                                Between(A, B), Between(C, B)},
-                      ChainCase{"Mode1ReversesBoth", Between(A, B), Between(B, C), 1, true,
+                      ChainCase{"ReversedCopyChangesNothing", Between(A, B), Between(B, A),
+                                kSecondOnly, true, Between(A, B), Between(B, A)},
+                      ChainCase{"SameStartReversesSecond", Between(A, B), Between(A, C),
+                                kSecondOnly, true, Between(A, B), Between(C, A)},
+                      ChainCase{"SameOrientationCopyIsReversed", Between(A, B), Between(A, B),
+                                kEither, true, Between(A, B), Between(B, A)},
+                      ChainCase{"EitherReversesFirstAtItsOtherEnd", Between(A, B), Between(C, B),
+                                kEither, true, Between(B, A), Between(C, B)},
+                      ChainCase{"SecondOnlyNeverReversesFirst", Between(A, B), Between(C, B),
+                                kSecondOnly, false, Between(A, B), Between(C, B)},
+                      ChainCase{"EitherReversesBoth", Between(A, B), Between(B, C), kEither, true,
                                 Between(B, A), Between(C, B)},
-                      ChainCase{"Mode2RefusesWhatNeedsBoth", Between(A, B), Between(B, C), 2, false,
-                                Between(A, B), Between(B, C)},
-                      ChainCase{"NoToleranceAtAll", Between(A, B), Between(BNear, C), 1, false,
-                                Between(A, B), Between(BNear, C)}),
+                      ChainCase{"SecondOnlyRefusesWhatNeedsBoth", Between(A, B), Between(B, C),
+                                kSecondOnly, false, Between(A, B), Between(B, C)},
+                      ChainCase{"NoToleranceAtAll", Between(A, B), Between(BNear, C), kEither,
+                                false, Between(A, B), Between(BNear, C)}),
     [](const ::testing::TestParamInfo<ChainCase>& row) { return row.param.name; });
 
 TEST(ChainSegments, OneListGivenTwiceIsChangedInPlace) {
   CSegmentList list{Between(A, B), Between(B, C)};
-  EXPECT_TRUE(CShapeFinder::ChainSegments(list, 0, list, 1, 1));
+  EXPECT_TRUE(CShapeFinder::ChainSegments(list, 0, list, 1, CShapeFinder::CTurn::kEither));
   EXPECT_EQ(Describe(list), (std::vector<std::string>{"0,0-5,0", "5,0-5,3"}));
 }
 

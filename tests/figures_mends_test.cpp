@@ -3,8 +3,8 @@
 #include <ostream>
 #include <string>
 
-#include "figures/figure_overlap.h"
-#include "support/straight_figure_search.h"
+#include "figures/chains/figure_overlap.h"
+#include "oracles/straight_figure_search.h"
 #include "support/figure_drawing.h"
 
 namespace qx::test {

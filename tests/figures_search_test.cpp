@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "support/straight_figure_search.h"
+#include "oracles/straight_figure_search.h"
 #include "support/figure_drawing.h"
 
 namespace qx::test {

@@ -7,7 +7,7 @@
 #include "areas/formula_texts.h"
 #include "areas/layer_subtotal.h"
 #include "drawing/drawing.h"
-#include "figures/chain_recognition.h"
+#include "figures/chains/chain_recognition.h"
 #include "figures/faces/face_recognition.h"
 #include "output/area_output.h"
 #include "output/error_report.h"

@@ -6,7 +6,8 @@
 #   run <expected folder> <exit status> [first argument, taken whole up to the line end]
 # Runs follow each other in the same directory, so a later run sees what an earlier one saved.
 #
-# Called as: cmake -DQX=<qx> -DCASE_DIR=<case folder> -DWORK_DIR=<scratch folder> -P run_case.cmake
+# Called as: cmake -DQX=<qx> -DCASE_DIR=<case folder> -DWORK_DIR=<scratch folder>
+#   [-DQX_LAUNCHER=<emulator>] -P run_case.cmake
 
 foreach(required QX CASE_DIR WORK_DIR)
   if(NOT DEFINED ${required})
@@ -40,7 +41,8 @@ foreach(line IN LISTS case_lines)
   math(EXPR run_count "${run_count} + 1")
 
   # QX_MESSAGES=stderr: a message box must never wait for a user.
-  set(command "${CMAKE_COMMAND}" -E env QX_MESSAGES=stderr "${QX}")
+  # QX_LAUNCHER: what starts a program of a cross build here (Wine for qx.exe), if anything.
+  set(command "${CMAKE_COMMAND}" -E env QX_MESSAGES=stderr ${QX_LAUNCHER} "${QX}")
   if(NOT argument STREQUAL "")
     list(APPEND command "${argument}")
   endif()

@@ -403,4 +403,28 @@ CPlan CrossingGrid(int cells) {
   return plan;
 }
 
+CPlan SquareRows(int squares, int perRow) {
+  const double side = 1000, pitch = 2000;
+  if (perRow < 1) perRow = 1;
+  CPlan plan;
+  for (int n = 0; n < squares; ++n) {
+    const double x = (n % perRow) * pitch, y = (n / perRow) * pitch;
+    plan.Solid(0, x, y, x + side, y);
+    plan.Solid(0, x + side, y, x + side, y + side);
+    plan.Solid(0, x + side, y + side, x, y + side);
+    plan.Solid(0, x, y + side, x, y);
+  }
+  return plan;
+}
+
+CPlan SquaresOverAHall(int squares) {
+  CPlan plan = SquareRows(squares, squares);
+  const double right = squares * 2000.0, depth = 3000;
+  plan.Solid(0, 0, 0, right, 0);
+  plan.Solid(0, right, 0, right, -depth);
+  plan.Solid(0, right, -depth, 0, -depth);
+  plan.Solid(0, 0, -depth, 0, 0);
+  return plan;
+}
+
 }  // namespace qx::test

@@ -52,5 +52,11 @@ CPlan StripPlan(int rooms);
 CPlan StaggeredPlan(int rooms);
 // A solid square divided into `cells` by `cells` cells by whole division lines that cross.
 CPlan CrossingGrid(int cells);
+// `squares` squares, each drawn on its own with four solid segments and apart from the next,
+// in rows of `perRow`: the sides of a row lie on two long lines.
+CPlan SquareRows(int squares, int perRow);
+// One row of `squares` such squares over a hall drawn on its own below the whole row, whose
+// top side lies on the line of the squares' bottom sides.
+CPlan SquaresOverAHall(int squares);
 
 }  // namespace qx::test

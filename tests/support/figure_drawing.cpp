@@ -3,7 +3,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "figures/figure_overlap.h"
+#include "figures/chains/figure_overlap.h"
 
 namespace qx::test {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "support/search_rules.h"
-#include "figures/shape_finder.h"
+#include "figures/chains/shape_finder.h"
+#include "oracles/search_rules.h"
 
 namespace qx::test {
 

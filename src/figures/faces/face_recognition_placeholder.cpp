@@ -1,6 +1,6 @@
 #include <utility>
 
-#include "figures/chain_recognition.h"
+#include "figures/chains/chain_recognition.h"
 #include "figures/faces/face_recognition.h"
 
 namespace qx {

@@ -1,11 +1,11 @@
-#include "figures/fast_figure_search.h"
-#include "figures/shape_finder.h"
+#include "figures/chains/chain_search.h"
+#include "figures/chains/shape_finder.h"
 
 namespace qx {
 
 // The indexed search; the straightforward search in the test tree is its oracle.
 const IFigureSearch& DefaultFigureSearch() {
-  static const CFastFigureSearch search;
+  static const CChainSearch search;
   return search;
 }
 

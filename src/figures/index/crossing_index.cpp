@@ -1,4 +1,4 @@
-#include "figures/fast_crossing_index.h"
+#include "figures/index/crossing_index.h"
 
 #include <algorithm>
 #include <cmath>

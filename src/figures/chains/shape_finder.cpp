@@ -1,4 +1,4 @@
-#include "figures/shape_finder.h"
+#include "figures/chains/shape_finder.h"
 
 #include <utility>
 
@@ -11,22 +11,28 @@ void Reverse(CSegment& segment) { std::swap(segment.p1, segment.p2); }
 
 int CShapeFinder::Run() {
   unprocessedCount = 0;
+  pieceLimitReached = false;
   uncoveredSegments.clear();
   segmentsAsRead = segments;
   search_->PrepareSegments(*this);
+  if (pieceLimitReached) {
+    // The pieces made so far go at once: the memory they hold is what the limit protects.
+    CSegmentList(segmentsAsRead).swap(segments);
+    return 0;
+  }
   unprocessedCount = search_->FindFigures(*this);
   return unprocessedCount;
 }
 
 // Every access goes through list and index: the two lists may be one and the same.
 bool CShapeFinder::ChainSegments(CSegmentList& first, std::size_t firstIndex, CSegmentList& second,
-                                 std::size_t secondIndex, int mode) {
+                                 std::size_t secondIndex, CTurn turn) {
   if (first[firstIndex].p1 == second[secondIndex].p2) return true;
   if (first[firstIndex].p1 == second[secondIndex].p1) {
     Reverse(second[secondIndex]);
     return true;
   }
-  if (mode == 2) return false;
+  if (turn == CTurn::kSecondOnly) return false;
   if (first[firstIndex].p2 == second[secondIndex].p2) {
     Reverse(first[firstIndex]);
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "figures/segment.h"
@@ -29,20 +30,38 @@ const IFigureSearch& DefaultFigureSearch();
 // figure tables read and erase `rectangleEdges` and `triangleEdges`.
 class CShapeFinder {
  public:
+  // The most segments (pieces and joined ones) the preparation may make on one layer.  While
+  // it makes them a piece costs up to 110 bytes (its record, the lists' spare room, its ends
+  // in the indexes; 546 MB at 5 million, 869 MB at 8.3 million), so these stay under 700 MB.
+  // A square divided by 13 crossing division lines each way (5 to 6 million) still passes.
+  static constexpr std::size_t kPieceLimit = 6'000'000;
+  // The most of them left, once copies are dropped, for the search, where each costs about
+  // 610 bytes more (its copies in the search and its figure's edges; a strip of 750,000 rooms,
+  // 1.5 million pieces, takes 920 MB in a whole run), so these stay under 800 MB.
+  static constexpr std::size_t kSearchedPieceLimit = 1'250'000;
+
   explicit CShapeFinder(const IFigureSearch& search = DefaultFigureSearch()) : search_(&search) {}
 
   // Prepares the layer's segments and searches its figures; returns the number of solid
   // segments that belong to no figure (those left as read, plus `uncoveredSegments`).
   int Run();
 
+  // Which of the two segments `ChainSegments` may reverse.
+  enum class CTurn { kEither, kSecondOnly };
+
   // Brings T (second list, second index) into chain orientation behind S, so T.p2 == S.p1.
-  // Mode 1 may reverse either segment, mode 2 only T.
   static bool ChainSegments(CSegmentList& first, std::size_t firstIndex, CSegmentList& second,
-                            std::size_t secondIndex, int mode);
+                            std::size_t secondIndex, CTurn turn);
   // True when the two elements of `segments` have the same two ends, in either order.
   bool SameEnds(std::size_t a, std::size_t b) const;
 
   std::int32_t unprocessedCount = 0;
+  // Set by `Run` when preparing the layer would make more pieces than memory allows; the run
+  // then stops before the search, finds no figures and returns 0.
+  bool pieceLimitReached = false;
+  // The limits above; tests lower them to reach them without making millions of pieces.
+  std::size_t pieceLimit = kPieceLimit;
+  std::size_t searchedPieceLimit = kSearchedPieceLimit;
   CSegmentList segments;
   // The layer's segments as `Run` received them, before preparation changed anything.
   CSegmentList segmentsAsRead;
@@ -52,7 +71,6 @@ class CShapeFinder {
   // Solid segments as read that were cut or joined and whose length the figures' sides do not
   // wholly cover, in file order; the error report marks them after the leftover ones.
   CSegmentList uncoveredSegments;
-  bool pieceLimitReached = false;
 
  private:
   const IFigureSearch* search_;

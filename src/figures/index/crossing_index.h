@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "figures/fast_flat_map.h"
-#include "figures/fast_point_key.h"
+#include "figures/index/flat_map.h"
+#include "figures/index/point_key.h"
 #include "figures/segment.h"
 
 namespace qx {

@@ -3,11 +3,12 @@
 #include <utility>
 #include <vector>
 
-#include "figures/fast_figure_index.h"
-#include "figures/fast_figure_search.h"
-#include "figures/fast_point_numbers.h"
-#include "figures/fast_solid_coverage.h"
-#include "figures/figure_overlap.h"
+#include "figures/chains/chain_search.h"
+#include "figures/chains/direction_sums.h"
+#include "figures/chains/figure_overlap.h"
+#include "figures/chains/solid_coverage.h"
+#include "figures/index/figure_index.h"
+#include "figures/index/point_numbers.h"
 
 namespace qx {
 namespace {
@@ -101,7 +102,7 @@ class CFastSearch {
     return lists_.AnyAt(starts_[i], [&](std::uint32_t j) {
       if (j == i || !Usable(j)) return false;
       const double d2 = working_[j].direction;
-      if (!(d1 != d2 && d1 + d2 <= 150)) return false;
+      if (!(d1 != d2 && AtMostOneOblique(d1 + d2))) return false;
       return FindFromSecond(i, j, FarEnd(j, starts_[i]));
     });
   }
@@ -112,7 +113,7 @@ class CFastSearch {
     return lists_.AnyAt(secondStart, [&](std::uint32_t k) {
       if (k == i || k == j || !Usable(k)) return false;
       const double d3 = working_[k].direction;
-      if (!(d2 != d3 && d1 + d3 + d2 <= 150)) return false;
+      if (!(d2 != d3 && AtMostOneOblique(d1 + d3 + d2))) return false;
       const std::uint32_t thirdStart = FarEnd(k, secondStart);
       if (Meets(thirdStart, ends_[i]) && Record(f_.triangleEdges, {i, j, k})) return true;
       return FindFourth(i, j, k, thirdStart);
@@ -125,7 +126,7 @@ class CFastSearch {
     return lists_.AnyAt(thirdStart, [&](std::uint32_t m) {
       if (m == i || m == j || m == k || !Usable(m)) return false;
       const double d4 = working_[m].direction;
-      if (!((d4 == 1.0 || d4 == -1.0) && d3 != d4 && d1 + d2 + d3 + d4 <= 50)) return false;
+      if (!((d4 == 1.0 || d4 == -1.0) && d3 != d4 && NoneOblique(d1 + d2 + d3 + d4))) return false;
       return Meets(FarEnd(m, thirdStart), ends_[i]) && Record(f_.rectangleEdges, {i, j, k, m});
     });
   }
@@ -168,7 +169,7 @@ class CFastSearch {
       if (working_[id].kind == kSolid && working_[id].mark == kAsRead) ++count;
     }
     f_.segments = std::move(left);
-    f_.uncoveredSegments = FastUncoveredSolidSegments(f_);
+    f_.uncoveredSegments = UncoveredSolidSegments(f_);
     return count + static_cast<int>(f_.uncoveredSegments.size());
   }
 
@@ -186,7 +187,7 @@ class CFastSearch {
 
 }  // namespace
 
-int CFastFigureSearch::FindFigures(CShapeFinder& finder) const {
+int CChainSearch::FindFigures(CShapeFinder& finder) const {
   return CFastSearch(finder).Run();
 }
 

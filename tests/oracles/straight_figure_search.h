@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "support/search_rules.h"
-#include "figures/shape_finder.h"
+#include "figures/chains/shape_finder.h"
+#include "oracles/search_rules.h"
 
 namespace qx {
 

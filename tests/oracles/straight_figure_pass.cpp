@@ -2,12 +2,15 @@
 #include <array>
 #include <vector>
 
-#include "figures/figure_overlap.h"
-#include "figures/solid_coverage.h"
-#include "support/straight_figure_search.h"
+#include "figures/chains/direction_sums.h"
+#include "figures/chains/figure_overlap.h"
+#include "oracles/straight_figure_search.h"
+#include "oracles/straight_solid_coverage.h"
 
 namespace qx {
 namespace {
+
+using CTurn = CShapeFinder::CTurn;
 
 // One pass over fresh copies of the working list; it ends at the first figure it records.
 // The candidate lists are reoriented in place by the chaining and stay so for the pass.
@@ -33,19 +36,20 @@ class CSearchPass {
   }
 
   bool SecondEdgeFits(std::size_t i, std::size_t j) {
-    return j != i && D(0, i) != D(1, j) && D(0, i) + D(1, j) <= 150 &&
-           CShapeFinder::ChainSegments(edges_[0], i, edges_[1], j, 2);
+    return j != i && D(0, i) != D(1, j) && AtMostOneOblique(D(0, i) + D(1, j)) &&
+           CShapeFinder::ChainSegments(edges_[0], i, edges_[1], j, CTurn::kSecondOnly);
   }
 
   bool ThirdEdgeFits(std::size_t i, std::size_t j, std::size_t k) {
-    return k != i && k != j && D(1, j) != D(2, k) && D(0, i) + D(2, k) + D(1, j) <= 150 &&
-           CShapeFinder::ChainSegments(edges_[1], j, edges_[2], k, 2);
+    return k != i && k != j && D(1, j) != D(2, k) &&
+           AtMostOneOblique(D(0, i) + D(2, k) + D(1, j)) &&
+           CShapeFinder::ChainSegments(edges_[1], j, edges_[2], k, CTurn::kSecondOnly);
   }
 
   bool FourthEdgeFits(std::size_t i, std::size_t j, std::size_t k, std::size_t m) {
     return m != i && m != j && m != k && (D(3, m) == 1.0 || D(3, m) == -1.0) &&
-           D(2, k) != D(3, m) && D(0, i) + D(1, j) + D(2, k) + D(3, m) <= 50 &&
-           CShapeFinder::ChainSegments(edges_[2], k, edges_[3], m, 2);
+           D(2, k) != D(3, m) && NoneOblique(D(0, i) + D(1, j) + D(2, k) + D(3, m)) &&
+           CShapeFinder::ChainSegments(edges_[2], k, edges_[3], m, CTurn::kSecondOnly);
   }
 
   // At equal first three edges a triangle comes before any rectangle.
@@ -107,7 +111,7 @@ int CStraightFigureSearch::FindFigures(CShapeFinder& finder) const {
   int count = CountLeftAsRead(working);
   finder.segments = working;
   if (rules_.reportUncoveredSolid) {
-    finder.uncoveredSegments = UncoveredSolidSegments(finder);
+    finder.uncoveredSegments = StraightUncoveredSolidSegments(finder);
     count += static_cast<int>(finder.uncoveredSegments.size());
   }
   return count;

@@ -1,10 +1,10 @@
-#include "figures/chain_recognition.h"
+#include "figures/chains/chain_recognition.h"
 
 #include <cstddef>
 #include <utility>
 #include <vector>
 
-#include "figures/shape_finder.h"
+#include "figures/chains/shape_finder.h"
 
 namespace qx {
 namespace {

@@ -1,4 +1,4 @@
-#include "figures/figure_overlap.h"
+#include "figures/chains/figure_overlap.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <utility>
 
-#include "figures/shape_finder.h"
+#include "figures/chains/shape_finder.h"
 
 namespace qx {
 namespace {

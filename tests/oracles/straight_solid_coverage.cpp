@@ -1,12 +1,11 @@
-#include "figures/solid_coverage.h"
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
 
+#include "figures/chains/shape_finder.h"
 #include "figures/line_distance.h"
-#include "figures/shape_finder.h"
+#include "oracles/straight_solid_coverage.h"
 
 namespace qx {
 namespace {
@@ -55,8 +54,8 @@ bool LeftWhole(const CSegment& asRead, const CSegmentList& left, std::size_t& ne
   return true;
 }
 
-}  // namespace
-
+// True when the sides lying on the segment's line (both ends within the line tolerance) cover
+// its whole length, leaving no gap longer than the tolerance.
 bool WhollyCovered(const CSegment& segment, const CSegmentList& triangleSides,
                    const CSegmentList& rectangleSides) {
   const double length = std::hypot(segment.p2.x - segment.p1.x, segment.p2.y - segment.p1.y);
@@ -68,7 +67,9 @@ bool WhollyCovered(const CSegment& segment, const CSegmentList& triangleSides,
   return LeavesNoGap(stretches, length);
 }
 
-CSegmentList UncoveredSolidSegments(const CShapeFinder& finder) {
+}  // namespace
+
+CSegmentList StraightUncoveredSolidSegments(const CShapeFinder& finder) {
   CSegmentList uncovered;
   std::size_t next = 0;
   for (const CSegment& asRead : finder.segmentsAsRead) {

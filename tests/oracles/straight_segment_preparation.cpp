@@ -2,10 +2,12 @@
 #include <cmath>
 
 #include "figures/line_distance.h"
-#include "support/straight_figure_search.h"
+#include "oracles/straight_figure_search.h"
 
 namespace qx {
 namespace {
+
+using CTurn = CShapeFinder::CTurn;
 
 // For two axis-parallel segments on one line: the length of the stretch from p to q.
 double Span(const CDPoint& p, const CDPoint& q) { return std::fabs((q.x - p.x) + (q.y - p.y)); }
@@ -30,7 +32,7 @@ class CPreparation {
   void SplitSegment(std::size_t i, std::size_t j) {
     if (f_.divisionLines[i].direction == f_.segments[j].direction) return;
     // Segments that already share an end are only brought into chain orientation.
-    if (CShapeFinder::ChainSegments(f_.divisionLines, i, f_.segments, j, 1)) return;
+    if (CShapeFinder::ChainSegments(f_.divisionLines, i, f_.segments, j, CTurn::kEither)) return;
     if (f_.segments[j].mark == kSuperseded) return;
     if (f_.divisionLines[i].mark == kJoined) return;
     const CSegment line = f_.divisionLines[i];
@@ -56,7 +58,7 @@ class CPreparation {
   void TryJoin(std::size_t i, std::size_t j) {
     if (f_.divisionLines[i].direction != f_.segments[j].direction) return;
     if (f_.segments[j].mark == kJoined) return;
-    if (!CShapeFinder::ChainSegments(f_.divisionLines, i, f_.segments, j, 1)) return;
+    if (!CShapeFinder::ChainSegments(f_.divisionLines, i, f_.segments, j, CTurn::kEither)) return;
     const CSegment line = f_.divisionLines[i];
     const CSegment target = f_.segments[j];
     if (!(Span(target.p1, line.p2) > Span(line.p1, line.p2))) return;

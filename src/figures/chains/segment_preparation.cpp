@@ -2,15 +2,17 @@
 #include <cmath>
 #include <vector>
 
-#include "figures/fast_crossing_index.h"
-#include "figures/fast_end_index.h"
-#include "figures/fast_figure_search.h"
-#include "figures/fast_index_table.h"
-#include "figures/fast_point_key.h"
+#include "figures/chains/chain_search.h"
+#include "figures/index/crossing_index.h"
+#include "figures/index/end_index.h"
+#include "figures/index/index_table.h"
+#include "figures/index/point_key.h"
 #include "figures/line_distance.h"
 
 namespace qx {
 namespace {
+
+using CTurn = CShapeFinder::CTurn;
 
 // For two axis-parallel segments on one line: the length of the stretch from p to q.
 double Span(const CDPoint& p, const CDPoint& q) { return std::fabs((q.x - p.x) + (q.y - p.y)); }
@@ -33,7 +35,11 @@ std::vector<double> Coordinates(const CSegmentList& segments) {
 class CFastPreparation {
  public:
   explicit CFastPreparation(CShapeFinder& finder)
-      : f_(finder), asRead_(finder.segments.size()), crossing_(Coordinates(finder.segments)) {
+      : f_(finder),
+        asRead_(finder.segments.size()),
+        limit_(asRead_ + finder.pieceLimit),
+        crossing_(Coordinates(finder.segments)) {
+    f_.pieceLimitReached = false;
     // Room for a cut per division line end, so the list rarely moves while it grows.
     f_.segments.reserve(asRead_ + 4 * f_.divisionLines.size());
     ends_.Reserve(asRead_ + 2 * f_.divisionLines.size(), asRead_ + 4 * f_.divisionLines.size());
@@ -42,12 +48,13 @@ class CFastPreparation {
   }
 
   void Run() {
-    for (std::size_t i = 0; i < f_.divisionLines.size(); ++i) {
+    for (std::size_t i = 0; i < f_.divisionLines.size() && !Stopped(); ++i) {
       JoinAt(i);
       revisitStart_.push_back(static_cast<std::uint32_t>(revisit_.size()));
       CutAt(i, 0, true);
       doneAt_.push_back(static_cast<std::uint32_t>(f_.segments.size()));
     }
+    if (Stopped()) return;
     revisitStart_.push_back(static_cast<std::uint32_t>(revisit_.size()));
     // Pieces made late in the first round meet the division lines that came before them.
     // A second visit of a pair the first round already saw changes something only where
@@ -74,9 +81,18 @@ class CFastPreparation {
     } else {
       RefileMade();
     }
-    for (std::size_t i = 0; i < f_.divisionLines.size(); ++i) CutAt(i, doneAt_[i], false);
+    for (std::size_t i = 0; i < f_.divisionLines.size() && !Stopped(); ++i) {
+      CutAt(i, doneAt_[i], false);
+    }
+    if (Stopped()) return;
     MarkDuplicates();
     RemoveSuperseded();
+    const auto made = std::count_if(f_.segments.begin(), f_.segments.end(), [](const CSegment& s) {
+      return s.mark == kPiece || s.mark == kJoined;
+    });
+    if (static_cast<std::size_t>(made) > f_.searchedPieceLimit) f_.pieceLimitReached = true;
+    // The copies dropped leave room the search would carry along.
+    f_.segments.shrink_to_fit();
   }
 
  private:
@@ -84,6 +100,14 @@ class CFastPreparation {
     const auto id = static_cast<std::uint32_t>(j);
     ends_.Add(id, f_.segments[j]);
     if (!crossing_.Add(id, f_.segments[j])) irregular_.push_back(id);
+  }
+
+  bool Stopped() const { return f_.pieceLimitReached; }
+
+  // Room for `count` more made segments, or the run stops here.  A visit makes at most two.
+  bool Affords(std::size_t count) {
+    if (f_.segments.size() + count > limit_) f_.pieceLimitReached = true;
+    return !Stopped();
   }
 
   void Append(const CSegment& segment) {
@@ -132,7 +156,7 @@ class CFastPreparation {
                       (line.direction == kVertical || line.direction == kHorizontal);
     candidates_.clear();
     if (cuts && !crossing_.Collect(line, f_.segments, candidates_, fresh)) {
-      for (std::size_t j = 0; j < f_.segments.size(); ++j) SplitSegment(i, j);
+      for (std::size_t j = 0; j < f_.segments.size() && Affords(2); ++j) SplitSegment(i, j);
       return;
     }
     if (cuts) candidates_.insert(candidates_.end(), irregular_.begin(), irregular_.end());
@@ -148,6 +172,7 @@ class CFastPreparation {
   }
 
   void Visit(std::size_t i, std::size_t j, bool note) {
+    if (!Affords(2)) return;
     const std::size_t before = f_.segments.size();
     SplitSegment(i, j);
     if (!note || f_.segments[j].mark == kSuperseded) return;
@@ -159,7 +184,7 @@ class CFastPreparation {
   void TryJoin(std::size_t i, std::size_t j) {
     if (f_.divisionLines[i].direction != f_.segments[j].direction) return;
     if (f_.segments[j].mark == kJoined) return;
-    if (!CShapeFinder::ChainSegments(f_.divisionLines, i, f_.segments, j, 1)) return;
+    if (!CShapeFinder::ChainSegments(f_.divisionLines, i, f_.segments, j, CTurn::kEither)) return;
     const CSegment line = f_.divisionLines[i];
     const CSegment target = f_.segments[j];
     if (!(Span(target.p1, line.p2) > Span(line.p1, line.p2))) return;
@@ -175,7 +200,7 @@ class CFastPreparation {
     joined.p1 = target.p1;
     joined.p2 = line.p2;
     if (target.kind == kSolid) f_.segments[j].mark = kSuperseded;
-    if (AlreadyBuilt(joined)) return;
+    if (AlreadyBuilt(joined) || !Affords(1)) return;
     onlySolidCut_ = false;
     Append(joined);
     f_.divisionLines.push_back(joined);
@@ -198,7 +223,7 @@ class CFastPreparation {
   void SplitSegment(std::size_t i, std::size_t j) {
     if (f_.divisionLines[i].direction == f_.segments[j].direction) return;
     // Segments that already share an end are only brought into chain orientation.
-    if (CShapeFinder::ChainSegments(f_.divisionLines, i, f_.segments, j, 1)) return;
+    if (CShapeFinder::ChainSegments(f_.divisionLines, i, f_.segments, j, CTurn::kEither)) return;
     if (f_.segments[j].mark == kSuperseded) return;
     if (f_.divisionLines[i].mark == kJoined) return;
     const CSegment line = f_.divisionLines[i];
@@ -300,6 +325,7 @@ class CFastPreparation {
 
   CShapeFinder& f_;
   std::size_t asRead_;  // the segments from the file stand first
+  std::size_t limit_;   // the most segments the list may hold
   CEndIndex ends_;
   CCrossingIndex crossing_;
   std::vector<std::uint32_t> irregular_;  // segments every cutting line must visit
@@ -315,7 +341,7 @@ class CFastPreparation {
 
 }  // namespace
 
-void CFastFigureSearch::PrepareSegments(CShapeFinder& finder) const {
+void CChainSearch::PrepareSegments(CShapeFinder& finder) const {
   CFastPreparation(finder).Run();
 }
 

@@ -1,4 +1,4 @@
-#include "figures/fast_figure_index.h"
+#include "figures/index/figure_index.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "figures/fast_id_lists.h"
-#include "figures/fast_point_numbers.h"
+#include "figures/index/id_lists.h"
+#include "figures/index/point_numbers.h"
 #include "figures/segment.h"
 
 namespace qx {

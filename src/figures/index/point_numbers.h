@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "figures/fast_index_table.h"
-#include "figures/fast_point_key.h"
+#include "figures/index/index_table.h"
+#include "figures/index/point_key.h"
 
 namespace qx {
 
