@@ -52,9 +52,14 @@ std::vector<CDPoint> PointsOf(const faces::CJunctions& junctions,
 
 CLayerRecognition RecognizeFaces(const CSegmentList& layerSegments, const CFaceOptions& options) {
   CDrawnLines lines = faces::DrawnLines(layerSegments);
-  faces::AdjustGaps(lines, options.gapTolerance);
   CPlanarEdges edges = faces::NodeDrawing(lines);
   faces::CJunctions junctions = faces::NumberJunctions(edges);
+  // Most plans have no end to move: the drawing is then noded once.
+  if (options.gapTolerance > 0.0 && faces::HasLooseAxisEnd(edges, junctions)) {
+    faces::AdjustGaps(lines, options.gapTolerance);
+    edges = faces::NodeDrawing(lines);
+    junctions = faces::NumberJunctions(edges);
+  }
   const std::vector<std::uint32_t> free = faces::FreeSolidEdges(edges, junctions);
   if (!free.empty()) {
     return Problem(LayerProblem::kOpenOutline, layerSegments, lines,

@@ -46,12 +46,39 @@ std::vector<std::uint32_t> LowestJunctions(const CJunctions& junctions, std::siz
   return queries;
 }
 
-// Follows outer boundaries up to the bounded face that holds them.
-std::uint32_t Holder(std::uint32_t part, const std::vector<std::uint32_t>& below,
-                     const std::vector<std::uint32_t>& partOfCycle, const CFaceSides& sides) {
-  std::uint32_t cycle = below[part];
-  while (cycle != kNoCycle && sides.outer[cycle]) cycle = below[partOfCycle[cycle]];
-  return cycle == kNoCycle ? sides.unbounded : cycle;
+// The bounded face that holds each part: found by following outer boundaries down to a part
+// that lies in a bounded face, each part resolved once.
+std::vector<std::uint32_t> Holders(const std::vector<std::uint32_t>& below,
+                                   const std::vector<std::uint32_t>& partOfCycle,
+                                   const CFaceSides& sides) {
+  const std::uint32_t pending = kNoCycle - 1;  // on the chain being followed
+  std::vector<std::uint32_t> holder(below.size(), kNoCycle);
+  std::vector<std::uint32_t> chain;
+  for (std::uint32_t part = 0; part < below.size(); ++part) {
+    std::uint32_t at = part;
+    std::uint32_t found = kNoCycle;
+    while (found == kNoCycle) {
+      if (holder[at] == pending) {
+        found = sides.unbounded;  // a loop only rounding could make: nothing holds it
+      } else if (holder[at] != kNoCycle) {
+        found = holder[at];
+      } else {
+        holder[at] = pending;
+        chain.push_back(at);
+        const std::uint32_t cycle = below[at];
+        if (cycle == kNoCycle) {
+          found = sides.unbounded;
+        } else if (!sides.outer[cycle]) {
+          found = cycle;
+        } else {
+          at = partOfCycle[cycle];
+        }
+      }
+    }
+    for (std::uint32_t p : chain) holder[p] = found;
+    chain.clear();
+  }
+  return holder;
 }
 
 void SpreadInside(const CPlanarEdges& edges, const CPlanarFaces& faces,
@@ -93,11 +120,13 @@ CFaceSides SideFaces(const CPlanarEdges& edges, const CJunctions& junctions,
   for (std::uint32_t j : lowest) sides.outer[faces.cycle[faces.HalfTowards(j, -1.5707963267948966)]] = 1;
   std::vector<std::uint32_t> partOfCycle(cycles);
   for (std::uint32_t c = 0; c < cycles; ++c) partOfCycle[c] = partOf[junctions.ends[faces.cycleStart[c]]];
-  const std::vector<std::uint32_t> below = CyclesBelow(edges, junctions, faces, lowest);
+  // A drawing in one piece holds no other piece; the sweep is for drawings in many.
+  const std::vector<std::uint32_t> below =
+      lowest.size() > 1 ? CyclesBelow(edges, junctions, faces, lowest)
+                        : std::vector<std::uint32_t>(lowest.size(), kNoCycle);
+  const std::vector<std::uint32_t> holder = Holders(below, partOfCycle, sides);
   sides.face.resize(cycles);
-  for (std::uint32_t c = 0; c < cycles; ++c) {
-    sides.face[c] = sides.outer[c] ? Holder(partOfCycle[c], below, partOfCycle, sides) : c;
-  }
+  for (std::uint32_t c = 0; c < cycles; ++c) sides.face[c] = sides.outer[c] ? holder[partOfCycle[c]] : c;
   SpreadInside(edges, faces, odd, sides);
   return sides;
 }

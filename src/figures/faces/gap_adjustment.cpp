@@ -11,22 +11,37 @@
 namespace qx::faces {
 namespace {
 
-// How many line ends lie at each point, kept up to date as ends move.
+// How many line ends lie at each end's point, kept up to date as ends move.  End 2i is the
+// first end of line i, 2i + 1 its second.
 class CEndCounts {
  public:
   explicit CEndCounts(const CDrawnLines& lines) {
-    points_.reserve(lines.size() * 2);
-    for (const CDrawnLine& line : lines) {
-      points_.push_back(line.first);
-      points_.push_back(line.second);
+    struct CEnd {
+      CDPoint at;
+      std::uint32_t end;
+    };
+    std::vector<CEnd> ends;
+    ends.reserve(lines.size() * 2);
+    for (std::uint32_t i = 0; i < lines.size(); ++i) {
+      ends.push_back({lines[i].first, 2 * i});
+      ends.push_back({lines[i].second, 2 * i + 1});
     }
-    std::sort(points_.begin(), points_.end(), PointLess);
+    std::sort(ends.begin(), ends.end(),
+              [](const CEnd& l, const CEnd& r) { return PointLess(l.at, r.at); });
+    drawn_.resize(ends.size());
+    for (std::size_t k = 0; k < ends.size();) {
+      std::size_t same = k;
+      while (same < ends.size() && ends[same].at == ends[k].at) ++same;
+      for (std::size_t m = k; m < same; ++m) drawn_[ends[m].end] = static_cast<long>(same - k);
+      k = same;
+    }
   }
 
-  long Count(const CDPoint& p) const {
-    auto range = std::equal_range(points_.begin(), points_.end(), p, PointLess);
-    auto moved = moved_.find({p.x, p.y});
-    return (range.second - range.first) + (moved == moved_.end() ? 0 : moved->second);
+  // Asked once per end, before it moves.
+  long Count(std::uint32_t end, const CDPoint& at) const {
+    if (moved_.empty()) return drawn_[end];
+    auto moved = moved_.find({at.x, at.y});
+    return drawn_[end] + (moved == moved_.end() ? 0 : moved->second);
   }
 
   void Move(const CDPoint& from, const CDPoint& to) {
@@ -35,7 +50,7 @@ class CEndCounts {
   }
 
  private:
-  std::vector<CDPoint> points_;
+  std::vector<long> drawn_;
   std::map<std::pair<double, double>, long> moved_;  // few: only ends that moved
 };
 
@@ -129,7 +144,7 @@ class CGapCloser {
  private:
   void Close(std::uint32_t i, bool firstEnd) {
     CDPoint& end = firstEnd ? lines_[i].first : lines_[i].second;
-    if (ends_.Count(end) > 1) return;
+    if (ends_.Count(2 * i + (firstEnd ? 0 : 1), end) > 1) return;
     index_.Near(end, tolerance_ + kObliqueReach, near_);
     for (std::uint32_t j : near_) {
       if (j != i && OnLine(end, lines_[j])) return;

@@ -6,25 +6,27 @@
 
 namespace qx::faces {
 
+// One sort of all edge ends numbers the junctions and tells every end its number.
 CJunctions NumberJunctions(const CPlanarEdges& edges) {
-  CJunctions junctions;
-  junctions.points.reserve(edges.size() * 2);
-  for (const CPlanarEdge& edge : edges) {
-    junctions.points.push_back(edge.a);
-    junctions.points.push_back(edge.b);
-  }
-  std::sort(junctions.points.begin(), junctions.points.end(), PointLess);
-  junctions.points.erase(std::unique(junctions.points.begin(), junctions.points.end()),
-                         junctions.points.end());
-  junctions.ends.reserve(edges.size() * 2);
-  auto number = [&](const CDPoint& p) {
-    return static_cast<std::uint32_t>(
-        std::lower_bound(junctions.points.begin(), junctions.points.end(), p, PointLess) -
-        junctions.points.begin());
+  struct CEnd {
+    CDPoint at;
+    std::uint32_t end;
   };
-  for (const CPlanarEdge& edge : edges) {
-    junctions.ends.push_back(number(edge.a));
-    junctions.ends.push_back(number(edge.b));
+  std::vector<CEnd> ends;
+  ends.reserve(edges.size() * 2);
+  for (std::uint32_t e = 0; e < edges.size(); ++e) {
+    ends.push_back({edges[e].a, 2 * e});
+    ends.push_back({edges[e].b, 2 * e + 1});
+  }
+  std::sort(ends.begin(), ends.end(),
+            [](const CEnd& l, const CEnd& r) { return PointLess(l.at, r.at); });
+  CJunctions junctions;
+  junctions.ends.resize(ends.size());
+  for (const CEnd& end : ends) {
+    if (junctions.points.empty() || junctions.points.back() != end.at) {
+      junctions.points.push_back(end.at);
+    }
+    junctions.ends[end.end] = static_cast<std::uint32_t>(junctions.points.size() - 1);
   }
   return junctions;
 }

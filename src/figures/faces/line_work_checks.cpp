@@ -1,6 +1,19 @@
 #include "figures/faces/line_work_checks.h"
 
+#include "figures/faces/plane_geometry.h"
+
 namespace qx::faces {
+
+bool HasLooseAxisEnd(const CPlanarEdges& edges, const CJunctions& junctions) {
+  std::vector<std::uint32_t> degree(junctions.points.size(), 0);
+  for (std::uint32_t end : junctions.ends) ++degree[end];
+  for (std::size_t e = 0; e < edges.size(); ++e) {
+    const CPlanarEdge& edge = edges[e];
+    if (edge.solid + edge.division != 1 || IsOblique(edge.a, edge.b)) continue;
+    if (degree[junctions.ends[2 * e]] == 1 || degree[junctions.ends[2 * e + 1]] == 1) return true;
+  }
+  return false;
+}
 
 std::vector<std::uint32_t> FreeSolidEdges(const CPlanarEdges& edges,
                                           const CJunctions& junctions) {

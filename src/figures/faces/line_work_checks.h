@@ -8,6 +8,11 @@
 
 namespace qx::faces {
 
+// Whether a horizontal or vertical line ends where it touches nothing, so the gap rule has an
+// end to move.  An edge of the noded drawing that ends alone and is covered once is such an end;
+// lines that end together leave an edge covered more than once.
+bool HasLooseAxisEnd(const CPlanarEdges& edges, const CJunctions& junctions);
+
 // The solid edges that end at a junction no other solid edge reaches: free ends.
 std::vector<std::uint32_t> FreeSolidEdges(const CPlanarEdges& edges, const CJunctions& junctions);
 

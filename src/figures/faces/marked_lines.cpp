@@ -73,7 +73,7 @@ std::vector<char> LinesUnderEdges(const CDrawnLines& lines, const CPlanarEdges& 
   }
   horizontal.Sort();
   vertical.Sort();
-  std::sort(oblique.begin(), oblique.end(), PointLess);
+  std::sort(oblique.begin(), oblique.end(), CPointOrder());
   std::vector<char> flagged(lines.size(), 0);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (solidOnly && !lines[i].solid) continue;
@@ -87,7 +87,7 @@ std::vector<char> SolidLinesThrough(const CDrawnLines& lines, const std::vector<
   std::vector<CDPoint> oblique = points;
   horizontal.Sort();
   vertical.Sort();
-  std::sort(oblique.begin(), oblique.end(), PointLess);
+  std::sort(oblique.begin(), oblique.end(), CPointOrder());
   std::vector<char> flagged(lines.size(), 0);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (!lines[i].solid) continue;

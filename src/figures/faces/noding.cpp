@@ -14,10 +14,17 @@ double Along(const CPlanarEdge& edge, const CDPoint& p) {
   return (p.x - edge.a.x) * (edge.b.x - edge.a.x) + (p.y - edge.a.y) * (edge.b.y - edge.a.y);
 }
 
-void SortCuts(const CPlanarEdges& runs, std::vector<CCut>& cuts) {
-  std::sort(cuts.begin(), cuts.end(), [&](const CCut& l, const CCut& r) {
+// Along a run of an axis, PointLess order is the order of the cuts; cuts of an oblique may lie
+// a rounding off its line, so they go by their projection on it.
+void SortCuts(const CLineRuns& runs, std::vector<CCut>& cuts) {
+  std::sort(cuts.begin(), cuts.end(), [](const CCut& l, const CCut& r) {
+    return l.edge < r.edge || (l.edge == r.edge && PointLess(l.at, r.at));
+  });
+  auto oblique = std::lower_bound(cuts.begin(), cuts.end(), runs.firstOblique,
+                                  [](const CCut& cut, std::uint32_t e) { return cut.edge < e; });
+  std::sort(oblique, cuts.end(), [&](const CCut& l, const CCut& r) {
     if (l.edge != r.edge) return l.edge < r.edge;
-    return Along(runs[l.edge], l.at) < Along(runs[r.edge], r.at);
+    return Along(runs.edges[l.edge], l.at) < Along(runs.edges[r.edge], r.at);
   });
 }
 
@@ -30,11 +37,13 @@ void AddPiece(const CPlanarEdge& run, const CDPoint& from, const CDPoint& to, CP
 }
 
 // Each run becomes the pieces between its cuts; cuts outside its span (rounding) are dropped.
-CPlanarEdges CutRuns(const CPlanarEdges& runs, const std::vector<CCut>& cuts) {
+CPlanarEdges CutRuns(const CPlanarEdges& runs, const std::vector<CCut>& cuts,
+                     std::uint32_t firstOblique, std::size_t& firstObliquePiece) {
   CPlanarEdges pieces;
   pieces.reserve(runs.size() + cuts.size());
   std::size_t k = 0;
   for (std::uint32_t e = 0; e < runs.size(); ++e) {
+    if (e == firstOblique) firstObliquePiece = pieces.size();
     const CPlanarEdge& run = runs[e];
     const double length = Along(run, run.b);
     CDPoint from = run.a;
@@ -46,17 +55,20 @@ CPlanarEdges CutRuns(const CPlanarEdges& runs, const std::vector<CCut>& cuts) {
     }
     AddPiece(run, from, run.b, pieces);
   }
+  if (firstOblique == runs.size()) firstObliquePiece = pieces.size();
   return pieces;
 }
 
 // Obliques cut where one's end lies on the other leave equal pieces behind: one edge each.
-void MergeRepeats(CPlanarEdges& edges) {
-  std::sort(edges.begin(), edges.end(), [](const CPlanarEdge& l, const CPlanarEdge& r) {
-    return PointLess(l.a, r.a) || (l.a == r.a && PointLess(l.b, r.b));
-  });
-  std::size_t kept = 0;
-  for (std::size_t i = 0; i < edges.size(); ++i) {
-    if (kept > 0 && edges[kept - 1].a == edges[i].a && edges[kept - 1].b == edges[i].b) {
+// Pieces along the axes are apart already, since each line was laid as one.
+void MergeRepeats(CPlanarEdges& edges, std::size_t firstOblique) {
+  std::sort(edges.begin() + static_cast<std::ptrdiff_t>(firstOblique), edges.end(),
+            [](const CPlanarEdge& l, const CPlanarEdge& r) {
+              return PointLess(l.a, r.a) || (l.a == r.a && PointLess(l.b, r.b));
+            });
+  std::size_t kept = firstOblique;
+  for (std::size_t i = firstOblique; i < edges.size(); ++i) {
+    if (kept > firstOblique && edges[kept - 1].a == edges[i].a && edges[kept - 1].b == edges[i].b) {
       edges[kept - 1].solid += edges[i].solid;
       edges[kept - 1].division += edges[i].division;
       edges[kept - 1].line = std::min(edges[kept - 1].line, edges[i].line);
@@ -74,9 +86,10 @@ CPlanarEdges NodeDrawing(const CDrawnLines& lines) {
   std::vector<CCut> cuts;
   CutAxisCrossings(runs, cuts);
   CutObliqueMeetings(runs, cuts);
-  SortCuts(runs.edges, cuts);
-  CPlanarEdges edges = CutRuns(runs.edges, cuts);
-  MergeRepeats(edges);
+  SortCuts(runs, cuts);
+  std::size_t firstObliquePiece = 0;
+  CPlanarEdges edges = CutRuns(runs.edges, cuts, runs.firstOblique, firstObliquePiece);
+  MergeRepeats(edges, firstObliquePiece);
   return edges;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace qx::faces {
 namespace {
@@ -15,17 +14,21 @@ void SortAround(const CPlanarEdges& edges, const CJunctions& junctions, CPlanarF
     const double sign = h % 2 == 0 ? 1.0 : -1.0;
     faces.angle[h] = std::atan2((edge.b.y - edge.a.y) * sign, (edge.b.x - edge.a.x) * sign);
   }
-  faces.around.resize(halves);
-  std::iota(faces.around.begin(), faces.around.end(), 0u);
-  std::sort(faces.around.begin(), faces.around.end(), [&](std::uint32_t l, std::uint32_t r) {
-    const std::uint32_t jl = junctions.ends[l], jr = junctions.ends[r];
-    if (jl != jr) return jl < jr;
-    return faces.angle[l] < faces.angle[r] || (faces.angle[l] == faces.angle[r] && l < r);
-  });
   faces.aroundBegin.assign(junctions.points.size() + 1, 0);
   for (std::size_t h = 0; h < halves; ++h) ++faces.aroundBegin[junctions.ends[h] + 1];
   for (std::size_t j = 0; j < junctions.points.size(); ++j) {
     faces.aroundBegin[j + 1] += faces.aroundBegin[j];
+  }
+  faces.around.resize(halves);
+  std::vector<std::uint32_t> fill(faces.aroundBegin.begin(), faces.aroundBegin.end() - 1);
+  for (std::uint32_t h = 0; h < halves; ++h) faces.around[fill[junctions.ends[h]]++] = h;
+  // Junctions meet few edges: each one's half-edges are sorted on their own.
+  auto byAngle = [&](std::uint32_t l, std::uint32_t r) {
+    return faces.angle[l] < faces.angle[r] || (faces.angle[l] == faces.angle[r] && l < r);
+  };
+  for (std::size_t j = 0; j < junctions.points.size(); ++j) {
+    std::sort(faces.around.begin() + faces.aroundBegin[j],
+              faces.around.begin() + faces.aroundBegin[j + 1], byAngle);
   }
 }
 

@@ -14,6 +14,11 @@ inline bool PointLess(const CDPoint& p, const CDPoint& q) {
   return p.x < q.x || (p.x == q.x && p.y < q.y);
 }
 
+// PointLess for the standard algorithms, where a function object is inlined and a pointer not.
+struct CPointOrder {
+  bool operator()(const CDPoint& p, const CDPoint& q) const { return PointLess(p, q); }
+};
+
 inline double Cross(const CDPoint& o, const CDPoint& a, const CDPoint& b) {
   return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
