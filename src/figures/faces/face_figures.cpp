@@ -14,20 +14,20 @@ struct CCorner {
   bool solidSide = false;
 };
 
-std::vector<std::uint32_t> CycleHalves(const CPlanarFaces& faces, std::uint32_t cycle) {
-  std::vector<std::uint32_t> halves;
+void CycleHalves(const CPlanarFaces& faces, std::uint32_t cycle,
+                 std::vector<std::uint32_t>& halves) {
+  halves.clear();
   const std::uint32_t start = faces.cycleStart[cycle];
   std::uint32_t h = start;
   do {
     halves.push_back(h);
     h = faces.next[h];
   } while (h != start);
-  return halves;
 }
 
-bool TouchesItself(const std::vector<std::uint32_t>& halves, const CJunctions& junctions) {
-  std::vector<std::uint32_t> visited;
-  visited.reserve(halves.size());
+bool TouchesItself(const std::vector<std::uint32_t>& halves, const CJunctions& junctions,
+                   std::vector<std::uint32_t>& visited) {
+  visited.clear();
   for (std::uint32_t h : halves) visited.push_back(junctions.ends[h]);
   std::sort(visited.begin(), visited.end());
   return std::adjacent_find(visited.begin(), visited.end()) != visited.end();
@@ -44,25 +44,25 @@ bool Straight(const CPlanarEdge& in, const CPlanarEdge& out, const CDPoint& p, c
   return std::fabs(Cross(p, q, r)) <= 1e-9 * lengths;
 }
 
-std::vector<CCorner> Corners(const std::vector<std::uint32_t>& halves, const CPlanarEdges& edges,
-                             const CJunctions& junctions) {
+void Corners(const std::vector<std::uint32_t>& halves, const CPlanarEdges& edges,
+             const CJunctions& junctions, std::vector<char>& corner,
+             std::vector<CCorner>& corners) {
   const std::size_t count = halves.size();
   auto from = [&](std::size_t k) { return junctions.points[junctions.ends[halves[k % count]]]; };
-  std::vector<char> corner(count);
+  corner.assign(count, 0);
+  corners.clear();
   for (std::size_t k = 0; k < count; ++k) {
     const std::size_t before = (k + count - 1) % count;
     corner[k] = !Straight(edges[halves[before] / 2], edges[halves[k] / 2], from(before), from(k),
                           from(k + 1));
   }
   const auto first = static_cast<std::size_t>(std::find(corner.begin(), corner.end(), 1) - corner.begin());
-  std::vector<CCorner> corners;
-  if (first == count) return corners;
+  if (first == count) return;
   for (std::size_t step = 0; step < count; ++step) {
     const std::size_t k = (first + step) % count;
     if (corner[k]) corners.push_back({from(k), false});
     corners.back().solidSide = corners.back().solidSide || edges[halves[k] / 2].solid > 0;
   }
-  return corners;
 }
 
 bool IsRightTriangle(const std::vector<CCorner>& c) {
@@ -107,11 +107,6 @@ CFigure FigureOf(const std::vector<CCorner>& ccw) {
   return figure;
 }
 
-bool HasHole(std::uint32_t cycle, const CFaceSides& sides, std::vector<std::uint32_t>& holes) {
-  (void)sides;
-  return std::binary_search(holes.begin(), holes.end(), cycle);
-}
-
 void MarkBad(const std::vector<std::uint32_t>& halves, std::vector<std::uint32_t>& badEdges) {
   for (std::uint32_t h : halves) badEdges.push_back(h / 2);
 }
@@ -126,26 +121,29 @@ CFaceFigures FiguresOfFaces(const CPlanarEdges& edges, const CJunctions& junctio
     if (sides.outer[c] && sides.face[c] != sides.unbounded) holders.push_back(sides.face[c]);
   }
   std::sort(holders.begin(), holders.end());
+  std::vector<std::uint32_t> halves, visited;
+  std::vector<char> corner;
+  std::vector<CCorner> corners;
   for (std::uint32_t c = 0; c < faces.CycleCount(); ++c) {
     if (sides.outer[c] || !sides.inside[c]) continue;
-    const std::vector<std::uint32_t> halves = CycleHalves(faces, c);
-    if (HasHole(c, sides, holders) || TouchesItself(halves, junctions)) {
-      MarkBad(halves, result.badEdges);
-      continue;
+    CycleHalves(faces, c, halves);
+    const bool holed = std::binary_search(holders.begin(), holders.end(), c);
+    if (!holed && !TouchesItself(halves, junctions, visited)) {
+      Corners(halves, edges, junctions, corner, corners);
+      const bool good = (corners.size() == 4 && IsRectangle(corners)) ||
+                        (corners.size() == 3 && IsRightTriangle(corners));
+      if (good) {
+        result.figures.push_back(FigureOf(corners));
+        continue;
+      }
     }
-    const std::vector<CCorner> corners = Corners(halves, edges, junctions);
-    const bool good = (corners.size() == 4 && IsRectangle(corners)) ||
-                      (corners.size() == 3 && IsRightTriangle(corners));
-    if (good) {
-      result.figures.push_back(FigureOf(corners));
-    } else {
-      MarkBad(halves, result.badEdges);
-    }
+    MarkBad(halves, result.badEdges);
   }
   // The boundaries of holes are part of the bad faces that hold them.
   for (std::uint32_t c = 0; c < faces.CycleCount(); ++c) {
     if (sides.outer[c] && sides.face[c] != sides.unbounded && sides.inside[sides.face[c]]) {
-      MarkBad(CycleHalves(faces, c), result.badEdges);
+      CycleHalves(faces, c, halves);
+      MarkBad(halves, result.badEdges);
     }
   }
   return result;
