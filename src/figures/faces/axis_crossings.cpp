@@ -17,6 +17,7 @@ struct CSweepEvent {
 
 std::vector<CSweepEvent> Events(const CLineRuns& runs) {
   std::vector<CSweepEvent> events;
+  events.reserve(runs.firstOblique * 2);
   const std::uint32_t verticalsEnd = runs.firstOblique;
   const std::uint32_t horizontalsEnd = runs.verticals.empty() ? verticalsEnd
                                                               : runs.verticals.front().begin;

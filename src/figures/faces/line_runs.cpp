@@ -17,6 +17,7 @@ struct CCoverageStep {
 
 std::vector<CCoverageStep> Steps(const CDrawnLines& lines, const CAxisFrame& frame) {
   std::vector<CCoverageStep> steps;
+  steps.reserve(lines.size() * 2);
   for (const CDrawnLine& line : lines) {
     const bool along = frame.vertical ? IsVertical(line.first, line.second)
                                       : IsHorizontal(line.first, line.second);
@@ -95,6 +96,7 @@ void LayObliques(const CDrawnLines& lines, CLineRuns& runs) {
 
 CLineRuns LayLines(const CDrawnLines& lines) {
   CLineRuns runs;
+  runs.edges.reserve(lines.size() * 2);
   LayAxis(lines, CAxisFrame{false}, 0, runs, runs.horizontals);
   LayAxis(lines, CAxisFrame{true}, static_cast<std::uint32_t>(runs.horizontals.size()), runs,
           runs.verticals);

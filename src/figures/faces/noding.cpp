@@ -84,6 +84,7 @@ void MergeRepeats(CPlanarEdges& edges, std::size_t firstOblique) {
 CPlanarEdges NodeDrawing(const CDrawnLines& lines) {
   const CLineRuns runs = LayLines(lines);
   std::vector<CCut> cuts;
+  cuts.reserve(lines.size() * 2);
   CutAxisCrossings(runs, cuts);
   CutObliqueMeetings(runs, cuts);
   SortCuts(runs, cuts);

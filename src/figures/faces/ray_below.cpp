@@ -44,6 +44,7 @@ struct CEvent {
 std::vector<CEvent> Events(const CPlanarEdges& edges, const CJunctions& junctions,
                            const std::vector<std::uint32_t>& queries) {
   std::vector<CEvent> events;
+  events.reserve(edges.size() * 2 + queries.size());
   for (std::uint32_t e = 0; e < edges.size(); ++e) {
     if (edges[e].a.x == edges[e].b.x) continue;  // verticals are met at their top junction
     events.push_back({edges[e].a.x, kEnter, e});
