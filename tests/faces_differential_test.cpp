@@ -106,7 +106,7 @@ std::vector<std::size_t> MarkedPositions(const CSegmentList& marked, const CSegm
 }
 
 TEST(FacesDifferential, RecognitionAgreesWithTheOracleOnSeededDrawings) {
-  constexpr std::uint64_t kSeeds = 3000;
+  constexpr std::uint64_t kSeeds = 12000;
   int failures = 0;
   for (std::uint64_t seed = 1; seed <= kSeeds && failures < 10; ++seed) {
     const CFaceCase faceCase = RandomFaceCase(seed);
@@ -121,6 +121,37 @@ TEST(FacesDifferential, RecognitionAgreesWithTheOracleOnSeededDrawings) {
     }
   }
 }
+
+// The benchmark plans, small: each must be a drawing the recognition computes, or the
+// benchmarks would time an error report.
+struct CPlanFamily {
+  std::string name;
+  test::CPlan plan;
+  std::size_t figures;
+};
+
+void PrintTo(const CPlanFamily& f, std::ostream* os) { *os << f.name; }
+
+class FacesDifferentialPlans : public ::testing::TestWithParam<CPlanFamily> {};
+
+TEST_P(FacesDifferentialPlans, AreComputedDrawingsOnWhichBothAgree) {
+  const CSegmentList segments = test::PlanSegments(GetParam().plan, 0);
+  EXPECT_TRUE(SameRecognition(segments, segments));
+  const CLayerRecognition expected = OracleRecognition(segments);
+  EXPECT_TRUE(expected.Ok()) << Describe(expected);
+  EXPECT_EQ(expected.figures.size(), GetParam().figures);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FacesDifferential, FacesDifferentialPlans,
+    ::testing::Values(CPlanFamily{"shared_staggered", test::SharedStaggeredPlan(5), 25},
+                      CPlanFamily{"staggered", test::StaggeredPlan(4), 16},
+                      CPlanFamily{"grid", test::CrossingGrid(6), 36},
+                      CPlanFamily{"strip", test::StripPlan(7), 7},
+                      CPlanFamily{"repeated_even", test::RepeatedPlan(6), 1},
+                      CPlanFamily{"repeated_odd", test::RepeatedPlan(7), 1},
+                      CPlanFamily{"squares", test::SquaresPlan(10), 10}),
+    [](const ::testing::TestParamInfo<CPlanFamily>& c) { return c.param.name; });
 
 // ---- the oracle on drawings whose answer is known
 

@@ -85,6 +85,26 @@ CSegmentList EdgeLines(const COracleDrawing& drawing) {
   return lines;
 }
 
+// A cut edge has one face on both sides, so it is part of that face's boundary: the face whose
+// interior holds the edge's middle.
+void AddCutEdges(GEOSContextHandle_t h, const GEOSGeometry* polygons, const GEOSGeometry* cuts,
+                 const CLookup& lookup, const COracleDrawing& drawing,
+                 std::vector<COracleFace>& faces) {
+  for (int c = 0; c < GEOSGetNumGeometries_r(h, cuts); ++c) {
+    const std::vector<CDPoint> line = PointsOf(h, GEOSGetGeometryN_r(h, cuts, c));
+    for (std::size_t i = 1; i < line.size(); ++i) {
+      const std::size_t edge = lookup.Edge(lookup.Vertex(line[i - 1]), lookup.Vertex(line[i]));
+      const CDPoint& a = drawing.vertices[drawing.edges[edge].from];
+      const CDPoint& b = drawing.vertices[drawing.edges[edge].to];
+      CGeometry middle(h, GEOSGeom_createPointFromXY_r(h, (a.x + b.x) / 2, (a.y + b.y) / 2));
+      for (std::size_t f = 0; f < faces.size(); ++f) {
+        const GEOSGeometry* polygon = GEOSGetGeometryN_r(h, polygons, static_cast<int>(f));
+        if (GEOSContains_r(h, polygon, middle.Get()) == 1) faces[f].boundaryEdges.push_back(edge);
+      }
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<COracleFace> FacesOf(const COracleDrawing& drawing) {
@@ -93,14 +113,18 @@ std::vector<COracleFace> FacesOf(const COracleDrawing& drawing) {
   CGeosHandle context;
   GEOSContextHandle_t h = context.Get();
   CGeometry lines(h, MultiLine(h, EdgeLines(drawing)));
-  const GEOSGeometry* input[] = {lines.Get()};
-  CGeometry polygons(h, GEOSPolygonize_r(h, input, 1));
+  GEOSGeometry* cuts = nullptr;
+  GEOSGeometry* dangles = nullptr;
+  GEOSGeometry* invalid = nullptr;
+  CGeometry polygons(h, GEOSPolygonize_full_r(h, lines.Get(), &cuts, &dangles, &invalid));
+  const CGeometry cutLines(h, cuts), dangleLines(h, dangles), invalidRings(h, invalid);
   if (polygons.Empty()) throw std::runtime_error("GEOS could not polygonize the lines");
   const CLookup lookup(drawing);
   const int count = GEOSGetNumGeometries_r(h, polygons.Get());
   for (int i = 0; i < count; ++i) {
     faces.push_back(FaceOf(h, GEOSGetGeometryN_r(h, polygons.Get(), i), lookup, drawing));
   }
+  if (!cutLines.Empty()) AddCutEdges(h, polygons.Get(), cutLines.Get(), lookup, drawing, faces);
   return faces;
 }
 
