@@ -1,5 +1,5 @@
 // Writes a generated plan as "temp.txt" bytes to standard output, for whole-process timings:
-//   qx_make_plan strip|staggered|grid SIZE > temp.txt
+//   qx_make_plan strip|staggered|shared-staggered|grid|repeated|squares SIZE > temp.txt
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -9,7 +9,8 @@
 int main(int argc, char** argv) {
   using namespace qx::test;
   if (argc != 3) {
-    std::fprintf(stderr, "usage: qx_make_plan strip|staggered|grid SIZE\n");
+    std::fprintf(stderr,
+                 "usage: qx_make_plan strip|staggered|shared-staggered|grid|repeated|squares SIZE\n");
     return 2;
   }
   const std::string family = argv[1];
@@ -19,8 +20,14 @@ int main(int argc, char** argv) {
     plan = StripPlan(size);
   } else if (family == "staggered") {
     plan = StaggeredPlan(size);
+  } else if (family == "shared-staggered") {
+    plan = SharedStaggeredPlan(size);
   } else if (family == "grid") {
     plan = CrossingGrid(size);
+  } else if (family == "repeated") {
+    plan = RepeatedPlan(size);
+  } else if (family == "squares") {
+    plan = SquaresPlan(size);
   } else {
     std::fprintf(stderr, "unknown plan family: %s\n", argv[1]);
     return 2;

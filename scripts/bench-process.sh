@@ -23,6 +23,13 @@ cases=(
   "strip 10" "strip 100" "strip 1000" "strip 10000" "strip 100000"
   "staggered 10" "staggered 40" "staggered 160" "staggered 320"
   "grid 4" "grid 8" "grid 12"
+  # The speed targets of the faces recognition: rows sharing one line with T-junctions from both
+  # sides, a grid of whole crossing division lines, one wall drawn a million times, separate
+  # squares.
+  "shared-staggered 40" "shared-staggered 320"
+  "grid 40" "grid 320"
+  "repeated 1000000"
+  "squares 250000"
 )
 
 echo "| plan | lines | median | min | max | peak memory |"

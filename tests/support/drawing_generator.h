@@ -52,5 +52,13 @@ CPlan StripPlan(int rooms);
 CPlan StaggeredPlan(int rooms);
 // A solid square divided into `cells` by `cells` cells by whole division lines that cross.
 CPlan CrossingGrid(int cells);
+// `rooms` rows of `rooms` rooms, every other row shifted by half a room; neighbouring rows share
+// one division line, on which the walls between rooms end from both sides (T-junctions), and
+// the outline's solid pieces continue it where only one row lies beside it.
+CPlan SharedStaggeredPlan(int rooms);
+// A solid square whose bottom wall is drawn `times` times in all.
+CPlan RepeatedPlan(int times);
+// `squares` separate solid squares in rows, none touching another.
+CPlan SquaresPlan(int squares);
 
 }  // namespace qx::test
