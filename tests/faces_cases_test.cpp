@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <sstream>
@@ -101,9 +102,45 @@ double Area(const CFigure& figure) {
   return -twice / 2.0;
 }
 
+// The even-odd area of the solid lines as drawn, slab by slab between the heights where solid
+// lines end or cross; within a slab the inside width changes linearly, so its middle tells.
+double EvenOddArea(const CSegmentList& segments) {
+  std::vector<CSegment> solid;
+  for (const CSegment& s : segments) {
+    if (s.kind == kSolid && s.p1.y != s.p2.y) solid.push_back(s);
+  }
+  std::vector<double> heights;
+  for (const CSegment& s : solid) heights.insert(heights.end(), {s.p1.y, s.p2.y});
+  for (std::size_t i = 0; i < solid.size(); ++i) {
+    for (std::size_t j = i + 1; j < solid.size(); ++j) {
+      const CDPoint &a = solid[i].p2, &b = solid[i].p1, &c = solid[j].p2, &d = solid[j].p1;
+      const double denominator = (b.x - a.x) * (d.y - c.y) - (b.y - a.y) * (d.x - c.x);
+      if (denominator == 0.0) continue;
+      const double t = ((c.x - a.x) * (d.y - c.y) - (c.y - a.y) * (d.x - c.x)) / denominator;
+      if (t > 0.0 && t < 1.0) heights.push_back(a.y + (b.y - a.y) * t);
+    }
+  }
+  std::sort(heights.begin(), heights.end());
+  double area = 0.0;
+  for (std::size_t k = 0; k + 1 < heights.size(); ++k) {
+    const double y = (heights[k] + heights[k + 1]) / 2.0;
+    std::vector<double> crossings;
+    for (const CSegment& s : solid) {
+      if ((s.p1.y > y) == (s.p2.y > y)) continue;
+      crossings.push_back(s.p2.x + (y - s.p2.y) * (s.p1.x - s.p2.x) / (s.p1.y - s.p2.y));
+    }
+    std::sort(crossings.begin(), crossings.end());
+    for (std::size_t m = 0; m + 1 < crossings.size(); m += 2) {
+      area += (crossings[m + 1] - crossings[m]) * (heights[k + 1] - heights[k]);
+    }
+  }
+  return area;
+}
+
 // What must hold for every recognised layer: sides chain end to end, clockwise with positive
-// area, and, sampled over the drawing, every point inside the solid lines lies in exactly one
-// figure and every point outside in none.
+// area; the figures' areas add up to the even-odd area of the solid lines; and, sampled over the
+// drawing, every point inside the solid lines lies in exactly one figure and every point outside
+// in none, so no two figures overlap.
 ::testing::AssertionResult FiguresHold(const CLayerRecognition& result,
                                        const CSegmentList& segments, bool sampleEvenOdd) {
   for (const CFigure& figure : result.figures) {
@@ -116,6 +153,13 @@ double Area(const CFigure& figure) {
     if (!(Area(figure) > 0.0)) return ::testing::AssertionFailure() << Describe(figure) << " not clockwise";
   }
   if (!sampleEvenOdd || segments.empty()) return ::testing::AssertionSuccess();
+  double total = 0.0;
+  for (const CFigure& figure : result.figures) total += Area(figure);
+  const double expected = EvenOddArea(segments);
+  if (std::fabs(total - expected) > 1e-9 * (1.0 + expected)) {
+    return ::testing::AssertionFailure() << "figures cover " << total << ", the solid lines enclose "
+                                         << expected;
+  }
   double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
   for (const CSegment& s : segments) {
     for (const CDPoint& p : {s.p1, s.p2}) {
