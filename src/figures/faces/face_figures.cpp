@@ -121,6 +121,11 @@ CFaceFigures FiguresOfFaces(const CPlanarEdges& edges, const CJunctions& junctio
     if (sides.outer[c] && sides.face[c] != sides.unbounded) holders.push_back(sides.face[c]);
   }
   std::sort(holders.begin(), holders.end());
+  std::size_t insideFaces = 0;
+  for (std::uint32_t c = 0; c < faces.CycleCount(); ++c) {
+    insideFaces += !sides.outer[c] && sides.inside[c] ? 1 : 0;
+  }
+  result.figures.reserve(insideFaces);
   std::vector<std::uint32_t> halves, visited;
   std::vector<char> corner;
   std::vector<CCorner> corners;

@@ -41,12 +41,18 @@ struct CEvent {
   std::uint32_t item;  // an edge, or the index of a query
 };
 
+// Only edges over the x of some query can be hit; with few parts that is a few edges.
 std::vector<CEvent> Events(const CPlanarEdges& edges, const CJunctions& junctions,
                            const std::vector<std::uint32_t>& queries) {
+  std::vector<double> asked;
+  asked.reserve(queries.size());
+  for (std::uint32_t q : queries) asked.push_back(junctions.points[q].x);
+  std::sort(asked.begin(), asked.end());
   std::vector<CEvent> events;
-  events.reserve(edges.size() * 2 + queries.size());
   for (std::uint32_t e = 0; e < edges.size(); ++e) {
     if (edges[e].a.x == edges[e].b.x) continue;  // verticals are met at their top junction
+    const auto over = std::lower_bound(asked.begin(), asked.end(), edges[e].a.x);
+    if (over == asked.end() || *over > edges[e].b.x) continue;
     events.push_back({edges[e].a.x, kEnter, e});
     events.push_back({edges[e].b.x, kLeave, e});
   }
