@@ -87,8 +87,9 @@ std::vector<std::size_t> MarkedPositions(const CSegmentList& marked, const CSegm
 // What the recognition made of the layer as drawn against what the oracle made of it as the
 // recognition should see it.  Marked lines compare by position, since gaps the recognition
 // closes make the segments as read differ from the oracle's.
-::testing::AssertionResult SameRecognition(const CSegmentList& drawn, const CSegmentList& seen) {
-  const CLayerRecognition actual = RecognizeFaces(drawn, CFaceOptions{});
+::testing::AssertionResult SameRecognition(const CSegmentList& drawn, const CSegmentList& seen,
+                                           const CFaceOptions& options = CFaceOptions{}) {
+  const CLayerRecognition actual = RecognizeFaces(drawn, options);
   const CLayerRecognition expected = OracleRecognition(seen);
   bool same = actual.problem == expected.problem &&
               actual.figures.size() == expected.figures.size() &&
@@ -105,19 +106,27 @@ std::vector<std::size_t> MarkedPositions(const CSegmentList& marked, const CSegm
                                        << "\n  oracle: " << Describe(expected);
 }
 
+// With the gap tolerance the recognition sees what the generator says it should; without it,
+// the drawing exactly as drawn.
 TEST(FacesDifferential, RecognitionAgreesWithTheOracleOnSeededDrawings) {
-  constexpr std::uint64_t kSeeds = 12000;
+  constexpr std::uint64_t kSeeds = 8000;
+  CFaceOptions noGaps;
+  noGaps.gapTolerance = 0.0;
   int failures = 0;
   for (std::uint64_t seed = 1; seed <= kSeeds && failures < 10; ++seed) {
     const CFaceCase faceCase = RandomFaceCase(seed);
     for (int layer : test::PlanLayers(faceCase.drawn)) {
-      const ::testing::AssertionResult same =
-          SameRecognition(test::PlanSegments(faceCase.drawn, layer),
-                          test::PlanSegments(faceCase.seen, layer));
-      if (same) continue;
-      ++failures;
-      ADD_FAILURE() << "seed " << seed << ", layer " << layer << " (" << HabitsText(faceCase)
-                    << ")" << same.message();
+      const CSegmentList drawn = test::PlanSegments(faceCase.drawn, layer);
+      for (bool closingGaps : {true, false}) {
+        const ::testing::AssertionResult same =
+            closingGaps ? SameRecognition(drawn, test::PlanSegments(faceCase.seen, layer))
+                        : SameRecognition(drawn, drawn, noGaps);
+        if (same) continue;
+        ++failures;
+        ADD_FAILURE() << "seed " << seed << ", layer " << layer
+                      << (closingGaps ? "" : ", gap tolerance 0") << " ("
+                      << HabitsText(faceCase) << ")" << same.message();
+      }
     }
   }
 }

@@ -190,7 +190,10 @@ void CComponent::DividedRoom() {
     Habit("duplicated division line");
     CPlanLine copy = lines.back();
     if (copy.kind == kDivision) {
-      if (random_.Chance(50)) std::swap(copy.x1, copy.x2), std::swap(copy.y1, copy.y2);
+      if (random_.Chance(50)) {
+        std::swap(copy.x1, copy.x2);
+        std::swap(copy.y1, copy.y2);
+      }
       lines.push_back(copy);
     }
   }
@@ -252,6 +255,10 @@ void CComponent::TriangleBay() {
     Line(kSolid, cx, ey, cx, cy);
   }
   Line(kSolid, ex, cy, cx, ey);
+  if (random_.Chance(15)) {
+    Habit("hypotenuse drawn twice");
+    Line(kSolid, cx, ey, ex, cy);
+  }
   if (style < 2) return;
   Habit("triangle divided through its hypotenuse");
   const double mx = (cx + ex) / 2, my = (cy + ey) / 2;
@@ -296,21 +303,39 @@ void CComponent::Fault() {
   switch (random_.Between(0, 5)) {
     case 0:
       Habit("free solid end");
-      Line(kSolid, 0, 0, 3, 0), Line(kSolid, 3, 0, 3, 2), Line(kSolid, 3, 2, 0, 2);
+      Line(kSolid, 0, 0, 3, 0);
+      Line(kSolid, 3, 0, 3, 2);
+      Line(kSolid, 3, 2, 0, 2);
       Line(kSolid, 0, 2, 0, 0.5);
       break;
-    case 1: Habit("solid T-junction"); Rectangle(kSolid, 0, 0, 4, 2), Line(kSolid, 2, 0, 2, 2); break;
+    case 1:
+      Habit("solid T-junction");
+      Rectangle(kSolid, 0, 0, 4, 2);
+      Line(kSolid, 2, 0, 2, 2);
+      break;
     case 2:
       Habit("rotated room");
-      Line(kSolid, 2, 0, 4, 2), Line(kSolid, 4, 2, 2, 4), Line(kSolid, 2, 4, 0, 2), Line(kSolid, 0, 2, 2, 0);
+      Line(kSolid, 2, 0, 4, 2);
+      Line(kSolid, 4, 2, 2, 4);
+      Line(kSolid, 2, 4, 0, 2);
+      Line(kSolid, 0, 2, 2, 0);
       break;
-    case 3: Habit("general triangle"); Line(kSolid, 0, 0, 4, 0), Line(kSolid, 4, 0, 1, 3), Line(kSolid, 1, 3, 0, 0); break;
+    case 3:
+      Habit("general triangle");
+      Line(kSolid, 0, 0, 4, 0);
+      Line(kSolid, 4, 0, 1, 3);
+      Line(kSolid, 1, 3, 0, 0);
+      break;
     case 4:
       Habit("outline traced twice");
-      Rectangle(kSolid, 0, 0, 3, 2), Rectangle(kSolid, 3, 2, 0, 0);
+      Rectangle(kSolid, 0, 0, 3, 2);
+      Rectangle(kSolid, 3, 2, 0, 0);
       if (random_.Chance(50)) Line(kDivision, 1, 0, 1, 2);
       break;
-    default: Habit("stray solid line"); Line(kSolid, 0, 0, 2, 1); break;
+    default:
+      Habit("stray solid line");
+      Line(kSolid, 0, 0, 2, 1);
+      break;
   }
 }
 
@@ -369,10 +394,13 @@ std::vector<CEnd> MovableEnds(const std::vector<CPlanLine>& lines) {
 void MoveEnd(CPlanLine& line, bool first, double by) {
   const double dx = line.x2 == line.x1 ? 0.0 : (line.x2 > line.x1 ? 1.0 : -1.0);
   const double dy = line.y2 == line.y1 ? 0.0 : (line.y2 > line.y1 ? 1.0 : -1.0);
+  // A positive `by` runs past the meeting point, a negative one stops short of it.
   if (first) {
-    line.x1 -= dx * by, line.y1 -= dy * by;  // positive `by` runs past the meeting
+    line.x1 -= dx * by;
+    line.y1 -= dy * by;
   } else {
-    line.x2 += dx * by, line.y2 += dy * by;
+    line.x2 += dx * by;
+    line.y2 += dy * by;
   }
 }
 
@@ -411,7 +439,10 @@ void Shuffle(CRandom& random, std::vector<CPlanLine>& drawn, std::vector<CPlanLi
   }
   for (std::size_t i = 0; i < drawn.size(); ++i) {
     if (!random.Chance(35)) continue;
-    for (CPlanLine* l : {&drawn[i], &seen[i]}) std::swap(l->x1, l->x2), std::swap(l->y1, l->y2);
+    for (CPlanLine* line : {&drawn[i], &seen[i]}) {
+      std::swap(line->x1, line->x2);
+      std::swap(line->y1, line->y2);
+    }
   }
 }
 
