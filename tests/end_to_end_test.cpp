@@ -164,11 +164,12 @@ TEST(EndToEnd, AnUnwritableOutputIsReportedWithStatusThree) {
   EXPECT_EQ(LineOf(directory.Get("QX2d.ini"), 33), "/NA 0");
 }
 
-// The bundled examples: the two-storey plan, and an office drawn as offices are drawn (rooms on
+// The bundled examples: the two-storey plan; an office drawn as offices are drawn (rooms on
 // both sides of a corridor meeting it at different points, grid lines in a chain line type across
-// the sheet, a dashed balcony outside the wall), whose total is the floor's 288.00 and not more.
+// the sheet, a dashed balcony outside the wall), whose total is the floor's 288.00 and not more;
+// and a site of five general triangles with a turned house of two rectangles, with side lengths.
 TEST(EndToEnd, BundledExamplesGiveTheirAreaTables) {
-  for (const char* example : {"plan", "office"}) {
+  for (const char* example : {"plan", "office", "site"}) {
     SCOPED_TRACE(example);
     CScratchDirectory directory;
     const fs::path folder = fs::path(QX_EXAMPLES_DIR) / example;

@@ -39,10 +39,12 @@ struct Plan {
   Plan& SolidBox(double x0, double y0, double x1, double y1) { return Box(kSolid, x0, y0, x1, y1); }
 };
 
-// "R 0,2000 4000,2000 4000,0 0,0": the shape and its corners, clockwise from the top left.
+// "R 0,2000 4000,2000 4000,0 0,0": the shape (R rectangle, T right triangle, TR turned
+// rectangle, GT general triangle) and its corners, clockwise from the top left.
 std::string Describe(const CFigure& figure) {
+  static const char* const shapes[] = {"T", "R", "GT", "TR"};
   std::ostringstream out;
-  out << (figure.shape == FigureShape::kRectangle ? "R" : "T");
+  out << shapes[static_cast<int>(figure.shape)];
   for (std::size_t k = 0; k < figure.SideCount(); ++k) {
     out << ' ' << Host(figure.sides[k].p2.x) << ',' << Host(figure.sides[k].p2.y);
   }
@@ -331,11 +333,53 @@ INSTANTIATE_TEST_SUITE_P(
         FaceCase{"RectangleCutIntoTwoTriangles", TwoByOne().D(0, 0, 4000, 2000), LayerProblem::kNone,
                  {"T 0,2000 4000,2000 0,0", "T 4000,2000 4000,0 0,0"}, {}},
         FaceCase{"GeneralTriangle", Plan().S(0, 0, 3000, 0).S(3000, 0, 1000, 2000).S(1000, 2000, 0, 0),
-                 LayerProblem::kBadFace, {}, {0, 1, 2}},
+                 LayerProblem::kNone, {"GT 1000,2000 3000,0 0,0"}, {}},
         FaceCase{"RotatedRectangle",
                  Plan().S(1000, 0, 2000, 1000).S(2000, 1000, 1000, 2000).S(1000, 2000, 0, 1000)
                      .S(0, 1000, 1000, 0),
+                 LayerProblem::kNone, {"TR 1000,2000 2000,1000 1000,0 0,1000"}, {}},
+        // A 4000 x 2000 room turned about its lower corner, its corners rounded to the hundredth.
+        FaceCase{"TurnedHalfADegree",
+                 Plan().S(0, 0, 3999.85, 34.91).S(3999.85, 34.91, 3982.39, 2034.83)
+                     .S(3982.39, 2034.83, -17.45, 1999.92).S(-17.45, 1999.92, 0, 0),
+                 LayerProblem::kNone, {"TR 3982,2035 4000,35 0,0 -17,2000"}, {}},
+        FaceCase{"TurnedAlmostUpright",
+                 Plan().S(0, 0, 6.98, 3999.99).S(6.98, 3999.99, -1993.02, 4003.48)
+                     .S(-1993.02, 4003.48, -2000, 3.49).S(-2000, 3.49, 0, 0),
+                 LayerProblem::kNone, {"TR -1993,4003 7,4000 0,0 -2000,3"}, {}},
+        // The same room at 23.5 degrees with one corner a host unit off: no longer rectangular
+        // within what the reader's rounding can do.
+        FaceCase{"AlmostRectangularIsBad",
+                 Plan().S(0, 0, 3668.24, 1595).S(3668.24, 1595, 2871.74, 3429.12)
+                     .S(2871.74, 3429.12, -797.5, 1834.12).S(-797.5, 1834.12, 0, 0),
                  LayerProblem::kBadFace, {}, {0, 1, 2, 3}},
+        // An L-shaped house turned by 23.5 degrees, its division line continuing the wing's wall
+        // to the far side, where its rounded end bends that side a little.
+        FaceCase{"TurnedLShapedHouseDivided",
+                 Plan().S(20000, 10000, 27336.48, 13189.99).S(27336.48, 13189.99, 25741.48, 16858.23)
+                     .S(25741.48, 16858.23, 22073.24, 15263.24).S(22073.24, 15263.24, 20079.5, 19848.54)
+                     .S(20079.5, 19848.54, 16411.26, 18253.54).S(16411.26, 18253.54, 20000, 10000)
+                     .D(22073.24, 15263.24, 18405, 13668.24),
+                 LayerProblem::kNone,
+                 {"TR 20080,19849 22073,15263 18405,13668 16411,18254",
+                  "TR 25741,16858 27336,13190 20000,10000 18405,13668"},
+                 {}},
+        FaceCase{"SiteInThreeTriangles",
+                 Plan().S(0, 0, 6000, -500).S(6000, -500, 8000, 3000).S(8000, 3000, 4000, 6000)
+                     .S(4000, 6000, -1000, 3500).S(-1000, 3500, 0, 0).D(0, 0, 8000, 3000)
+                     .D(0, 0, 4000, 6000),
+                 LayerProblem::kNone,
+                 {"GT 4000,6000 0,0 -1000,3500", "GT 4000,6000 8000,3000 0,0",
+                  "GT 8000,3000 6000,-500 0,0"},
+                 {}},
+        FaceCase{"TrapezoidIsBad",
+                 Plan().S(0, 0, 4000, 0).S(4000, 0, 3000, 2000).S(3000, 2000, 1000, 2000)
+                     .S(1000, 2000, 0, 0),
+                 LayerProblem::kBadFace, {}, {0, 1, 2, 3}},
+        FaceCase{"FiveCornersAreBad",
+                 Plan().S(0, 0, 4000, 0).S(4000, 0, 4000, 2000).S(4000, 2000, 2000, 3000)
+                     .S(2000, 3000, 0, 2000).S(0, 2000, 0, 0),
+                 LayerProblem::kBadFace, {}, {0, 1, 2, 3, 4}},
         FaceCase{"ReadingOrder",
                  Plan().SolidBox(0, 0, 6000, 3000).D(0, 2000, 6000, 2000).D(2000, 0, 2000, 2000)
                      .D(3000, 2000, 3000, 3000).D(2000, 0, 6000, 2000),

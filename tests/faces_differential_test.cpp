@@ -3,12 +3,14 @@
 // itself on drawings whose answer is known.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "areas/figure_table.h"
 #include "figures/faces/face_recognition.h"
 #include "oracles/face_drawings.h"
 #include "oracles/face_oracle.h"
@@ -36,7 +38,9 @@ std::string Describe(const CLayerRecognition& r) {
                                          "ambiguous outline", "bad face", "too many pieces"};
   std::string text = std::string("problem ") + problems[static_cast<int>(r.problem)];
   for (const CFigure& f : r.figures) {
-    text += f.shape == FigureShape::kTriangle ? "\n    triangle" : "\n    rectangle";
+    static const char* const shapes[] = {"triangle", "rectangle", "general triangle",
+                                          "turned rectangle"};
+    text += std::string("\n    ") + shapes[static_cast<int>(f.shape)];
     for (std::size_t k = 0; k < f.SideCount(); ++k) {
       text += " (" + HostText(f.sides[k].p2.x) + "," + HostText(f.sides[k].p2.y) + ")";
       text += f.sides[k].kind == kSolid ? "s" : "d";
@@ -106,6 +110,28 @@ std::vector<std::size_t> MarkedPositions(const CSegmentList& marked, const CSegm
                                        << "\n  oracle: " << Describe(expected);
 }
 
+// The area a row computes from a figure's sides without rounding (base and height, or two
+// sides) against the area its corners enclose: equal for a triangle up to the arithmetic, and
+// for a turned rectangle up to what the reader's rounding of its corners bends it.
+::testing::AssertionResult RowAreasMatchTheCorners(const CLayerRecognition& r,
+                                                   std::array<int, 4>& shapes) {
+  CFigureSettings unrounded;
+  unrounded.factorDigits = 15;
+  unrounded.productDigits = 15;
+  for (const CFigure& f : r.figures) {
+    ++shapes[static_cast<std::size_t>(f.shape)];
+    const double corners = ClockwiseArea(f);
+    const CAreaRow row = FigureRow(f, unrounded);
+    const double sides = row.lengthX + row.lengthY;
+    const double allowed = 1e-9 * (1.0 + corners) + (IsTriangle(f.shape) ? 0.0 : 3e-5 * sides);
+    if (std::fabs(row.rawProduct - corners) > allowed) {
+      return ::testing::AssertionFailure() << "row area " << row.rawProduct << ", corners "
+                                           << corners << "\n  " << Describe(r);
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
 // With the gap tolerance the recognition sees what the generator says it should; without it,
 // the drawing exactly as drawn.
 TEST(FacesDifferential, RecognitionAgreesWithTheOracleOnSeededDrawings) {
@@ -113,6 +139,7 @@ TEST(FacesDifferential, RecognitionAgreesWithTheOracleOnSeededDrawings) {
   CFaceOptions noGaps;
   noGaps.gapTolerance = 0.0;
   int failures = 0;
+  std::array<int, 4> shapes{};
   for (std::uint64_t seed = 1; seed <= kSeeds && failures < 10; ++seed) {
     const CFaceCase faceCase = RandomFaceCase(seed);
     for (int layer : test::PlanLayers(faceCase.drawn)) {
@@ -121,14 +148,18 @@ TEST(FacesDifferential, RecognitionAgreesWithTheOracleOnSeededDrawings) {
         const ::testing::AssertionResult same =
             closingGaps ? SameRecognition(drawn, test::PlanSegments(faceCase.seen, layer))
                         : SameRecognition(drawn, drawn, noGaps);
-        if (same) continue;
+        const ::testing::AssertionResult areas = RowAreasMatchTheCorners(
+            RecognizeFaces(drawn, closingGaps ? CFaceOptions{} : noGaps), shapes);
+        if (same && areas) continue;
         ++failures;
         ADD_FAILURE() << "seed " << seed << ", layer " << layer
                       << (closingGaps ? "" : ", gap tolerance 0") << " ("
-                      << HabitsText(faceCase) << ")" << same.message();
+                      << HabitsText(faceCase) << ")" << same.message() << areas.message();
       }
     }
   }
+  // Every shape is among the figures, so no kind of row goes unchecked.
+  for (std::size_t shape = 0; shape < shapes.size(); ++shape) EXPECT_GT(shapes[shape], 100) << shape;
 }
 
 // The benchmark plans, small: each must be a drawing the recognition computes, or the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
 namespace qx::oracle {
@@ -77,6 +78,9 @@ class CComponent {
   void TriangleBay();
   void LShape();
   void DuplicatedWall();
+  void TurnedRoom();
+  void TurnedLHouse();
+  void SiteInTriangles();
   void Fault();
 
   std::vector<CPlanLine> lines;
@@ -87,6 +91,10 @@ class CComponent {
   void DivideFromBothSides(int w, int h);
   void DivideColumns(int w, int h, const std::vector<int>& xs, const std::vector<int>& ys);
   void Extras(int w, int h);
+  // A line between points in grid units turned by `degrees` about (6, 5), in host units rounded
+  // to the hundredth the reader keeps; shared corners give the same numbers.
+  void TurnedLine(std::int32_t kind, double degrees, double x1, double y1, double x2, double y2);
+  void TurnedOutline(double degrees, const std::vector<std::pair<double, double>>& corners);
 
   CRandom& random_;
   CFaceCase& case_;
@@ -299,6 +307,93 @@ void CComponent::DuplicatedWall() {
   if (random_.Chance(50)) Line(kDivision, 1, 0, 1, h);
 }
 
+void CComponent::TurnedLine(std::int32_t kind, double degrees, double x1, double y1, double x2,
+                            double y2) {
+  const double c = std::cos(degrees * 3.14159265358979323846 / 180);
+  const double s = std::sin(degrees * 3.14159265358979323846 / 180);
+  auto host = [](double v) { return std::round(v * kGrid * 100.0) / 100.0; };
+  auto x = [&](double u, double v) { return host(x0_ + 6 + u * c - v * s); };
+  auto y = [&](double u, double v) { return host(y0_ + 5 + u * s + v * c); };
+  lines.push_back(CPlanLine{layer_, kind, x(x1, y1), y(x1, y1), x(x2, y2), y(x2, y2)});
+}
+
+void CComponent::TurnedOutline(double degrees,
+                               const std::vector<std::pair<double, double>>& corners) {
+  for (std::size_t k = 0; k < corners.size(); ++k) {
+    const auto& a = corners[k];
+    const auto& b = corners[(k + 1) % corners.size()];
+    TurnedLine(kSolid, degrees, a.first, a.second, b.first, b.second);
+  }
+}
+
+const double kTurns[] = {0.5, 23.5, 45.0, 89.9, -30.0, 60.0, -67.25};
+
+// A room turned on the sheet, alone or divided across by division lines parallel to a side,
+// whose ends land on the turned sides as the reader rounds them.
+void CComponent::TurnedRoom() {
+  const double degrees = random_.Pick(kTurns);
+  const double w = random_.Between(2, 5), h = random_.Between(1, 4);
+  Habit("turned room");
+  TurnedOutline(degrees, {{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}});
+  if (random_.Chance(40)) return;
+  Habit("turned room divided");
+  for (int x : Positions(random_, 0, static_cast<int>(w), 2)) {
+    TurnedLine(kDivision, degrees, x - w / 2, -h / 2, x - w / 2, h / 2);
+  }
+  if (random_.Chance(30)) {
+    TurnedLine(kDivision, degrees, -w / 2, 0, w / 2, 0);
+  }
+}
+
+// An L-shaped house turned on the sheet and divided into two rectangles, the division line
+// continuing one wall to the other side.
+void CComponent::TurnedLHouse() {
+  const double degrees = random_.Pick(kTurns);
+  const int w = random_.Between(2, 5), h = random_.Between(2, 4);
+  const int w1 = random_.Between(1, w - 1), h1 = random_.Between(1, h - 1);
+  auto at = [&](double x, double y) { return std::make_pair(x - w / 2.0, y - h / 2.0); };
+  TurnedOutline(degrees, {at(0, 0), at(w, 0), at(w, h1), at(w1, h1), at(w1, h), at(0, h)});
+  switch (random_.Between(0, 2)) {
+    case 0:
+      Habit("turned L-shaped house divided along its wing");
+      TurnedLine(kDivision, degrees, at(w1, h1).first, at(w1, h1).second, at(0, h1).first,
+                 at(0, h1).second);
+      break;
+    case 1:
+      Habit("turned L-shaped house divided across its wing");
+      TurnedLine(kDivision, degrees, at(w1, h1).first, at(w1, h1).second, at(w1, 0).first,
+                 at(w1, 0).second);
+      break;
+    default: Habit("turned L-shaped face: division line missing"); break;
+  }
+}
+
+// A site outline of four to seven corners on a circle, divided from its first corner into
+// triangles by division lines, as surveyors measure a site.
+void CComponent::SiteInTriangles() {
+  std::vector<int> steps = Positions(random_, -1, 24, 7);
+  if (steps.size() < 3) steps = {0, 8, 16};
+  // Turns at which no chord between corners 15 degrees apart is horizontal or vertical: the
+  // perturbation would move such an end next to where the other lines meet at a narrow angle.
+  const double turns[] = {0.5, 23.5, 89.9, -67.25};
+  const double radius = random_.Between(2, 4), degrees = random_.Pick(turns);
+  std::vector<std::pair<double, double>> corners;
+  for (int step : steps) {
+    const double angle = step * 3.14159265358979323846 / 12;
+    corners.emplace_back(radius * std::cos(angle), radius * std::sin(angle));
+  }
+  Habit("site of " + std::to_string(corners.size()) + " corners in triangles");
+  TurnedOutline(degrees, corners);
+  for (std::size_t k = 2; k + 1 < corners.size(); ++k) {
+    TurnedLine(kDivision, degrees, corners[0].first, corners[0].second, corners[k].first,
+               corners[k].second);
+  }
+  if (corners.size() > 3 && random_.Chance(20)) {
+    Habit("site with a four-sided piece left undivided");
+    lines.pop_back();
+  }
+}
+
 void CComponent::Fault() {
   switch (random_.Between(0, 5)) {
     case 0:
@@ -314,17 +409,19 @@ void CComponent::Fault() {
       Line(kSolid, 2, 0, 2, 2);
       break;
     case 2:
-      Habit("rotated room");
-      Line(kSolid, 2, 0, 4, 2);
-      Line(kSolid, 4, 2, 2, 4);
-      Line(kSolid, 2, 4, 0, 2);
-      Line(kSolid, 0, 2, 2, 0);
+      Habit("trapezoid");
+      Line(kSolid, 0, 0, 4, 0);
+      Line(kSolid, 4, 0, 3, 2);
+      Line(kSolid, 3, 2, 1, 2);
+      Line(kSolid, 1, 2, 0, 0);
       break;
     case 3:
-      Habit("general triangle");
+      Habit("five-sided room");
       Line(kSolid, 0, 0, 4, 0);
-      Line(kSolid, 4, 0, 1, 3);
-      Line(kSolid, 1, 3, 0, 0);
+      Line(kSolid, 4, 0, 4, 2);
+      Line(kSolid, 4, 2, 2, 3);
+      Line(kSolid, 2, 3, 0, 2);
+      Line(kSolid, 0, 2, 0, 0);
       break;
     case 4:
       Habit("outline traced twice");
@@ -447,7 +544,7 @@ void Shuffle(CRandom& random, std::vector<CPlanLine>& drawn, std::vector<CPlanLi
 }
 
 void AddComponent(CComponent& component, CRandom& random) {
-  switch (random.Between(0, 9)) {
+  switch (random.Between(0, 12)) {
     case 0:
     case 1:
     case 2: component.DividedRoom(); break;
@@ -457,6 +554,9 @@ void AddComponent(CComponent& component, CRandom& random) {
     case 6: component.TriangleBay(); break;
     case 7: component.LShape(); break;
     case 8: component.DuplicatedWall(); break;
+    case 9: component.TurnedRoom(); break;
+    case 10: component.TurnedLHouse(); break;
+    case 11: component.SiteInTriangles(); break;
     default: component.Fault(); break;
   }
 }

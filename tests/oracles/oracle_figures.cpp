@@ -1,6 +1,7 @@
 #include "oracles/oracle_figures.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 
 #include "oracles/oracle_geometry.h"
@@ -109,6 +110,22 @@ bool IsRightTriangle(const std::vector<CDPoint>& c) {
   return horizontal == 1 && vertical == 1;
 }
 
+// Any three corners make a triangle; those with a horizontal and a vertical leg keep theirs.
+// Four corners make a rectangle when the diagonals halve each other and are equally long, up to
+// what the reader's rounding of the corners can move them.
+std::optional<FigureShape> ShapeOf(const std::vector<CDPoint>& c) {
+  if (c.size() == 3) return IsRightTriangle(c) ? FigureShape::kTriangle : FigureShape::kGeneralTriangle;
+  if (IsRectangle(c)) return FigureShape::kRectangle;
+  if (c.size() != 4) return std::nullopt;
+  const CVector first = Between(c[0], c[2]), second = Between(c[1], c[3]);
+  const CDPoint middle1(0.5 * (c[0].y + c[2].y), 0.5 * (c[0].x + c[2].x));
+  const CDPoint middle2(0.5 * (c[1].y + c[3].y), 0.5 * (c[1].x + c[3].x));
+  const bool halved = Length(Between(middle1, middle2)) <= kSideShift * 1.001;
+  const bool equal = std::fabs(Length(first) - Length(second)) <= 2 * kSideShift * 1.001;
+  if (halved && equal) return FigureShape::kTurnedRectangle;
+  return std::nullopt;
+}
+
 // The corner with the greatest y, of those the one with the smallest x.
 std::size_t TopLeft(const std::vector<CDPoint>& c) {
   std::size_t best = 0;
@@ -118,10 +135,11 @@ std::size_t TopLeft(const std::vector<CDPoint>& c) {
   return best;
 }
 
-CFigure Build(const std::vector<CDPoint>& points, const std::vector<CCorner>& corners) {
+CFigure Build(const std::vector<CDPoint>& points, const std::vector<CCorner>& corners,
+              FigureShape shape) {
   CFigure figure;
   const std::size_t n = points.size();
-  figure.shape = n == 3 ? FigureShape::kTriangle : FigureShape::kRectangle;
+  figure.shape = shape;
   const std::size_t start = TopLeft(points);
   for (std::size_t k = 0; k < n; ++k) {
     const std::size_t from = (start + k) % n, to = (start + k + 1) % n;
@@ -149,8 +167,9 @@ std::optional<CFigure> FigureOf(const COracleDrawing& d, const COracleFace& face
   DropStraightCorners(d, corners);
   std::vector<CDPoint> points;
   for (const CCorner& corner : corners) points.push_back(d.vertices[corner.vertex]);
-  if (!IsRectangle(points) && !IsRightTriangle(points)) return std::nullopt;
-  return Build(points, corners);
+  const std::optional<FigureShape> shape = ShapeOf(points);
+  if (!shape) return std::nullopt;
+  return Build(points, corners, *shape);
 }
 
 double ClockwiseArea(const CFigure& figure) { return -SignedArea(Corners(figure)) / 2.0; }

@@ -8,9 +8,10 @@
 
 namespace qx::oracle {
 
-// The figure an inside face makes: an axis-parallel rectangle or a right triangle with one
-// horizontal and one vertical leg once the corners between collinear edges are dropped, its
-// sides from the top-left corner clockwise.  Nothing for any other face.
+// The figure an inside face makes once the corners between collinear edges are dropped: any
+// triangle (a right one with one horizontal and one vertical leg apart) or any rectangle (an
+// axis-parallel one apart), its sides from the top-left corner clockwise.  Nothing for any other
+// face.
 std::optional<CFigure> FigureOf(const COracleDrawing& drawing, const COracleFace& face);
 
 // Reading order: highest y descending, lowest x ascending, then the mean of the corners, y

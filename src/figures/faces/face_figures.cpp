@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "figures/faces/plane_geometry.h"
 
@@ -33,15 +34,31 @@ bool TouchesItself(const std::vector<std::uint32_t>& halves, const CJunctions& j
   return std::adjacent_find(visited.begin(), visited.end()) != visited.end();
 }
 
-// Neighbouring rooms leave junctions in the middle of a side; they are no corners.
+// The farthest the reader's rounding of both coordinates to 0.00001 moves a corner.
+constexpr double kCornerShift = 0.000005 * 1.4142135623730951;
+
+// How far from zero u x v or u . v of the sides u = q - p and v = r - q may lie when the true
+// sides are parallel or perpendicular and only the rounding of the corners p, q, r moved them.
+// Each measured side is off by at most e = 2 kCornerShift, so for true U and V with U x V = 0
+// (or U . V = 0) the measured u = U + du and v = V + dv give |u x v| = |U x dv + du x V +
+// du x dv| <= e (|u| + |v|) + 3 e^2, using |U| <= |u| + e and |V| <= |v| + e; the same for the
+// dot product.  A relative 1e-9 more covers the arithmetic of computed crossing points.
+double RoundingBound(const CDPoint& p, const CDPoint& q, const CDPoint& r) {
+  const double ux = q.x - p.x, uy = q.y - p.y, vx = r.x - q.x, vy = r.y - q.y;
+  const double u = std::sqrt(ux * ux + uy * uy), v = std::sqrt(vx * vx + vy * vy);
+  const double e = 2 * kCornerShift;
+  return e * (u + v) + 3 * e * e + 1e-9 * u * v;
+}
+
+// Neighbouring rooms leave junctions in the middle of a side; they are no corners.  A side of a
+// turned figure that another line meets is in pieces whose rounded ends bend it a little.
 bool Straight(const CPlanarEdge& in, const CPlanarEdge& out, const CDPoint& p, const CDPoint& q,
               const CDPoint& r) {
   if (p.y == q.y && q.y == r.y) return true;
   if (p.x == q.x && q.x == r.x) return true;
-  if (!IsOblique(p, q) || !IsOblique(q, r)) return false;
-  if (in.line == out.line) return true;
-  const double lengths = std::hypot(q.x - p.x, q.y - p.y) * std::hypot(r.x - q.x, r.y - q.y);
-  return std::fabs(Cross(p, q, r)) <= 1e-9 * lengths;
+  if (IsOblique(p, q) && IsOblique(q, r) && in.line == out.line) return true;
+  const double forward = (q.x - p.x) * (r.x - q.x) + (q.y - p.y) * (r.y - q.y);
+  return forward > 0.0 && std::fabs(Cross(p, q, r)) <= RoundingBound(p, q, r);
 }
 
 void Corners(const std::vector<std::uint32_t>& halves, const CPlanarEdges& edges,
@@ -83,8 +100,33 @@ bool IsRectangle(const std::vector<CCorner>& c) {
   return true;
 }
 
+// Whether the sides p-q and q-r meet at a right angle, up to what rounding can disturb.
+bool RightAngle(const CDPoint& p, const CDPoint& q, const CDPoint& r) {
+  const double dot = (q.x - p.x) * (r.x - q.x) + (q.y - p.y) * (r.y - q.y);
+  return std::fabs(dot) <= RoundingBound(p, q, r);
+}
+
+// A rectangle in any position: four right angles.
+bool IsTurnedRectangle(const std::vector<CCorner>& c) {
+  for (std::size_t k = 0; k < 4; ++k) {
+    if (!RightAngle(c[k].at, c[(k + 1) % 4].at, c[(k + 2) % 4].at)) return false;
+  }
+  return true;
+}
+
+// The figure a face with these corners makes, if any.
+std::optional<FigureShape> ShapeOf(const std::vector<CCorner>& corners) {
+  if (corners.size() == 3) {
+    return IsRightTriangle(corners) ? FigureShape::kTriangle : FigureShape::kGeneralTriangle;
+  }
+  if (corners.size() != 4) return std::nullopt;
+  if (IsRectangle(corners)) return FigureShape::kRectangle;
+  if (IsTurnedRectangle(corners)) return FigureShape::kTurnedRectangle;
+  return std::nullopt;
+}
+
 // Sides from the top-left corner clockwise; each side runs from p2 to p1.
-CFigure FigureOf(const std::vector<CCorner>& ccw) {
+CFigure FigureOf(const std::vector<CCorner>& ccw, FigureShape shape) {
   const std::size_t count = ccw.size();
   std::size_t top = 0;
   for (std::size_t k = 1; k < count; ++k) {
@@ -93,7 +135,7 @@ CFigure FigureOf(const std::vector<CCorner>& ccw) {
     if (p.y > best.y || (p.y == best.y && p.x < best.x)) top = k;
   }
   CFigure figure;
-  figure.shape = count == 3 ? FigureShape::kTriangle : FigureShape::kRectangle;
+  figure.shape = shape;
   for (std::size_t k = 0; k < count; ++k) {
     const CCorner& start = ccw[(top + count - k) % count];
     const CCorner& end = ccw[(top + 2 * count - k - 1) % count];
@@ -135,10 +177,9 @@ CFaceFigures FiguresOfFaces(const CPlanarEdges& edges, const CJunctions& junctio
     const bool holed = std::binary_search(holders.begin(), holders.end(), c);
     if (!holed && !TouchesItself(halves, junctions, visited)) {
       Corners(halves, edges, junctions, corner, corners);
-      const bool good = (corners.size() == 4 && IsRectangle(corners)) ||
-                        (corners.size() == 3 && IsRightTriangle(corners));
-      if (good) {
-        result.figures.push_back(FigureOf(corners));
+      const std::optional<FigureShape> shape = ShapeOf(corners);
+      if (shape) {
+        result.figures.push_back(FigureOf(corners, *shape));
         continue;
       }
     }

@@ -8,8 +8,9 @@
 
 namespace qx::faces {
 
-// The inside faces as figures, or, for the faces that are no axis-parallel rectangle and no
-// right triangle with one horizontal and one vertical leg, the edges of their boundaries.
+// The inside faces as figures, or, for the faces that are neither a triangle nor a rectangle
+// (faces of more corners, four-sided faces without right angles, faces with holes), the edges
+// of their boundaries.
 struct CFaceFigures {
   std::vector<CFigure> figures;
   std::vector<std::uint32_t> badEdges;
