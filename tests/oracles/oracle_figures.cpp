@@ -77,7 +77,7 @@ void DropStraightCorners(const COracleDrawing& d, std::vector<CCorner>& corners)
       const CDPoint& here = d.vertices[corners[i].vertex];
       const CDPoint& after = d.vertices[corners[(i + 1) % n].vertex];
       const CVector in = Between(before, here), out = Between(here, after);
-      const bool straight = Dot(in, out) > 0.0 && Collinear(in, out);
+      const bool straight = Dot(in, out) > 0.0 && CollinearWithinRounding(in, out);
       if (!straight && !corners[i].onOneOblique) continue;
       corners[(i + 1) % n].solidBefore = corners[(i + 1) % n].solidBefore || corners[i].solidBefore;
       corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(i));

@@ -28,9 +28,14 @@ bool LiesOn(const CDPoint& a, const CDPoint& b, const CSegment& line) {
 bool Collinear(const CVector& a, const CVector& b) {
   if (a.y == 0.0 && b.y == 0.0) return true;
   if (a.x == 0.0 && b.x == 0.0) return true;
+  return std::fabs(Cross(a, b)) <= 1e-9 * Length(a) * Length(b);
+}
+
+bool CollinearWithinRounding(const CVector& a, const CVector& b) {
+  if (Collinear(a, b)) return true;
   // The sine of the angle between them, against what moving each end by the rounding can turn.
   const double sine = std::fabs(Cross(a, b)) / (Length(a) * Length(b));
-  return sine <= 1e-9 + kSideShift * (1.0 / Length(a) + 1.0 / Length(b)) * 1.001;
+  return sine <= kSideShift * (1.0 / Length(a) + 1.0 / Length(b)) * 1.001;
 }
 
 double DirectionCode(const CDPoint& a, const CDPoint& b) {

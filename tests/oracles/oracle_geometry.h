@@ -29,13 +29,17 @@ double ParameterAlong(const CDPoint& point, const CDPoint& a, const CDPoint& b);
 // Both ends of the piece from `a` to `b` lie on `line`.
 bool LiesOn(const CDPoint& a, const CDPoint& b, const CSegment& line);
 
+// Two directions on one line: both horizontal, both vertical, or parallel within the relative
+// tolerance the recognition uses for oblique lines.
+bool Collinear(const CVector& a, const CVector& b);
+
 // How far the reader's rounding to 0.00001 can move a side's direction vector: both of its ends
 // by half a unit in each coordinate.
 constexpr double kSideShift = 2 * 0.000005 * 1.4142135623730951;
 
-// Two directions on one line: both horizontal, both vertical, or parallel within what moving
-// their ends by the reader's rounding can turn them.
-bool Collinear(const CVector& a, const CVector& b);
+// Collinear, or parallel within what moving their ends by the reader's rounding can turn them:
+// two pieces of one side of a figure.
+bool CollinearWithinRounding(const CVector& a, const CVector& b);
 
 double DirectionCode(const CDPoint& a, const CDPoint& b);
 
