@@ -1,5 +1,5 @@
 // Writes a generated plan as "temp.txt" bytes to standard output, for whole-process timings:
-//   qx_make_plan strip|staggered|grid SIZE > temp.txt
+//   qx_make_plan strip|staggered|shared-staggered|grid|repeated|squares-grid SIZE > temp.txt
 //   qx_make_plan squares SIZE [PER_ROW] > temp.txt   (one row by default)
 //   qx_make_plan squares-hall SIZE > temp.txt        (one row over a hall)
 #include <cstdio>
@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
   using namespace qx::test;
   if (argc != 3 && argc != 4) {
     std::fprintf(stderr,
-                 "usage: qx_make_plan strip|staggered|grid SIZE | squares SIZE [PER_ROW]\n");
+                 "usage: qx_make_plan strip|staggered|shared-staggered|grid|repeated|squares-grid SIZE"
+                 " | squares SIZE [PER_ROW] | squares-hall SIZE\n");
     return 2;
   }
   const std::string family = argv[1];
@@ -22,6 +23,12 @@ int main(int argc, char** argv) {
     plan = StripPlan(size);
   } else if (family == "staggered") {
     plan = StaggeredPlan(size);
+  } else if (family == "shared-staggered") {
+    plan = SharedStaggeredPlan(size);
+  } else if (family == "repeated") {
+    plan = RepeatedPlan(size);
+  } else if (family == "squares-grid") {
+    plan = SquaresPlan(size);
   } else if (family == "grid") {
     plan = CrossingGrid(size);
   } else if (family == "squares-hall") {

@@ -4,6 +4,8 @@
 #
 #   scripts/bench-process.sh [BUILD_DIR] [QX_BINARY]
 #
+# A plan whose single trial run takes longer than QX_BENCH_LIMIT seconds (default 10) is listed
+# as too slow instead of being timed.
 # BUILD_DIR defaults to build/fast-release (configured with -DQX_BUILD_BENCH=ON, which also
 # builds the plan writer); QX_BINARY defaults to the qx of that build.
 set -euo pipefail
@@ -16,6 +18,7 @@ for tool in hyperfine /usr/bin/time "$qx" "$make_plan"; do
   command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
 done
 
+limit=${QX_BENCH_LIMIT:-10}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -23,6 +26,13 @@ cases=(
   "strip 10" "strip 100" "strip 1000" "strip 10000" "strip 100000"
   "staggered 10" "staggered 40" "staggered 160" "staggered 320"
   "grid 4" "grid 8" "grid 12"
+  # The speed targets of the faces recognition: rows sharing one line with T-junctions from both
+  # sides, a grid of whole crossing division lines, one wall drawn a million times, separate
+  # squares.
+  "shared-staggered 40" "shared-staggered 320"
+  "grid 40" "grid 320"
+  "repeated 1000000"
+  "squares-grid 250000"
 )
 
 echo "| plan | lines | median | min | max | peak memory |"
@@ -34,6 +44,14 @@ for entry in "${cases[@]}"; do
   "$make_plan" "$family" "$size" >"$dir/temp.txt"
   cp "$root/examples/plan/QX2d.ini" "$dir/QX2d.ini"
   lines=$(grep -c '^[0-9-]' "$dir/temp.txt")
+  # A plan the recognition in this build cannot do in reasonable time is reported as such, not
+  # run thirty times.
+  status=0
+  (cd "$dir" && timeout "$limit" "$qx" >/dev/null 2>&1) || status=$?
+  if [ "$status" -eq 124 ]; then
+    printf '| %s %s | %s | over %s s | | | |\n' "$family" "$size" "$lines" "$limit"
+    continue
+  fi
   # Each run starts from the same settings file, since a run writes it back.  qx is started
   # without a shell, whose own start would be part of every time, and often enough that the
   # disk's moods (each run replaces the last run's output and flushes the settings) even out.

@@ -109,10 +109,11 @@ TEST(EndToEnd, SideLengthsFollowTheTableLineAndStoreTheirTextKind) {
   const CRunResult run = RunQx(directory);
   EXPECT_EQ(run.status, 0) << run.messages;
   Lines expected = kExampleFile;
+  // The sides start at the top-left corner and go clockwise: top, right, bottom, left.
   const Lines block = {"cn3",
-                       "cc1", "ch 485.000000 30.000000 100 0 \"0.97",
-                       "cc1", "ch 940.000000 170.000000 0 100 \"0.34",
                        "cc7", "ch 485.000000 310.000000 100 0 \"0.97",
+                       "cc1", "ch 940.000000 170.000000 0 100 \"0.34",
+                       "cc1", "ch 485.000000 30.000000 100 0 \"0.97",
                        "cc7", "ch 30.000000 170.000000 0 100 \"0.34",
                        "cn3"};
   expected.insert(expected.begin() + 20, block.begin(), block.end());
@@ -120,16 +121,19 @@ TEST(EndToEnd, SideLengthsFollowTheTableLineAndStoreTheirTextKind) {
   EXPECT_EQ(LineOf(directory.Get("QX2d.ini"), 28), "SideLengthTextKind 3");
 }
 
-// 処理できない線があります。 as code page 932, and the report's message line for layer a.
-const char kUnprocessable[] =
-    "\xe5\x87\xa6\xe7\x90\x86\xe3\x81\xa7\xe3\x81\x8d\xe3\x81\xaa\xe3\x81\x84\xe7\xb7\x9a\xe3"
-    "\x81\x8c\xe3\x81\x82\xe3\x82\x8a\xe3\x81\xbe\xe3\x81\x99\xe3\x80\x82";  // as UTF-8
+// 閉じていない線があります。（レイヤ a） as UTF-8, and the report's message line for layer a in
+// code page 932: h# 閉じていない線が　a レイヤに　2 本有ります｡
+const char kOpenOnLayerA[] =
+    "\xe9\x96\x89\xe3\x81\x98\xe3\x81\xa6\xe3\x81\x84\xe3\x81\xaa\xe3\x81\x84\xe7\xb7\x9a\xe3"
+    "\x81\x8c\xe3\x81\x82\xe3\x82\x8a\xe3\x81\xbe\xe3\x81\x99\xe3\x80\x82\xef\xbc\x88\xe3\x83\xac"
+    "\xe3\x82\xa4\xe3\x83\xa4 a\xef\xbc\x89";
 const char kLayerAMessage[] =
-    "h# \x8f\x88\x97\x9d\x82\xc5\x82\xab\x82\xc8\x82\xa2\x90\xfc\x82\xaa\x81\x40"
+    "h# \x95\xc2\x82\xb6\x82\xc4\x82\xa2\x82\xc8\x82\xa2\x90\xfc\x82\xaa\x81\x40"
     "a \x83\x8c\x83\x43\x83\x84\x82\xc9\x81\x40"
     "2 \x96\x7b\x97\x4c\x82\xe8\x82\xdc\x82\xb7\xa1";
 
-// Two loose lines on layer a after a good rectangle on layer 0: only the report is written.
+// Two loose lines on layer a after a good rectangle on layer 0: only the report is written,
+// and it circles both lines, whose four ends are free.
 TEST(EndToEnd, LooseLinesGiveTheSixLineErrorReport) {
   CScratchDirectory directory;
   directory.Put("temp.txt", CrLf(Join(Join(HostHeader(), kExampleRectangle),
@@ -138,7 +142,7 @@ TEST(EndToEnd, LooseLinesGiveTheSixLineErrorReport) {
   directory.Put("jwc_temp.txt", "earlier\r\n");
   const CRunResult run = RunQx(directory);
   EXPECT_EQ(run.status, 1);
-  EXPECT_NE(run.messages.find(kUnprocessable), std::string::npos) << run.messages;
+  EXPECT_NE(run.messages.find(kOpenOnLayerA), std::string::npos) << run.messages;
   EXPECT_EQ(directory.Get("jwc_temp.txt"),
             CrLf({kLayerAMessage, "lya", "lc1", "lt1", "ci 500.000000 0.000000 12.500000",
                   "ci 500.000000 500.000000 12.500000"}));
@@ -160,18 +164,24 @@ TEST(EndToEnd, AnUnwritableOutputIsReportedWithStatusThree) {
   EXPECT_EQ(LineOf(directory.Get("QX2d.ini"), 33), "/NA 0");
 }
 
-TEST(EndToEnd, BundledPlanGivesAnAreaTable) {
-  CScratchDirectory directory;
-  const fs::path plan = fs::path(QX_EXAMPLES_DIR) / "plan";
-  fs::copy_file(plan / "temp.txt", directory.Path() / "temp.txt");
-  fs::copy_file(plan / "QX2d.ini", directory.Path() / "QX2d.ini");
-  const CRunResult run = RunQx(directory);
-  EXPECT_EQ(run.status, 0) << run.messages;
-  EXPECT_EQ(run.messages, "");
-  std::ifstream expected(plan / "expected-jwc_temp.txt", std::ios::binary);
-  std::ostringstream bytes;
-  bytes << expected.rdbuf();
-  EXPECT_EQ(directory.Get("jwc_temp.txt"), bytes.str());
+// The bundled examples: the two-storey plan, and an office drawn as offices are drawn (rooms on
+// both sides of a corridor meeting it at different points, grid lines in a chain line type across
+// the sheet, a dashed balcony outside the wall), whose total is the floor's 288.00 and not more.
+TEST(EndToEnd, BundledExamplesGiveTheirAreaTables) {
+  for (const char* example : {"plan", "office"}) {
+    SCOPED_TRACE(example);
+    CScratchDirectory directory;
+    const fs::path folder = fs::path(QX_EXAMPLES_DIR) / example;
+    fs::copy_file(folder / "temp.txt", directory.Path() / "temp.txt");
+    fs::copy_file(folder / "QX2d.ini", directory.Path() / "QX2d.ini");
+    const CRunResult run = RunQx(directory);
+    EXPECT_EQ(run.status, 0) << run.messages;
+    EXPECT_EQ(run.messages, "");
+    std::ifstream expected(folder / "expected-jwc_temp.txt", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << expected.rdbuf();
+    EXPECT_EQ(directory.Get("jwc_temp.txt"), bytes.str());
+  }
 }
 
 }  // namespace

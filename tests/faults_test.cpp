@@ -35,10 +35,6 @@ namespace {
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
-// 処理できない線があります。 (there are lines that cannot be processed)
-const char kUnprocessable[] =
-    "\x8f\x88\x97\x9d\x82\xc5\x82\xab\x82\xc8\x82\xa2\x90\xfc\x82\xaa\x82\xa0\x82\xe8\x82\xdc"
-    "\x82\xb7\x81\x42";
 const char kEarlierOutput[] = "lt1\r\n0.000000 0.000000 1.000000 1.000000\r\n";
 // 読み込めなかったため、元のファイルのままです (it could not be read, so it stays as it was)
 const char kSettingsKept[] =
@@ -108,7 +104,7 @@ std::vector<WriteFault> WriteFaults() {
   const std::string settings = WriteFailureMessage(kSettingsFileName, "disk full");
   return {
       {"output_after_areas", Rooms(1), true, false, {output}},
-      {"output_after_the_error_report", StrayLine(), true, false, {kUnprocessable, output}},
+      {"output_after_the_error_report", StrayLine(), true, false, {OpenOutlineMessage("0"), output}},
       {"settings", Rooms(1), false, true, {settings}},
       {"output_and_settings", Rooms(1), true, true, {output, settings}},
   };

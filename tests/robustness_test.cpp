@@ -31,11 +31,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-// 処理できない線があります。 (there are lines that cannot be processed)
-const char kUnprocessable[] =
-    "\x8f\x88\x97\x9d\x82\xc5\x82\xab\x82\xc8\x82\xa2\x90\xfc\x82\xaa\x82\xa0\x82\xe8\x82\xdc"
-    "\x82\xb7\x81\x42";
-
 // Scale 1:10 on layer group 0, 1:100 on the others.
 const Lines kHeader = HostHeader(100);
 // A 1 by 1 square: one rectangle whose area prints as 1.00.
@@ -297,7 +292,7 @@ std::vector<BadInput> InputFileRows() {
                               return Replace(SquareDrawing(), "0 0 1000 0",
                                              "0 0 " + std::string(kMaxLineBytes, '0') + "1000 0");
                             }),
-                        kExitLinesReported, Output::kErrorReport, {}, {kUnprocessable}));
+                        kExitLinesReported, Output::kErrorReport, {}, {OpenOutlineMessage("0")}));
   BadInput manyLines = Expect(Row("ten million lines",
                                   [] {
                                     std::string bytes = CrLf(kHeader);
@@ -330,10 +325,15 @@ std::vector<BadInput> NumberRows() {
                         kExitOk, Output::kAreas, {kSquareArea}));
   // Later fields read 0, as every text that is no decimal number: a segment of length zero at
   // (500, 0) that no figure uses, marked in the error report.
+  // Read as 0, both lines divide the square at x = 500: two rooms, circled at their centres.
   rows.push_back(Expect(Row("inf and nan after the first field read 0",
-                            [] { return SquareDrawing({"500 inf 500 nan"}); }),
-                        kExitLinesReported, Output::kErrorReport,
-                        {"\r\nci 500.000000 0.000000 12.500000\r\n"}, {kUnprocessable}));
+                            [] {
+                              return SquareDrawing({}, {"lt2", "500 inf 500 1000",
+                                                        "500 1000 500 nan"});
+                            }),
+                        kExitOk, Output::kAreas,
+                        {"\r\nci 250.000000 500.000000 12.500000\r\n",
+                         "\r\nci 750.000000 500.000000 12.500000\r\n"}));
   rows.push_back(Expect(Row("0x10, 12abc and -0 read their decimal start",
                             [] {
                               return CrLf(Join(kHeader, {"-0 0x10 1000abc 0", "1000 0 1000 1000",
@@ -449,7 +449,7 @@ std::vector<BadInput> SettingsRows() {
   // A run that writes no figure keeps the option as it was, however long.
   BadInput keptOption = Expect(Row("a label option of ten thousand characters, kept",
                                    [] { return SquareDrawing({}, {"0 0 2000 0"}); }),
-                               kExitLinesReported, Output::kErrorReport, {}, {kUnprocessable});
+                               kExitLinesReported, Output::kErrorReport, {}, {OpenOutlineMessage("0")});
   keptOption.settings = [] { return Settings({}, "/N" + std::string(10000, 'x')); };
   keptOption.settingsHold = {"/N" + std::string(10000, 'x') + " 0"};
   rows.push_back(keptOption);

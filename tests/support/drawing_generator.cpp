@@ -403,6 +403,41 @@ CPlan CrossingGrid(int cells) {
   return plan;
 }
 
+CPlan SharedStaggeredPlan(int rooms) {
+  const double w = 3000, h = 5000, length = rooms * w;
+  auto start = [&](int row) { return row % 2 == 0 ? 0.0 : w / 2; };
+  CPlan plan;
+  for (int row = 0; row < rooms; ++row) {
+    const double x0 = start(row), y0 = row * h;
+    plan.Solid(0, x0, y0, x0, y0 + h);
+    plan.Solid(0, x0 + length, y0, x0 + length, y0 + h);
+  }
+  plan.Solid(0, 0, 0, length, 0);
+  plan.Solid(0, start(rooms - 1), rooms * h, start(rooms - 1) + length, rooms * h);
+  for (int row = 1; row < rooms; ++row) {
+    // Below and above the line the rows overlap by all but half a room at each end.
+    const double y = row * h, inner = w / 2, outer = length + w / 2;
+    plan.Division(0, inner, y, length, y);
+    plan.Solid(0, 0, y, inner, y);
+    plan.Solid(0, length, y, outer, y);
+  }
+  for (int row = 0; row < rooms; ++row) {
+    const double x0 = start(row), y0 = row * h;
+    for (int i = 1; i < rooms; ++i) plan.Division(0, x0 + i * w, y0, x0 + i * w, y0 + h);
+  }
+  return plan;
+}
+
+CPlan RepeatedPlan(int times) {
+  const double side = 4000;
+  CPlan plan;
+  for (int i = 0; i < times; ++i) plan.Solid(0, 0, 0, side, 0);
+  plan.Solid(0, side, 0, side, side);
+  plan.Solid(0, side, side, 0, side);
+  plan.Solid(0, 0, side, 0, 0);
+  return plan;
+}
+
 CPlan SquareRows(int squares, int perRow) {
   const double side = 1000, pitch = 2000;
   if (perRow < 1) perRow = 1;
@@ -425,6 +460,12 @@ CPlan SquaresOverAHall(int squares) {
   plan.Solid(0, right, -depth, 0, -depth);
   plan.Solid(0, 0, -depth, 0, 0);
   return plan;
+}
+
+CPlan SquaresPlan(int squares) {
+  int perRow = 1;
+  while (perRow * perRow < squares) ++perRow;
+  return SquareRows(squares, perRow);
 }
 
 }  // namespace qx::test

@@ -58,5 +58,13 @@ CPlan SquareRows(int squares, int perRow);
 // One row of `squares` such squares over a hall drawn on its own below the whole row, whose
 // top side lies on the line of the squares' bottom sides.
 CPlan SquaresOverAHall(int squares);
+// `rooms` rows of `rooms` rooms, every other row shifted by half a room; neighbouring rows share
+// one division line, on which the walls between rooms end from both sides (T-junctions), and
+// the outline's solid pieces continue it where only one row lies beside it.
+CPlan SharedStaggeredPlan(int rooms);
+// A solid square whose bottom wall is drawn `times` times in all.
+CPlan RepeatedPlan(int times);
+// `squares` separate solid squares in rows, none touching another.
+CPlan SquaresPlan(int squares);
 
 }  // namespace qx::test

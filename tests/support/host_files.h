@@ -18,4 +18,8 @@ std::string CrLf(const std::vector<std::string>& lines);
 std::vector<std::string> Join(std::vector<std::string> first,
                               const std::vector<std::string>& second);
 
+// The message box of a layer whose solid lines do not close, as the faces recognition tells it:
+// 閉じていない線があります。（レイヤ <code>）
+std::string OpenOutlineMessage(const std::string& layerCode);
+
 }  // namespace qx::test

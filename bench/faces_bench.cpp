@@ -1,0 +1,103 @@
+// The faces recognition against GEOS noding and polygonizing the same lines, in the same run,
+// on the plan families of the speed targets; and the growth table: time per
+// (n + k) log2(n + k) for n segments and k junctions (the "per_nlogn" counter, in seconds).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "figures/faces/face_recognition.h"
+#include "geos_faces.h"
+#include "support/drawing_generator.h"
+
+namespace qx::bench {
+namespace {
+
+using test::CPlan;
+
+struct CFamily {
+  std::string name;
+  std::function<CPlan(int)> make;
+  std::vector<int> sizes;
+  int geosUpTo;                    // GEOS nodes collinear overlaps pair by pair: beyond, minutes
+  std::function<double(int)> crossings;  // proper crossings, which are junctions no end makes
+};
+
+// Junctions: the distinct segment ends, and the crossings no end makes.
+double Junctions(const CSegmentList& segments, double crossings) {
+  std::vector<std::pair<double, double>> ends;
+  ends.reserve(2 * segments.size());
+  for (const CSegment& s : segments) {
+    ends.emplace_back(s.p1.x, s.p1.y);
+    ends.emplace_back(s.p2.x, s.p2.y);
+  }
+  std::sort(ends.begin(), ends.end());
+  const auto distinct = std::unique(ends.begin(), ends.end()) - ends.begin();
+  return static_cast<double>(distinct) + crossings;
+}
+
+void Counters(benchmark::State& state, const CSegmentList& segments, double junctions,
+              std::size_t figures) {
+  const double n = static_cast<double>(segments.size());
+  const double size = n + junctions;
+  state.counters["n"] = n;
+  state.counters["k"] = junctions;
+  state.counters["figures"] = static_cast<double>(figures);
+  state.counters["per_nlogn"] = benchmark::Counter(
+      size * std::log2(size), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void Faces(benchmark::State& state, const CSegmentList& segments, double junctions) {
+  std::size_t figures = 0;
+  for (auto _ : state) {
+    const CLayerRecognition result = RecognizeFaces(segments, CFaceOptions{});
+    figures = result.figures.size();
+    benchmark::DoNotOptimize(figures);
+  }
+  Counters(state, segments, junctions, figures);
+}
+
+void Geos(benchmark::State& state, const CSegmentList& segments, double junctions) {
+  std::size_t faces = 0;
+  for (auto _ : state) benchmark::DoNotOptimize(faces = GeosFaceCount(segments));
+  Counters(state, segments, junctions, faces);
+}
+
+void Register(const CFamily& family) {
+  for (int size : family.sizes) {
+    const CSegmentList segments = test::PlanSegments(family.make(size), 0);
+    const double junctions = Junctions(segments, family.crossings(size));
+    const std::string suffix = family.name + "/" + std::to_string(size);
+    benchmark::RegisterBenchmark(("faces/" + suffix).c_str(), [=](benchmark::State& s) {
+      Faces(s, segments, junctions);
+    })->Unit(benchmark::kMillisecond)->MinTime(0.5);
+    if (size > family.geosUpTo) continue;
+    benchmark::RegisterBenchmark(("geos/" + suffix).c_str(), [=](benchmark::State& s) {
+      Geos(s, segments, junctions);
+    })->Unit(benchmark::kMillisecond)->MinTime(0.5);
+  }
+}
+
+double NoCrossings(int) { return 0.0; }
+double GridCrossings(int cells) { return static_cast<double>(cells - 1) * (cells - 1); }
+
+}  // namespace
+}  // namespace qx::bench
+
+int main(int argc, char** argv) {
+  using namespace qx::bench;
+  using namespace qx::test;
+  Register({"shared-staggered", SharedStaggeredPlan, {10, 40, 160, 320}, 320, NoCrossings});
+  Register({"grid", CrossingGrid, {8, 16, 40, 80, 160, 320}, 320, GridCrossings});
+  Register({"strip", StripPlan, {1000, 10000, 100000}, 100000, NoCrossings});
+  Register({"repeated", RepeatedPlan, {1000, 10000, 100000, 1000000}, 1000, NoCrossings});
+  Register({"squares", SquaresPlan, {2500, 25000, 250000}, 250000, NoCrossings});
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "figures/faces/junctions.h"
+#include "figures/faces/planar_edges.h"
+
+namespace qx::faces {
+
+// Which edges change inside and outside, and the junctions where that still cannot be told.
+struct CCoverageParity {
+  std::vector<char> odd;                   // per edge
+  std::vector<std::uint32_t> unbalanced;   // junctions met by an odd number of odd edges
+};
+
+// Solid coverage counted as drawn; then, at every junction that leaves unbalanced, each
+// repeated stretch (even coverage of two or more) ending there counts once.
+CCoverageParity CountCoverage(const CPlanarEdges& edges, const CIncidence& incidence);
+
+}  // namespace qx::faces

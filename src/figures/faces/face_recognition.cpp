@@ -1,0 +1,93 @@
+#include "figures/faces/face_recognition.h"
+
+#include "figures/faces/coverage_parity.h"
+#include "figures/faces/drawn_lines.h"
+#include "figures/faces/face_figures.h"
+#include "figures/faces/face_sides.h"
+#include "figures/faces/figure_numbering.h"
+#include "figures/faces/gap_adjustment.h"
+#include "figures/faces/junctions.h"
+#include "figures/faces/line_work_checks.h"
+#include "figures/faces/marked_lines.h"
+#include "figures/faces/noding.h"
+#include "figures/faces/planar_faces.h"
+
+namespace qx {
+namespace {
+
+using faces::CDrawnLines;
+using faces::CPlanarEdges;
+
+CLayerRecognition Problem(LayerProblem problem, const CSegmentList& layerSegments,
+                          const CDrawnLines& lines, const std::vector<char>& flagged) {
+  CLayerRecognition result;
+  result.problem = problem;
+  result.markedLines = faces::AsRead(layerSegments, lines, flagged);
+  return result;
+}
+
+// Solid edges with the outside on both sides would vanish from the totals unseen.
+std::vector<std::uint32_t> SolidOutsideBothSides(const CPlanarEdges& edges,
+                                                 const faces::CPlanarFaces& planar,
+                                                 const faces::CFaceSides& sides) {
+  std::vector<std::uint32_t> found;
+  for (std::uint32_t e = 0; e < edges.size(); ++e) {
+    if (edges[e].solid == 0) continue;
+    const std::uint32_t left = sides.face[planar.cycle[2 * e]];
+    const std::uint32_t right = sides.face[planar.cycle[2 * e + 1]];
+    if (!sides.inside[left] && !sides.inside[right]) found.push_back(e);
+  }
+  return found;
+}
+
+std::vector<CDPoint> PointsOf(const faces::CJunctions& junctions,
+                              const std::vector<std::uint32_t>& which) {
+  std::vector<CDPoint> points;
+  points.reserve(which.size());
+  for (std::uint32_t j : which) points.push_back(junctions.points[j]);
+  return points;
+}
+
+}  // namespace
+
+CLayerRecognition RecognizeFaces(const CSegmentList& layerSegments, const CFaceOptions& options) {
+  CDrawnLines lines = faces::DrawnLines(layerSegments);
+  CPlanarEdges edges = faces::NodeDrawing(lines);
+  faces::CJunctions junctions = faces::NumberJunctions(edges);
+  // Most plans have no end to move: the drawing is then noded once.
+  if (options.gapTolerance > 0.0 && faces::HasLooseAxisEnd(edges, junctions)) {
+    faces::AdjustGaps(lines, options.gapTolerance);
+    edges = faces::NodeDrawing(lines);
+    junctions = faces::NumberJunctions(edges);
+  }
+  const std::vector<std::uint32_t> free = faces::FreeSolidEdges(edges, junctions);
+  if (!free.empty()) {
+    return Problem(LayerProblem::kOpenOutline, layerSegments, lines,
+                   faces::LinesUnderEdges(lines, edges, free, true));
+  }
+  faces::DropDangles(edges, junctions);
+  const faces::CCoverageParity parity =
+      faces::CountCoverage(edges, faces::Incidence(junctions, edges.size()));
+  if (!parity.unbalanced.empty()) {
+    return Problem(LayerProblem::kAmbiguousOutline, layerSegments, lines,
+                   faces::SolidLinesThrough(lines, PointsOf(junctions, parity.unbalanced)));
+  }
+  const faces::CPlanarFaces planar = faces::TraceFaces(edges, junctions);
+  const faces::CFaceSides sides = faces::SideFaces(edges, junctions, planar, parity.odd);
+  const std::vector<std::uint32_t> vanishing = SolidOutsideBothSides(edges, planar, sides);
+  if (!vanishing.empty()) {
+    return Problem(LayerProblem::kAmbiguousOutline, layerSegments, lines,
+                   faces::LinesUnderEdges(lines, edges, vanishing, true));
+  }
+  faces::CFaceFigures found = faces::FiguresOfFaces(edges, junctions, planar, sides);
+  if (!found.badEdges.empty()) {
+    return Problem(LayerProblem::kBadFace, layerSegments, lines,
+                   faces::LinesUnderEdges(lines, edges, found.badEdges, false));
+  }
+  faces::NumberFigures(found.figures);
+  CLayerRecognition result;
+  result.figures = std::move(found.figures);
+  return result;
+}
+
+}  // namespace qx

@@ -1,0 +1,108 @@
+#include "figures/faces/line_runs.h"
+
+#include <algorithm>
+
+#include "figures/faces/plane_geometry.h"
+
+namespace qx::faces {
+namespace {
+
+// One end of a segment on its line: coverage rises at its lower end and falls at its higher.
+struct CCoverageStep {
+  double key;
+  double at;
+  std::int32_t solid;
+  std::int32_t division;
+};
+
+std::vector<CCoverageStep> Steps(const CDrawnLines& lines, const CAxisFrame& frame) {
+  std::vector<CCoverageStep> steps;
+  steps.reserve(lines.size() * 2);
+  for (const CDrawnLine& line : lines) {
+    const bool along = frame.vertical ? IsVertical(line.first, line.second)
+                                      : IsHorizontal(line.first, line.second);
+    if (!along) continue;
+    const double u0 = frame.U(line.first), u1 = frame.U(line.second);
+    const std::int32_t s = line.solid ? 1 : 0, d = line.solid ? 0 : 1;
+    steps.push_back({frame.V(line.first), std::min(u0, u1), s, d});
+    steps.push_back({frame.V(line.first), std::max(u0, u1), -s, -d});
+  }
+  std::sort(steps.begin(), steps.end(), [](const CCoverageStep& l, const CCoverageStep& r) {
+    return l.key < r.key || (l.key == r.key && l.at < r.at);
+  });
+  return steps;
+}
+
+// Cuts each line at every segment end on it and keeps the covered pieces.
+void LayAxis(const CDrawnLines& lines, const CAxisFrame& frame, std::uint32_t firstLine,
+             CLineRuns& runs, std::vector<CAxisLine>& axisLines) {
+  const std::vector<CCoverageStep> steps = Steps(lines, frame);
+  std::size_t i = 0;
+  while (i < steps.size()) {
+    const double key = steps[i].key;
+    const auto line = static_cast<std::uint32_t>(firstLine + axisLines.size());
+    CAxisLine axis{key, static_cast<std::uint32_t>(runs.edges.size()), 0};
+    std::int32_t solid = 0, division = 0;
+    while (i < steps.size() && steps[i].key == key) {
+      const double at = steps[i].at;
+      for (; i < steps.size() && steps[i].key == key && steps[i].at == at; ++i) {
+        solid += steps[i].solid;
+        division += steps[i].division;
+      }
+      if (solid + division == 0 || i == steps.size() || steps[i].key != key) continue;
+      CPlanarEdge edge;
+      edge.a = frame.Point(at, key);
+      edge.b = frame.Point(steps[i].at, key);
+      edge.solid = solid;
+      edge.division = division;
+      edge.line = line;
+      runs.edges.push_back(edge);
+    }
+    axis.end = static_cast<std::uint32_t>(runs.edges.size());
+    axisLines.push_back(axis);
+  }
+}
+
+// Obliques lie over one another only when drawn with the same two ends; partial overlaps are
+// cut later where one's end lies on the other.
+void LayObliques(const CDrawnLines& lines, CLineRuns& runs) {
+  CPlanarEdges obliques;
+  for (const CDrawnLine& line : lines) {
+    if (!IsOblique(line.first, line.second)) continue;
+    CPlanarEdge edge;
+    const bool forward = PointLess(line.first, line.second);
+    edge.a = forward ? line.first : line.second;
+    edge.b = forward ? line.second : line.first;
+    (line.solid ? edge.solid : edge.division) = 1;
+    obliques.push_back(edge);
+  }
+  std::sort(obliques.begin(), obliques.end(), [](const CPlanarEdge& l, const CPlanarEdge& r) {
+    return PointLess(l.a, r.a) || (l.a == r.a && PointLess(l.b, r.b));
+  });
+  auto line = static_cast<std::uint32_t>(runs.horizontals.size() + runs.verticals.size());
+  for (const CPlanarEdge& edge : obliques) {
+    CPlanarEdges& out = runs.edges;
+    if (out.size() > runs.firstOblique && out.back().a == edge.a && out.back().b == edge.b) {
+      out.back().solid += edge.solid;
+      out.back().division += edge.division;
+      continue;
+    }
+    out.push_back(edge);
+    out.back().line = line++;
+  }
+}
+
+}  // namespace
+
+CLineRuns LayLines(const CDrawnLines& lines) {
+  CLineRuns runs;
+  runs.edges.reserve(lines.size() * 2);
+  LayAxis(lines, CAxisFrame{false}, 0, runs, runs.horizontals);
+  LayAxis(lines, CAxisFrame{true}, static_cast<std::uint32_t>(runs.horizontals.size()), runs,
+          runs.verticals);
+  runs.firstOblique = static_cast<std::uint32_t>(runs.edges.size());
+  LayObliques(lines, runs);
+  return runs;
+}
+
+}  // namespace qx::faces

@@ -1,0 +1,108 @@
+#include "figures/faces/marked_lines.h"
+
+#include <algorithm>
+
+#include "figures/faces/plane_geometry.h"
+
+namespace qx::faces {
+namespace {
+
+// Probe points looked up along one orientation: sorted by (v, u) of the frame.
+struct CProbes {
+  CAxisFrame frame;
+  std::vector<CDPoint> points;
+
+  void Sort() {
+    std::sort(points.begin(), points.end(), [&](const CDPoint& l, const CDPoint& r) {
+      return frame.V(l) < frame.V(r) || (frame.V(l) == frame.V(r) && frame.U(l) < frame.U(r));
+    });
+  }
+  // Any probe on the line at height v with u in [low, high] (strictly inside when `open`).
+  bool Any(double v, double low, double high, bool open) const {
+    auto it = std::lower_bound(points.begin(), points.end(), std::make_pair(v, low),
+                               [&](const CDPoint& p, const std::pair<double, double>& key) {
+                                 return frame.V(p) < key.first ||
+                                        (frame.V(p) == key.first && frame.U(p) < key.second);
+                               });
+    for (; it != points.end() && frame.V(*it) == v && frame.U(*it) <= high; ++it) {
+      const double u = frame.U(*it);
+      if (!open || (u > low && u < high)) return true;
+    }
+    return false;
+  }
+};
+
+bool ObliqueReaches(const CDrawnLine& line, const std::vector<CDPoint>& byX, bool endsToo) {
+  const double low = std::min(line.first.x, line.second.x) - kObliqueReach;
+  const double high = std::max(line.first.x, line.second.x) + kObliqueReach;
+  auto it = std::lower_bound(byX.begin(), byX.end(), low,
+                             [](const CDPoint& p, double x) { return p.x < x; });
+  for (; it != byX.end() && it->x <= high; ++it) {
+    if (endsToo && (*it == line.first || *it == line.second)) return true;
+    if (NearInterior(*it, line.first, line.second)) return true;
+  }
+  return false;
+}
+
+// One line against the probes of its own orientation.
+bool Reaches(const CDrawnLine& line, const CProbes& horizontal, const CProbes& vertical,
+             const std::vector<CDPoint>& oblique, bool open) {
+  const CDPoint& a = line.first;
+  const CDPoint& b = line.second;
+  if (IsHorizontal(a, b)) return horizontal.Any(a.y, std::min(a.x, b.x), std::max(a.x, b.x), open);
+  if (IsVertical(a, b)) return vertical.Any(a.x, std::min(a.y, b.y), std::max(a.y, b.y), open);
+  return ObliqueReaches(line, oblique, !open);
+}
+
+}  // namespace
+
+std::vector<char> LinesUnderEdges(const CDrawnLines& lines, const CPlanarEdges& edges,
+                                  const std::vector<std::uint32_t>& which, bool solidOnly) {
+  CProbes horizontal{CAxisFrame{false}, {}}, vertical{CAxisFrame{true}, {}};
+  std::vector<CDPoint> oblique;
+  for (std::uint32_t e : which) {
+    const CPlanarEdge& edge = edges[e];
+    const CDPoint middle((edge.a.y + edge.b.y) / 2.0, (edge.a.x + edge.b.x) / 2.0);
+    if (IsHorizontal(edge.a, edge.b)) {
+      horizontal.points.push_back(middle);
+    } else if (IsVertical(edge.a, edge.b)) {
+      vertical.points.push_back(middle);
+    } else {
+      oblique.push_back(middle);
+    }
+  }
+  horizontal.Sort();
+  vertical.Sort();
+  std::sort(oblique.begin(), oblique.end(), CPointOrder());
+  std::vector<char> flagged(lines.size(), 0);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (solidOnly && !lines[i].solid) continue;
+    flagged[i] = Reaches(lines[i], horizontal, vertical, oblique, true) ? 1 : 0;
+  }
+  return flagged;
+}
+
+std::vector<char> SolidLinesThrough(const CDrawnLines& lines, const std::vector<CDPoint>& points) {
+  CProbes horizontal{CAxisFrame{false}, points}, vertical{CAxisFrame{true}, points};
+  std::vector<CDPoint> oblique = points;
+  horizontal.Sort();
+  vertical.Sort();
+  std::sort(oblique.begin(), oblique.end(), CPointOrder());
+  std::vector<char> flagged(lines.size(), 0);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!lines[i].solid) continue;
+    flagged[i] = Reaches(lines[i], horizontal, vertical, oblique, false) ? 1 : 0;
+  }
+  return flagged;
+}
+
+CSegmentList AsRead(const CSegmentList& layerSegments, const CDrawnLines& lines,
+                    const std::vector<char>& flagged) {
+  CSegmentList marked;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (flagged[i]) marked.push_back(layerSegments[lines[i].source]);
+  }
+  return marked;
+}
+
+}  // namespace qx::faces

@@ -1,0 +1,97 @@
+#include "figures/faces/noding.h"
+
+#include <algorithm>
+
+#include "figures/faces/axis_crossings.h"
+#include "figures/faces/line_runs.h"
+#include "figures/faces/oblique_meetings.h"
+#include "figures/faces/plane_geometry.h"
+
+namespace qx::faces {
+namespace {
+
+double Along(const CPlanarEdge& edge, const CDPoint& p) {
+  return (p.x - edge.a.x) * (edge.b.x - edge.a.x) + (p.y - edge.a.y) * (edge.b.y - edge.a.y);
+}
+
+// Along a run of an axis, PointLess order is the order of the cuts; cuts of an oblique may lie
+// a rounding off its line, so they go by their projection on it.
+void SortCuts(const CLineRuns& runs, std::vector<CCut>& cuts) {
+  std::sort(cuts.begin(), cuts.end(), [](const CCut& l, const CCut& r) {
+    return l.edge < r.edge || (l.edge == r.edge && PointLess(l.at, r.at));
+  });
+  auto oblique = std::lower_bound(cuts.begin(), cuts.end(), runs.firstOblique,
+                                  [](const CCut& cut, std::uint32_t e) { return cut.edge < e; });
+  std::sort(oblique, cuts.end(), [&](const CCut& l, const CCut& r) {
+    if (l.edge != r.edge) return l.edge < r.edge;
+    return Along(runs.edges[l.edge], l.at) < Along(runs.edges[r.edge], r.at);
+  });
+}
+
+void AddPiece(const CPlanarEdge& run, const CDPoint& from, const CDPoint& to, CPlanarEdges& out) {
+  if (from == to) return;
+  CPlanarEdge piece = run;
+  piece.a = PointLess(from, to) ? from : to;
+  piece.b = PointLess(from, to) ? to : from;
+  out.push_back(piece);
+}
+
+// Each run becomes the pieces between its cuts; cuts outside its span (rounding) are dropped.
+CPlanarEdges CutRuns(const CPlanarEdges& runs, const std::vector<CCut>& cuts,
+                     std::uint32_t firstOblique, std::size_t& firstObliquePiece) {
+  CPlanarEdges pieces;
+  pieces.reserve(runs.size() + cuts.size());
+  std::size_t k = 0;
+  for (std::uint32_t e = 0; e < runs.size(); ++e) {
+    if (e == firstOblique) firstObliquePiece = pieces.size();
+    const CPlanarEdge& run = runs[e];
+    const double length = Along(run, run.b);
+    CDPoint from = run.a;
+    for (; k < cuts.size() && cuts[k].edge == e; ++k) {
+      const double at = Along(run, cuts[k].at);
+      if (!(at > 0.0 && at < length)) continue;
+      AddPiece(run, from, cuts[k].at, pieces);
+      from = cuts[k].at;
+    }
+    AddPiece(run, from, run.b, pieces);
+  }
+  if (firstOblique == runs.size()) firstObliquePiece = pieces.size();
+  return pieces;
+}
+
+// Obliques cut where one's end lies on the other leave equal pieces behind: one edge each.
+// Pieces along the axes are apart already, since each line was laid as one.
+void MergeRepeats(CPlanarEdges& edges, std::size_t firstOblique) {
+  std::sort(edges.begin() + static_cast<std::ptrdiff_t>(firstOblique), edges.end(),
+            [](const CPlanarEdge& l, const CPlanarEdge& r) {
+              return PointLess(l.a, r.a) || (l.a == r.a && PointLess(l.b, r.b));
+            });
+  std::size_t kept = firstOblique;
+  for (std::size_t i = firstOblique; i < edges.size(); ++i) {
+    if (kept > firstOblique && edges[kept - 1].a == edges[i].a && edges[kept - 1].b == edges[i].b) {
+      edges[kept - 1].solid += edges[i].solid;
+      edges[kept - 1].division += edges[i].division;
+      edges[kept - 1].line = std::min(edges[kept - 1].line, edges[i].line);
+      continue;
+    }
+    edges[kept++] = edges[i];
+  }
+  edges.resize(kept);
+}
+
+}  // namespace
+
+CPlanarEdges NodeDrawing(const CDrawnLines& lines) {
+  const CLineRuns runs = LayLines(lines);
+  std::vector<CCut> cuts;
+  cuts.reserve(lines.size() * 2);
+  CutAxisCrossings(runs, cuts);
+  CutObliqueMeetings(runs, cuts);
+  SortCuts(runs, cuts);
+  std::size_t firstObliquePiece = 0;
+  CPlanarEdges edges = CutRuns(runs.edges, cuts, runs.firstOblique, firstObliquePiece);
+  MergeRepeats(edges, firstObliquePiece);
+  return edges;
+}
+
+}  // namespace qx::faces

@@ -1,0 +1,140 @@
+#include "figures/faces/oblique_meetings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "figures/faces/plane_geometry.h"
+
+namespace qx::faces {
+namespace {
+
+// One oblique against the runs of one horizontal or vertical line, in the frame of that line.
+class CLineMeeting {
+ public:
+  CLineMeeting(const CLineRuns& runs, const CAxisFrame& frame, std::uint32_t oblique,
+               std::vector<CCut>& cuts)
+      : runs_(runs), frame_(frame), oblique_(oblique), cuts_(cuts) {
+    const CPlanarEdge& o = runs.edges[oblique];
+    a_ = o.a;
+    b_ = o.b;
+    const double across = std::fabs(frame.V(b_) - frame.V(a_));
+    window_ = kObliqueReach * std::hypot(b_.x - a_.x, b_.y - a_.y) / across + kObliqueReach;
+  }
+
+  void Meet(const CAxisLine& line) {
+    const double v = line.key;
+    const double u = AlongAt(v);
+    auto first = std::lower_bound(
+        runs_.edges.begin() + line.begin, runs_.edges.begin() + line.end, u - window_,
+        [&](const CPlanarEdge& e, double value) { return frame_.U(e.b) < value; });
+    for (auto it = first; it != runs_.edges.begin() + line.end && frame_.U(it->a) <= u + window_;
+         ++it) {
+      MeetRun(static_cast<std::uint32_t>(it - runs_.edges.begin()), v, u);
+    }
+  }
+
+ private:
+  // The oblique's position along the line at the line's height, exact at its ends.
+  double AlongAt(double v) const {
+    const double u0 = frame_.U(a_), u1 = frame_.U(b_), v0 = frame_.V(a_), v1 = frame_.V(b_);
+    if (v == v0) return u0;
+    if (v == v1) return u1;
+    return u0 + (v - v0) * (u1 - u0) / (v1 - v0);
+  }
+
+  void MeetRun(std::uint32_t run, double v, double u) {
+    const CPlanarEdge& edge = runs_.edges[run];
+    bool endOnOblique = false;
+    for (const CDPoint& end : {edge.a, edge.b}) {
+      if (end == a_ || end == b_) {
+        endOnOblique = true;
+      } else if (NearInterior(end, a_, b_)) {
+        cuts_.push_back({oblique_, end});
+        endOnOblique = true;
+      }
+    }
+    if (endOnOblique) return;
+    const double v0 = frame_.V(a_), v1 = frame_.V(b_);
+    if (v < std::min(v0, v1) || v > std::max(v0, v1)) return;
+    if (!(frame_.U(edge.a) < u && u < frame_.U(edge.b))) return;
+    const CDPoint at = frame_.Point(u, v);
+    cuts_.push_back({run, at});
+    if (at != a_ && at != b_) cuts_.push_back({oblique_, at});
+  }
+
+  const CLineRuns& runs_;
+  CAxisFrame frame_;
+  std::uint32_t oblique_;
+  std::vector<CCut>& cuts_;
+  CDPoint a_, b_;
+  double window_ = 0.0;
+};
+
+void MeetAxisLines(const CLineRuns& runs, const std::vector<CAxisLine>& lines,
+                   const CAxisFrame& frame, std::uint32_t oblique, std::vector<CCut>& cuts) {
+  const CPlanarEdge& o = runs.edges[oblique];
+  const double low = std::min(frame.V(o.a), frame.V(o.b)) - kObliqueReach;
+  const double high = std::max(frame.V(o.a), frame.V(o.b)) + kObliqueReach;
+  CLineMeeting meeting(runs, frame, oblique, cuts);
+  auto first = std::lower_bound(lines.begin(), lines.end(), low,
+                                [](const CAxisLine& l, double value) { return l.key < value; });
+  for (auto it = first; it != lines.end() && it->key <= high; ++it) meeting.Meet(*it);
+}
+
+bool ProperCrossing(const CPlanarEdge& p, const CPlanarEdge& q) {
+  const double d1 = Cross(p.a, p.b, q.a), d2 = Cross(p.a, p.b, q.b);
+  const double d3 = Cross(q.a, q.b, p.a), d4 = Cross(q.a, q.b, p.b);
+  return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
+}
+
+CDPoint CrossingPoint(const CPlanarEdge& p, const CPlanarEdge& q) {
+  const double d1 = Cross(q.a, q.b, p.a), d2 = Cross(q.a, q.b, p.b);
+  const double t = d1 / (d1 - d2);
+  return CDPoint(p.a.y + (p.b.y - p.a.y) * t, p.a.x + (p.b.x - p.a.x) * t);
+}
+
+void MeetOblique(const CLineRuns& runs, std::uint32_t i, std::uint32_t j,
+                 std::vector<CCut>& cuts) {
+  const CPlanarEdge& p = runs.edges[i];
+  const CPlanarEdge& q = runs.edges[j];
+  bool endOnOther = p.a == q.a || p.a == q.b || p.b == q.a || p.b == q.b;
+  for (const CDPoint& end : {q.a, q.b}) {
+    if (NearInterior(end, p.a, p.b)) cuts.push_back({i, end}), endOnOther = true;
+  }
+  for (const CDPoint& end : {p.a, p.b}) {
+    if (NearInterior(end, q.a, q.b)) cuts.push_back({j, end}), endOnOther = true;
+  }
+  if (endOnOther || !ProperCrossing(p, q)) return;
+  const CDPoint at = CrossingPoint(p, q);
+  cuts.push_back({i, at});
+  cuts.push_back({j, at});
+}
+
+// Obliques are rare in plans; they are paired by overlapping x spans.
+void MeetObliques(const CLineRuns& runs, std::vector<CCut>& cuts) {
+  std::vector<std::uint32_t> order;
+  for (auto e = runs.firstOblique; e < runs.edges.size(); ++e) order.push_back(e);
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const CPlanarEdge& p = runs.edges[order[k]];
+    const double low = std::min(p.a.y, p.b.y) - kObliqueReach;
+    const double high = std::max(p.a.y, p.b.y) + kObliqueReach;
+    for (std::size_t m = k + 1; m < order.size(); ++m) {
+      const CPlanarEdge& q = runs.edges[order[m]];
+      if (q.a.x > p.b.x + kObliqueReach) break;
+      if (std::max(q.a.y, q.b.y) < low || std::min(q.a.y, q.b.y) > high) continue;
+      MeetOblique(runs, order[k], order[m], cuts);
+    }
+  }
+}
+
+}  // namespace
+
+void CutObliqueMeetings(const CLineRuns& runs, std::vector<CCut>& cuts) {
+  for (auto e = runs.firstOblique; e < runs.edges.size(); ++e) {
+    MeetAxisLines(runs, runs.horizontals, CAxisFrame{false}, e, cuts);
+    MeetAxisLines(runs, runs.verticals, CAxisFrame{true}, e, cuts);
+  }
+  MeetObliques(runs, cuts);
+}
+
+}  // namespace qx::faces

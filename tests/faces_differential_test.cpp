@@ -1,0 +1,254 @@
+// The faces recognition against an independent oracle (GEOS noding and polygonizing, the
+// even-odd rule over the solid lines) on seeded drawings of every drawing habit; and the oracle
+// itself on drawings whose answer is known.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "figures/faces/face_recognition.h"
+#include "oracles/face_drawings.h"
+#include "oracles/face_oracle.h"
+#include "oracles/oracle_figures.h"
+#include "support/drawing_generator.h"
+
+namespace qx::oracle {
+namespace {
+
+constexpr double kSameCoordinate = 1e-9;
+
+std::string HostText(double readerValue) {
+  std::ostringstream text;
+  text << readerValue * 1000.0;
+  return text.str();
+}
+
+std::string Describe(const CSegment& s) {
+  return std::string(s.kind == kSolid ? "solid " : "division ") + HostText(s.p2.x) + "," +
+         HostText(s.p2.y) + " " + HostText(s.p1.x) + "," + HostText(s.p1.y);
+}
+
+std::string Describe(const CLayerRecognition& r) {
+  static const char* const problems[] = {"none", "unused lines", "open outline",
+                                         "ambiguous outline", "bad face", "too many pieces"};
+  std::string text = std::string("problem ") + problems[static_cast<int>(r.problem)];
+  for (const CFigure& f : r.figures) {
+    text += f.shape == FigureShape::kTriangle ? "\n    triangle" : "\n    rectangle";
+    for (std::size_t k = 0; k < f.SideCount(); ++k) {
+      text += " (" + HostText(f.sides[k].p2.x) + "," + HostText(f.sides[k].p2.y) + ")";
+      text += f.sides[k].kind == kSolid ? "s" : "d";
+    }
+  }
+  for (const CSegment& s : r.markedLines) text += "\n    marked " + Describe(s);
+  return text;
+}
+
+bool Near(const CDPoint& a, const CDPoint& b) {
+  return std::fabs(a.x - b.x) <= kSameCoordinate && std::fabs(a.y - b.y) <= kSameCoordinate;
+}
+
+// Same shape, corners in the same order within the tolerance, same side kinds and directions.
+bool SameFigure(const CFigure& a, const CFigure& b) {
+  if (a.shape != b.shape) return false;
+  for (std::size_t k = 0; k < a.SideCount(); ++k) {
+    const CSegment& x = a.sides[k];
+    const CSegment& y = b.sides[k];
+    if (!Near(x.p2, y.p2) || !Near(x.p1, y.p1) || x.kind != y.kind || x.mark != y.mark ||
+        x.direction != y.direction) {
+      return false;
+    }
+  }
+  return true;
+}
+
+double Total(const CLayerRecognition& r) {
+  double total = 0.0;
+  for (const CFigure& f : r.figures) total += ClockwiseArea(f);
+  return total;
+}
+
+// Positions of the marked lines in the layer's list; both are in file order.
+std::vector<std::size_t> MarkedPositions(const CSegmentList& marked, const CSegmentList& layer) {
+  std::vector<std::size_t> positions;
+  std::size_t next = 0;
+  for (const CSegment& m : marked) {
+    while (next < layer.size() && !(layer[next].p1 == m.p1 && layer[next].p2 == m.p2 &&
+                                     layer[next].kind == m.kind)) {
+      ++next;
+    }
+    positions.push_back(next++);
+  }
+  return positions;
+}
+
+// What the recognition made of the layer as drawn against what the oracle made of it as the
+// recognition should see it.  Marked lines compare by position, since gaps the recognition
+// closes make the segments as read differ from the oracle's.
+::testing::AssertionResult SameRecognition(const CSegmentList& drawn, const CSegmentList& seen,
+                                           const CFaceOptions& options = CFaceOptions{}) {
+  const CLayerRecognition actual = RecognizeFaces(drawn, options);
+  const CLayerRecognition expected = OracleRecognition(seen);
+  bool same = actual.problem == expected.problem &&
+              actual.figures.size() == expected.figures.size() &&
+              MarkedPositions(actual.markedLines, drawn) ==
+                  MarkedPositions(expected.markedLines, seen);
+  for (std::size_t i = 0; same && i < actual.figures.size(); ++i) {
+    same = SameFigure(actual.figures[i], expected.figures[i]);
+  }
+  same = same && std::fabs(Total(actual) - Total(expected)) <= 1e-9 * (1.0 + Total(expected));
+  if (same) return ::testing::AssertionSuccess();
+  std::string text = "\n  drawn:";
+  for (const CSegment& s : drawn) text += "\n    " + Describe(s);
+  return ::testing::AssertionFailure() << text << "\n  recognition: " << Describe(actual)
+                                       << "\n  oracle: " << Describe(expected);
+}
+
+// With the gap tolerance the recognition sees what the generator says it should; without it,
+// the drawing exactly as drawn.
+TEST(FacesDifferential, RecognitionAgreesWithTheOracleOnSeededDrawings) {
+  constexpr std::uint64_t kSeeds = 8000;
+  CFaceOptions noGaps;
+  noGaps.gapTolerance = 0.0;
+  int failures = 0;
+  for (std::uint64_t seed = 1; seed <= kSeeds && failures < 10; ++seed) {
+    const CFaceCase faceCase = RandomFaceCase(seed);
+    for (int layer : test::PlanLayers(faceCase.drawn)) {
+      const CSegmentList drawn = test::PlanSegments(faceCase.drawn, layer);
+      for (bool closingGaps : {true, false}) {
+        const ::testing::AssertionResult same =
+            closingGaps ? SameRecognition(drawn, test::PlanSegments(faceCase.seen, layer))
+                        : SameRecognition(drawn, drawn, noGaps);
+        if (same) continue;
+        ++failures;
+        ADD_FAILURE() << "seed " << seed << ", layer " << layer
+                      << (closingGaps ? "" : ", gap tolerance 0") << " ("
+                      << HabitsText(faceCase) << ")" << same.message();
+      }
+    }
+  }
+}
+
+// The benchmark plans, small: each must be a drawing the recognition computes, or the
+// benchmarks would time an error report.
+struct CPlanFamily {
+  std::string name;
+  test::CPlan plan;
+  std::size_t figures;
+};
+
+void PrintTo(const CPlanFamily& f, std::ostream* os) { *os << f.name; }
+
+class FacesDifferentialPlans : public ::testing::TestWithParam<CPlanFamily> {};
+
+TEST_P(FacesDifferentialPlans, AreComputedDrawingsOnWhichBothAgree) {
+  const CSegmentList segments = test::PlanSegments(GetParam().plan, 0);
+  EXPECT_TRUE(SameRecognition(segments, segments));
+  const CLayerRecognition expected = OracleRecognition(segments);
+  EXPECT_TRUE(expected.Ok()) << Describe(expected);
+  EXPECT_EQ(expected.figures.size(), GetParam().figures);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FacesDifferential, FacesDifferentialPlans,
+    ::testing::Values(CPlanFamily{"shared_staggered", test::SharedStaggeredPlan(5), 25},
+                      CPlanFamily{"staggered", test::StaggeredPlan(4), 16},
+                      CPlanFamily{"grid", test::CrossingGrid(6), 36},
+                      CPlanFamily{"strip", test::StripPlan(7), 7},
+                      CPlanFamily{"repeated_even", test::RepeatedPlan(6), 1},
+                      CPlanFamily{"repeated_odd", test::RepeatedPlan(7), 1},
+                      CPlanFamily{"squares", test::SquaresPlan(10), 10}),
+    [](const ::testing::TestParamInfo<CPlanFamily>& c) { return c.param.name; });
+
+// ---- the oracle on drawings whose answer is known
+
+struct CKnownCase {
+  std::string name;
+  std::vector<test::CPlanLine> lines;  // host units, layer 0
+  LayerProblem problem;
+  std::size_t figures;
+  double total;                 // reader units squared
+  std::size_t marked;           // lines the problem marks
+  std::vector<CDPoint> first;   // corners of the first figure from its top-left, clockwise
+};
+
+void PrintTo(const CKnownCase& c, std::ostream* os) { *os << c.name; }
+
+test::CPlanLine Solid(double x1, double y1, double x2, double y2) {
+  return test::CPlanLine{0, kSolid, x1 * 1000, y1 * 1000, x2 * 1000, y2 * 1000};
+}
+test::CPlanLine Division(double x1, double y1, double x2, double y2) {
+  return test::CPlanLine{0, kDivision, x1 * 1000, y1 * 1000, x2 * 1000, y2 * 1000};
+}
+std::vector<test::CPlanLine> Square(double x, double y, double side) {
+  return {Solid(x, y, x + side, y), Solid(x + side, y, x + side, y + side),
+          Solid(x + side, y + side, x, y + side), Solid(x, y + side, x, y)};
+}
+std::vector<test::CPlanLine> Join(std::vector<test::CPlanLine> a,
+                                  const std::vector<test::CPlanLine>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+const CKnownCase kKnownCases[] = {
+    {"square", Square(0, 0, 4), LayerProblem::kNone, 1, 16.0, 0,
+     {CDPoint(4, 0), CDPoint(4, 4), CDPoint(0, 4), CDPoint(0, 0)}},
+    {"divided_square", Join(Square(0, 0, 4), {Division(1, 0, 1, 4)}), LayerProblem::kNone, 2,
+     16.0, 0, {CDPoint(4, 0), CDPoint(4, 1), CDPoint(0, 1), CDPoint(0, 0)}},
+    {"courtyard_is_a_hole", Join(Square(0, 0, 6), Square(2, 2, 2)), LayerProblem::kBadFace, 0,
+     0.0, 8, {}},
+    {"courtyard_divided", Join(Join(Square(0, 0, 6), Square(2, 2, 2)),
+                               {Division(2, 0, 2, 2), Division(4, 0, 4, 2), Division(2, 4, 2, 6),
+                                Division(4, 4, 4, 6)}),
+     LayerProblem::kNone, 4, 32.0, 0, {CDPoint(6, 0), CDPoint(6, 2), CDPoint(0, 2), CDPoint(0, 0)}},
+    {"square_drawn_twice", Join(Square(0, 0, 4), Square(0, 0, 4)),
+     LayerProblem::kAmbiguousOutline, 0, 0.0, 8, {}},
+    {"separate_rooms_share_a_wall", Join(Square(0, 0, 2), Square(2, 0, 2)), LayerProblem::kNone, 2,
+     8.0, 0, {CDPoint(2, 0), CDPoint(2, 2), CDPoint(0, 2), CDPoint(0, 0)}},
+    {"wall_drawn_twice_counts_once", Join(Square(0, 0, 2), {Solid(0, 0, 2, 0)}),
+     LayerProblem::kNone, 1, 4.0, 0, {CDPoint(2, 0), CDPoint(2, 2), CDPoint(0, 2), CDPoint(0, 0)}},
+    {"right_triangle", {Solid(0, 0, 4, 0), Solid(4, 0, 0, 2), Solid(0, 2, 0, 0)},
+     LayerProblem::kNone, 1, 4.0, 0, {CDPoint(2, 0), CDPoint(0, 4), CDPoint(0, 0)}},
+    {"free_end", {Solid(0, 0, 4, 0), Solid(4, 0, 4, 4), Solid(4, 4, 0, 4)},
+     LayerProblem::kOpenOutline, 0, 0.0, 2, {}},
+    {"solid_t_junction", Join(Square(0, 0, 4), {Solid(2, 0, 2, 4)}),
+     LayerProblem::kAmbiguousOutline, 0, 0.0, 3, {}},
+    {"l_shape", {Solid(0, 0, 4, 0), Solid(4, 0, 4, 2), Solid(4, 2, 2, 2), Solid(2, 2, 2, 4),
+                 Solid(2, 4, 0, 4), Solid(0, 4, 0, 0)},
+     LayerProblem::kBadFace, 0, 0.0, 6, {}},
+    {"dangling_division_divides_nothing", Join(Square(0, 0, 4), {Division(0, 1, 2, 1)}),
+     LayerProblem::kNone, 1, 16.0, 0, {CDPoint(4, 0), CDPoint(4, 4), CDPoint(0, 4), CDPoint(0, 0)}},
+    {"division_shape_outside_is_ignored", Join(Square(0, 0, 2), {Division(3, 0, 4, 0),
+                                               Division(4, 0, 4, 1), Division(4, 1, 3, 1),
+                                               Division(3, 1, 3, 0)}),
+     LayerProblem::kNone, 1, 4.0, 0, {CDPoint(2, 0), CDPoint(2, 2), CDPoint(0, 2), CDPoint(0, 0)}},
+    {"end_near_oblique_is_on_it", {Solid(0, 0, 4, 0), Solid(4, 0, 0, 4), Solid(0, 4, 0, 0),
+                                   Division(2, 0, 2, 2.0004), Division(2, 2.0004, 0, 2.0004)},
+     LayerProblem::kNone, 3, 8.0008, 0, {}},
+};
+
+class FaceOracleKnown : public ::testing::TestWithParam<CKnownCase> {};
+
+TEST_P(FaceOracleKnown, GivesTheKnownAnswer) {
+  const CKnownCase& c = GetParam();
+  test::CPlan plan;
+  plan.lines = c.lines;
+  const CLayerRecognition result = OracleRecognition(test::PlanSegments(plan, 0));
+  EXPECT_EQ(result.problem, c.problem) << Describe(result);
+  EXPECT_EQ(result.figures.size(), c.figures) << Describe(result);
+  EXPECT_NEAR(Total(result), c.total, 1e-9);
+  EXPECT_EQ(result.markedLines.size(), c.marked) << Describe(result);
+  if (c.first.empty() || result.figures.empty()) return;
+  for (std::size_t k = 0; k < c.first.size(); ++k) {
+    EXPECT_TRUE(Near(result.figures[0].sides[k].p2, c.first[k])) << "corner " << k << "\n"
+                                                                  << Describe(result);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(FaceOracle, FaceOracleKnown, ::testing::ValuesIn(kKnownCases),
+                         [](const ::testing::TestParamInfo<CKnownCase>& c) { return c.param.name; });
+
+}  // namespace
+}  // namespace qx::oracle
