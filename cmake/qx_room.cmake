@@ -17,6 +17,8 @@ function(qx_room name)
 
   list(TRANSFORM room_SOURCES PREPEND ${folder}/)
   list(TRANSFORM room_HEADERS PREPEND ${folder}/)
+  set_property(GLOBAL APPEND PROPERTY QX_ROOM_FOLDERS ${folder})
+  set_property(GLOBAL APPEND PROPERTY QX_LISTED_FILES ${room_SOURCES} ${room_HEADERS})
   if(room_SOURCES)
     add_library(qx_${name} STATIC ${room_SOURCES} ${room_HEADERS})
     target_include_directories(qx_${name} PUBLIC ${include_root})
@@ -44,4 +46,12 @@ function(qx_room_include_root include_root folder)
     endif()
     file(CREATE_LINK ${source} ${include_root}/${folder}/${header} SYMBOLIC)
   endforeach()
+endfunction()
+
+# Files of a room's folder that belong to no room library: those of the other operating system,
+# or of the program alone.  Listed, so the check that every file of a room is in a list
+# (tests/layering) knows them.
+function(qx_room_files_elsewhere)
+  list(TRANSFORM ARGN PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE files)
+  set_property(GLOBAL APPEND PROPERTY QX_LISTED_FILES ${files})
 endfunction()
