@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "oracles/oracle_geometry.h"
 
@@ -156,6 +158,7 @@ std::optional<CFigure> FigureOf(const COracleDrawing& d, const COracleFace& face
 double ClockwiseArea(const CFigure& figure) { return -SignedArea(Corners(figure)) / 2.0; }
 
 void SortInReadingOrder(std::vector<CFigure>& figures) {
+  using Key = std::tuple<double, double, double, double>;
   auto key = [](const CFigure& f) {
     const std::vector<CDPoint> c = Corners(f);
     double top = c[0].y, left = c[0].x, cy = 0.0, cx = 0.0;
@@ -166,10 +169,18 @@ void SortInReadingOrder(std::vector<CFigure>& figures) {
       cx += p.x;
     }
     const double n = static_cast<double>(c.size());
-    return std::make_tuple(-top, left, -(cy / n), cx / n);
+    return Key(-top, left, -(cy / n), cx / n);
   };
-  std::stable_sort(figures.begin(), figures.end(),
-                   [&](const CFigure& a, const CFigure& b) { return key(a) < key(b); });
+  // Each key once, so the comparison makes no corner lists of its own.
+  std::vector<std::pair<Key, std::size_t>> keyed;
+  keyed.reserve(figures.size());
+  for (std::size_t i = 0; i < figures.size(); ++i) keyed.emplace_back(key(figures[i]), i);
+  std::stable_sort(keyed.begin(), keyed.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<CFigure> sorted;
+  sorted.reserve(figures.size());
+  for (const auto& entry : keyed) sorted.push_back(figures[entry.second]);
+  figures = std::move(sorted);
 }
 
 }  // namespace qx::oracle

@@ -1,0 +1,109 @@
+// Settings line 31 chooses the recognition of every layer; the chain recognition stops, with a
+// status of its own, where its pieces would outgrow its memory bound.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/qx_app.h"
+#include "drawing/drawing.h"
+#include "output/area_output.h"
+#include "settings/qx_doc.h"
+#include "support/fakes.h"
+#include "support/host_files.h"
+
+namespace qx::test {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The settings file of the defaults with line 31 as given.
+std::string SettingsWithLine31(const std::string& line31) {
+  Lines lines;
+  const auto& defaults = DefaultSettings();
+  for (int k = 1; k <= kSettingLineCount; ++k) {
+    const auto& entry = defaults[static_cast<std::size_t>(k)];
+    const std::string value =
+        k == kOutputLayer || k == kOutputColor ? "Jww" : std::to_string(entry.value);
+    lines.push_back(k == kRecognition ? line31 : std::string(entry.name) + " " + value);
+  }
+  return CrLf(lines);
+}
+
+struct CRun {
+  int status = -1;
+  CMemoryFileSystem files;
+  CRecordingMessageBox messages;
+};
+
+void RunQx(CRun& run, const Lines& drawing, const std::string& line31) {
+  run.files.files[kInputFileName] = CrLf(Join(HostHeader(), drawing));
+  run.files.files[kSettingsFileName] = SettingsWithLine31(line31);
+  CQXApp app(run.files, run.messages, nullptr);
+  run.status = app.InitInstance({});
+}
+
+// A square halved by a division line that runs far past its top and bottom walls, as grid lines
+// and carelessly drawn division lines do: the faces recognition ignores what lies outside, the
+// chain recognition cannot close a figure with it.
+const Lines kOvershootingDivision = {
+    "0 0 1000 0", "1000 0 1000 1000", "1000 1000 0 1000", "0 1000 0 0", "lt2", "500 -500 500 1500"};
+
+struct ChoiceCase {
+  std::string name;
+  std::string line31;
+  int status;
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.name; }
+
+class RecognitionChoice : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(RecognitionChoice, FollowsSettingsLine31) {
+  CRun run;
+  RunQx(run, kOvershootingDivision, GetParam().line31);
+  EXPECT_EQ(run.status, GetParam().status);
+  const std::string& output = run.files.files[kOutputFileName];
+  if (GetParam().status == kExitOk) {
+    // Two halves, circled at their centres.
+    EXPECT_NE(output.find("ci 250.000000 500.000000"), std::string::npos) << output;
+    EXPECT_NE(output.find("ci 750.000000 500.000000"), std::string::npos) << output;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Line31, RecognitionChoice,
+    ::testing::Values(ChoiceCase{"an_older_file", "Reserved31 0", kExitOk},
+                      ChoiceCase{"faces", "Recognition 0", kExitOk},
+                      ChoiceCase{"chains", "Recognition 1", kExitLinesReported},
+                      ChoiceCase{"any_other_value_is_faces", "Recognition 7", kExitOk}),
+    [](const auto& param) { return param.param.name; });
+
+// 25 division lines ending on one division line from alternate sides: each junction doubles the
+// chain recognition's copies of that line, far beyond its bound.
+Lines BlowingUpLine() {
+  Lines lines = {"0 0 26000 0", "26000 0 26000 2000", "26000 2000 0 2000", "0 2000 0 0",
+                 "lt2",         "0 1000 26000 1000"};
+  for (int i = 1; i <= 25; ++i) {
+    const std::string x = std::to_string(i * 1000);
+    lines.push_back(x + (i % 2 == 0 ? " 0 " : " 2000 ") + x + " 1000");
+  }
+  return lines;
+}
+
+TEST(RecognitionChoiceBound, ChainLayerBeyondThePieceLimitStopsWithItsOwnStatus) {
+  CRun chains;
+  RunQx(chains, BlowingUpLine(), "Recognition 1");
+  EXPECT_EQ(chains.status, kExitTooManyPieces);
+  EXPECT_FALSE(chains.files.Has(kOutputFileName));
+  ASSERT_EQ(chains.messages.messages.size(), 1u);
+  EXPECT_NE(chains.messages.messages[0].find("Recognition"), std::string::npos);
+
+  CRun faces;
+  RunQx(faces, BlowingUpLine(), "Recognition 0");
+  EXPECT_EQ(faces.status, kExitOk);
+  EXPECT_TRUE(faces.messages.messages.empty());
+}
+
+}  // namespace
+}  // namespace qx::test
