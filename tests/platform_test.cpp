@@ -122,7 +122,8 @@ TEST_F(DiskFiles, ALockIsBusyForASecondTakerUntilReleasedAndAbsentWhereNoneCanBe
 // A leftover of a killed run under the fixed temporary name does not stop the next replace.
 TEST_F(DiskFiles, AReplaceRemovesTheTemporaryFileAKilledRunLeft) {
 #ifdef _WIN32
-  Put("jwc_temp.txt.qx-new", "half of an earlier output");  // a name beginning with "." hides nothing there
+  // A name beginning with "." hides nothing there.
+  Put("jwc_temp.txt.qx-new", "half of an earlier output");
 #else
   Put(".jwc_temp.txt.qx-new", "half of an earlier output");
 #endif
