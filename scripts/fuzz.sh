@@ -3,13 +3,13 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer.  Fails on any crash, leak, sanitizer report,
 # broken property or timeout, and prints the executions each target reached.
 # The targets run side by side, so the whole step takes about QX_FUZZ_SECONDS.
-# Usage: scripts/fuzz.sh [target...]   (exchange_reader, settings, calculation, figure_search)
+# Usage: scripts/fuzz.sh [target...]   (exchange_reader, settings, calculation, figure_search, faces)
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${QX_FUZZ_SECONDS:-60}
 build="$top/build/fuzz"
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(exchange_reader settings calculation figure_search)
+[ ${#targets[@]} -gt 0 ] || targets=(exchange_reader settings calculation figure_search faces)
 
 "$top/scripts/install-deps.sh"
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DQX_FUZZ=ON -DQX_BUILD_GUI=OFF \
@@ -19,7 +19,7 @@ cmake --build "$build" --target "${targets[@]/#/qx_fuzz_}"
 # Input size bounds.  The reader and the settings loader are linear, so they get room for long
 # lines; the whole run and the search comparison are also bounded by their number of segments
 # (in the targets), because the straightforward figure search grows with the fourth power of them.
-declare -A max_len=([exchange_reader]=65536 [settings]=16384 [calculation]=4096 [figure_search]=4096)
+declare -A max_len=([exchange_reader]=65536 [settings]=16384 [calculation]=4096 [figure_search]=4096 [faces]=4096)
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

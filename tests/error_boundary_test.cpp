@@ -9,22 +9,11 @@
 
 #include "app/error_boundary.h"
 #include "app/qx_app.h"
+#include "support/sanitizer.h"
 #include "support/scratch_directory.h"
 
 namespace qx::test {
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kAddressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kAddressSanitizer = true;
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
-#else
-constexpr bool kAddressSanitizer = false;
-#endif
 
 // メモリが足りません。（temp.txt の読み込み中）
 const char kOutOfMemoryWhileReading[] =

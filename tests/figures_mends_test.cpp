@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "figures/chains/figure_overlap.h"
+#include "figures/figure_corners.h"
 #include "oracles/straight_figure_search.h"
 #include "support/figure_drawing.h"
 

@@ -24,6 +24,7 @@
 #include "platform/file_system.h"
 #include "settings/qx_doc.h"
 #include "support/qx_process.h"
+#include "support/sanitizer.h"
 #include "support/scratch_directory.h"
 
 namespace qx::test {
@@ -229,6 +230,7 @@ TEST_F(FilesInPlace, ReadOnlyFilesAreRefusedAndNamed) {
 // A file that is one endless line (half a sparse gigabyte without a line end) costs the read buffer,
 // not the line: the run stays far below a limit of 300 MB of address space.
 TEST_F(FilesInPlace, OneEndlessLineKeepsMemoryBounded) {
+  if (kAddressSanitizer) GTEST_SKIP() << "the sanitizer reserves more address space than allowed";
   Put(kSettingsFileName, UserSettings());
   Put(kInputFileName, "");
   ASSERT_EQ(::truncate((work_ / kInputFileName).c_str(), off_t{1} << 29), 0);

@@ -121,7 +121,12 @@ TEST_F(DiskFiles, ALockIsBusyForASecondTakerUntilReleasedAndAbsentWhereNoneCanBe
 
 // A leftover of a killed run under the fixed temporary name does not stop the next replace.
 TEST_F(DiskFiles, AReplaceRemovesTheTemporaryFileAKilledRunLeft) {
+#ifdef _WIN32
+  // A name beginning with "." hides nothing there.
+  Put("jwc_temp.txt.qx-new", "half of an earlier output");
+#else
   Put(".jwc_temp.txt.qx-new", "half of an earlier output");
+#endif
   CDiskFileSystem files(directory_.string());
   ASSERT_TRUE(files.ReplaceFile("jwc_temp.txt", "new\r\n", FileDurability::kHandOver).ok);
   EXPECT_EQ(Get("jwc_temp.txt"), "new\r\n");

@@ -44,7 +44,7 @@ void InstallTerminationCleanup() {
   struct sigaction action {};
   action.sa_handler = RemovePendingAndEnd;
   sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESETHAND | SA_NODEFER;
+  action.sa_flags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
   for (const int number : kCleanedSignals) {
     struct sigaction previous {};
     // A signal the caller chose to ignore (nohup) stays ignored.

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "figures/chains/figure_overlap.h"
+#include "figures/figure_corners.h"
 
 namespace qx::test {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "figures/chains/chain_search.h"
 #include "figures/chains/direction_sums.h"
-#include "figures/chains/figure_overlap.h"
 #include "figures/chains/solid_coverage.h"
+#include "figures/figure_corners.h"
 #include "figures/index/figure_index.h"
 #include "figures/index/point_numbers.h"
 

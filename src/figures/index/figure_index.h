@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "figures/chains/figure_overlap.h"
+#include "figures/figure_corners.h"
 #include "figures/segment.h"
 
 namespace qx {

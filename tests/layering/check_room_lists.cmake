@@ -1,0 +1,20 @@
+# Fails when a source or header in the folder of a room is in none of the lists of
+# src/CMakeLists.txt: such a file would be built into nothing, or its header be unreachable.
+# ROOM_FILES names the file that the configure step wrote with the folders and the lists.
+cmake_minimum_required(VERSION 3.25)
+include(${ROOM_FILES})
+set(unlisted)
+foreach(folder IN LISTS QX_ROOM_FOLDERS)
+  file(GLOB files LIST_DIRECTORIES false ${folder}/*.cpp ${folder}/*.h)
+  foreach(file IN LISTS files)
+    if(NOT file IN_LIST QX_LISTED_FILES)
+      list(APPEND unlisted ${file})
+    endif()
+  endforeach()
+endforeach()
+if(unlisted)
+  list(JOIN unlisted "\n  " text)
+  message(FATAL_ERROR "In no list of src/CMakeLists.txt:\n  ${text}")
+endif()
+list(LENGTH QX_ROOM_FOLDERS folders)
+message(STATUS "Every file of the ${folders} room folders is in a list")
