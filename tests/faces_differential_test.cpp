@@ -258,6 +258,13 @@ const CKnownCase kKnownCases[] = {
     {"end_near_oblique_is_on_it", {Solid(0, 0, 4, 0), Solid(4, 0, 0, 4), Solid(0, 4, 0, 0),
                                    Division(2, 0, 2, 2.0004), Division(2, 2.0004, 0, 2.0004)},
      LayerProblem::kNone, 3, 8.0008, 0, {}},
+    // An end 0.0005 below the doubled hypotenuse splits it off its exact line; its pieces are
+    // still one line, so the doubled stretch counts once through the room's corner on it.
+    {"split_oblique_stays_one_stretch",
+     {Solid(5, 1, 1, 1), Solid(5, 5, 5, 1), Solid(1, 1, 5, 5), Solid(5, 5, 1, 1),
+      Solid(2, 2, 0, 2), Solid(2, 4, 2, 2), Solid(2, 4, 0, 4), Solid(0, 4, 0, 2),
+      Division(3, 1, 3, 2.9995), Division(3, 2.9995, 5, 2.9995)},
+     LayerProblem::kNone, 4, 11.999, 0, {CDPoint(5, 5), CDPoint(2.9995, 5), CDPoint(2.9995, 3)}},
 };
 
 class FaceOracleKnown : public ::testing::TestWithParam<CKnownCase> {};

@@ -128,6 +128,15 @@ CPieces PiecesOf(const CSegmentList& segments) {
   return pieces;
 }
 
+bool OnOneOblique(const COracleEdge& a, const COracleEdge& b) {
+  for (std::size_t s : a.obliqueSources) {
+    if (std::find(b.obliqueSources.begin(), b.obliqueSources.end(), s) != b.obliqueSources.end()) {
+      return true;
+    }
+  }
+  return false;
+}
+
 COracleDrawing NodeDrawing(const CSegmentList& segments) {
   const CPieces pieces = PiecesOf(segments);
   COracleDrawing drawing;

@@ -38,4 +38,8 @@ CPieces PiecesOf(const CSegmentList& layerSegments);
 
 COracleDrawing NodeDrawing(const CSegmentList& layerSegments);
 
+// Both edges are pieces of one oblique segment as read: one line of the drawing, even where an
+// end near it has split it off its exact line.
+bool OnOneOblique(const COracleEdge& a, const COracleEdge& b);
+
 }  // namespace qx::oracle

@@ -40,15 +40,6 @@ const COracleEdge& Joining(const COracleDrawing& d, std::size_t a, std::size_t b
   return d.edges.front();  // the ring is made of the drawing's edges: never reached
 }
 
-bool ShareOblique(const COracleEdge& a, const COracleEdge& b) {
-  for (std::size_t s : a.obliqueSources) {
-    if (std::find(b.obliqueSources.begin(), b.obliqueSources.end(), s) != b.obliqueSources.end()) {
-      return true;
-    }
-  }
-  return false;
-}
-
 // The ring clockwise, each vertex with what the edges beside it are.
 std::vector<CCorner> ClockwiseRing(const COracleDrawing& d, const COracleFace& face) {
   std::vector<std::size_t> ring = face.ring;
@@ -60,7 +51,7 @@ std::vector<CCorner> ClockwiseRing(const COracleDrawing& d, const COracleFace& f
   for (std::size_t i = 0; i < n; ++i) {
     const COracleEdge& in = Joining(d, ring[(i + n - 1) % n], ring[i]);
     const COracleEdge& out = Joining(d, ring[i], ring[(i + 1) % n]);
-    corners.push_back(CCorner{ring[i], in.solidCoverage > 0, ShareOblique(in, out)});
+    corners.push_back(CCorner{ring[i], in.solidCoverage > 0, OnOneOblique(in, out)});
   }
   return corners;
 }

@@ -21,7 +21,8 @@ std::size_t Continuation(const COracleDrawing& d, std::size_t edge, std::size_t 
   for (std::size_t other : d.incident[vertex]) {
     if (other == edge || d.edges[other].solidCoverage != d.edges[edge].solidCoverage) continue;
     const CVector there = Away(d, other, vertex);
-    if (Dot(here, there) < 0.0 && Collinear(here, there)) return other;
+    const bool straight = Collinear(here, there) || OnOneOblique(d.edges[edge], d.edges[other]);
+    if (Dot(here, there) < 0.0 && straight) return other;
   }
   return d.edges.size();
 }
