@@ -61,17 +61,20 @@ void Register(const CFamily& family) {
     const CLayer layer = LayerOf(family.make(size));
     const std::string suffix = family.name + "/" + std::to_string(size);
     if (size <= family.fastUpTo) {
-      benchmark::RegisterBenchmark(("fast/" + suffix).c_str(), [layer](benchmark::State& s) {
-        Search(s, layer, fast);
-      })->Unit(benchmark::kMillisecond)->MinTime(0.3);
+      benchmark::RegisterBenchmark(("fast/" + suffix).c_str(),
+                                   [layer](benchmark::State& s) { Search(s, layer, fast); })
+          ->Unit(benchmark::kMillisecond)
+          ->MinTime(0.3);
     }
-    benchmark::RegisterBenchmark(("geos/" + suffix).c_str(), [layer](benchmark::State& s) {
-      Geos(s, layer);
-    })->Unit(benchmark::kMillisecond)->MinTime(0.3);
+    benchmark::RegisterBenchmark(("geos/" + suffix).c_str(),
+                                 [layer](benchmark::State& s) { Geos(s, layer); })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.3);
     if (size <= family.straightUpTo) {
-      benchmark::RegisterBenchmark(("straight/" + suffix).c_str(), [layer](benchmark::State& s) {
-        Search(s, layer, straight);
-      })->Unit(benchmark::kMillisecond)->Iterations(1);
+      benchmark::RegisterBenchmark(("straight/" + suffix).c_str(),
+                                   [layer](benchmark::State& s) { Search(s, layer, straight); })
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(1);
     }
   }
 }
@@ -86,8 +89,11 @@ int main(int argc, char** argv) {
   Register({"grid", qx::test::CrossingGrid, {4, 6, 8, 10, 12, 14, 16, 32, 64}, 14, 12});
   // Squares drawn on their own in one row: the check that their sides cover the lines as read
   // once compared every side with all the others of its line.
-  Register({"square-row", [](int n) { return qx::test::SquareRows(n, n); }, {1000, 10000, 40000},
-            40000, 1000});
+  Register({"square-row",
+            [](int n) { return qx::test::SquareRows(n, n); },
+            {1000, 10000, 40000},
+            40000,
+            1000});
   Register({"squares-over-a-hall", qx::test::SquaresOverAHall, {1000, 10000, 40000}, 40000, 1000});
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

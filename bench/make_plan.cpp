@@ -11,9 +11,10 @@
 int main(int argc, char** argv) {
   using namespace qx::test;
   if (argc != 3 && argc != 4) {
-    std::fprintf(stderr,
-                 "usage: qx_make_plan strip|staggered|shared-staggered|grid|repeated|squares-grid SIZE"
-                 " | squares SIZE [PER_ROW] | squares-hall SIZE\n");
+    std::fprintf(
+        stderr,
+        "usage: qx_make_plan strip|staggered|shared-staggered|grid|repeated|squares-grid SIZE"
+        " | squares SIZE [PER_ROW] | squares-hall SIZE\n");
     return 2;
   }
   const std::string family = argv[1];

@@ -72,7 +72,8 @@ Case Decode(const std::uint8_t* data, std::size_t size) {
   const std::string rest = bytes.empty() ? std::string() : bytes.substr(1);
   const std::size_t separator = rest.find(kSeparator);
   decoded.input = rest.substr(0, separator);
-  if (separator != std::string::npos) decoded.settings = rest.substr(separator + sizeof kSeparator - 1);
+  if (separator != std::string::npos)
+    decoded.settings = rest.substr(separator + sizeof kSeparator - 1);
   return decoded;
 }
 
@@ -148,7 +149,8 @@ void CheckSoundRun(const Case& run, const Outcome& sound) {
   QX_FUZZ_REQUIRE(!run.hasInput || !Told(sound, qx::kInputFileName), "temp.txt exists");
   if (Wrote(sound, qx::kOutputFileName)) {
     CheckOutputFile(sound.files.files.at(qx::kOutputFileName));
-    QX_FUZZ_REQUIRE(sound.status != qx::kExitNothingProcessed, "a file written, yet nothing processed");
+    QX_FUZZ_REQUIRE(sound.status != qx::kExitNothingProcessed,
+                    "a file written, yet nothing processed");
   } else {
     QX_FUZZ_REQUIRE(sound.status == qx::kExitNothingProcessed, "no file, yet a success status");
   }
@@ -168,9 +170,9 @@ void CheckFaultyRun(const Case& run, const Outcome& sound, const Outcome& faulty
   }
   if (inputFailed || outputFailed) {
     const auto earlier = faulty.files.files.find(qx::kOutputFileName);
-    QX_FUZZ_REQUIRE(run.hasEarlierOutput ? earlier != faulty.files.files.end() &&
-                                               earlier->second == kEarlierOutput
-                                         : earlier == faulty.files.files.end(),
+    QX_FUZZ_REQUIRE(run.hasEarlierOutput
+                        ? earlier != faulty.files.files.end() && earlier->second == kEarlierOutput
+                        : earlier == faulty.files.files.end(),
                     "the earlier jwc_temp.txt is left as it was");
   }
   if (outputFailed) {
@@ -179,9 +181,9 @@ void CheckFaultyRun(const Case& run, const Outcome& sound, const Outcome& faulty
   if (run.settingsFail) {
     QX_FUZZ_REQUIRE(Told(faulty, qx::kSettingsFileName), "the user is told QX2d.ini failed");
     const auto earlier = faulty.files.files.find(qx::kSettingsFileName);
-    QX_FUZZ_REQUIRE(run.hasSettings ? earlier != faulty.files.files.end() &&
-                                          earlier->second == run.settings
-                                    : earlier == faulty.files.files.end(),
+    QX_FUZZ_REQUIRE(run.hasSettings
+                        ? earlier != faulty.files.files.end() && earlier->second == run.settings
+                        : earlier == faulty.files.files.end(),
                     "the earlier QX2d.ini is left as it was");
   }
   const int expected = outputFailed || run.settingsFail ? qx::kExitWriteFailed

@@ -20,8 +20,8 @@ std::string Describe(const CSegmentList& list) {
   std::string text;
   for (const CSegment& s : list) {
     text += "(" + std::to_string(s.p2.x) + "," + std::to_string(s.p2.y) + ")-(" +
-            std::to_string(s.p1.x) + "," + std::to_string(s.p1.y) + ") k" +
-            std::to_string(s.kind) + " m" + std::to_string(s.mark) + "; ";
+            std::to_string(s.p1.x) + "," + std::to_string(s.p1.y) + ") k" + std::to_string(s.kind) +
+            " m" + std::to_string(s.mark) + "; ";
   }
   return text;
 }
@@ -69,8 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Compare("triangles", straight.triangleEdges, fast.triangleEdges);
     Compare("leftover segments", straight.segments, fast.segments);
     Compare("uncovered segments", straight.uncoveredSegments, fast.uncoveredSegments);
-    QX_FUZZ_REQUIRE(straightCount == fastCount, "count " + std::to_string(straightCount) + " against " +
-                                                    std::to_string(fastCount));
+    QX_FUZZ_REQUIRE(straightCount == fastCount, "count " + std::to_string(straightCount) +
+                                                    " against " + std::to_string(fastCount));
   }
   return 0;
 }

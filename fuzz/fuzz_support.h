@@ -18,7 +18,7 @@ bool HoldsNonFiniteText(const std::string& text);
 
 }  // namespace qx::fuzz
 
-#define QX_FUZZ_REQUIRE(condition, detail)                                   \
-  do {                                                                      \
+#define QX_FUZZ_REQUIRE(condition, detail)                                      \
+  do {                                                                          \
     if (!(condition)) ::qx::fuzz::Fail(__FILE__, __LINE__, #condition, detail); \
   } while (false)

@@ -48,17 +48,18 @@ TEST_P(ModeChoice, OnlyTheExactFirstArgumentSelectsSettingsMode) {
   EXPECT_TRUE(files.Has("QX2d.ini"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    FirstArgument, ModeChoice,
-    testing::Values(ModeCase{"SettingsSwitch", {"/s"}, true},
-                    ModeCase{"NoArgument", {}, false},
-                    ModeCase{"UpperCaseS", {"/S"}, false},
-                    ModeCase{"MinusInsteadOfSlash", {"-s"}, false},
-                    ModeCase{"TrailingBlank", {"/s "}, false},
-                    ModeCase{"LongerWord", {"/settings"}, false},
-                    ModeCase{"SecondArgument", {"/T", "/s"}, false},
-                    ModeCase{"LabelOption", {"/NA"}, false}),
-    [](const testing::TestParamInfo<ModeCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(FirstArgument, ModeChoice,
+                         testing::Values(ModeCase{"SettingsSwitch", {"/s"}, true},
+                                         ModeCase{"NoArgument", {}, false},
+                                         ModeCase{"UpperCaseS", {"/S"}, false},
+                                         ModeCase{"MinusInsteadOfSlash", {"-s"}, false},
+                                         ModeCase{"TrailingBlank", {"/s "}, false},
+                                         ModeCase{"LongerWord", {"/settings"}, false},
+                                         ModeCase{"SecondArgument", {"/T", "/s"}, false},
+                                         ModeCase{"LabelOption", {"/NA"}, false}),
+                         [](const testing::TestParamInfo<ModeCase>& row) {
+                           return std::string(row.param.name);
+                         });
 
 TEST(SettingsMode, WithoutAWindowTheUserIsToldAndTheStatusSaysSo) {
   test::CMemoryFileSystem files;

@@ -123,8 +123,7 @@ struct RectangleCase {
 };
 void PrintTo(const RectangleCase& c, std::ostream* out) { *out << c.name; }
 
-class RectangleRounding : public FigureTables,
-                          public testing::WithParamInterface<RectangleCase> {};
+class RectangleRounding : public FigureTables, public testing::WithParamInterface<RectangleCase> {};
 
 // The rectangle from (1, 2) to (3.45, 3.17): sides 2.45 and 1.17.
 TEST_P(RectangleRounding, SidesAndAreaAreRoundedAndPrintedFitted) {
@@ -140,31 +139,29 @@ TEST_P(RectangleRounding, SidesAndAreaAreRoundedAndPrintedFitted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, RectangleRounding,
-    testing::Values(
-        RectangleCase{"TruncatedSidesAreaHalfUp",
-                      {1, ROUND_TRUNCATE, 2, ROUND_HALF_UP},
-                      {2.4, 1.1, 2.64, 2.64, "2.4", "1.1", "2.64", "(2.64)"}},
-        RectangleCase{"AreaRoundedUpToOneDigitRawKeepsTwiceTheFactorDigits",
-                      {1, ROUND_TRUNCATE, 1, ROUND_UP},
-                      {2.4, 1.1, 2.64, 2.7, "2.4", "1.1", "2.7", "(2.64)"}},
-        RectangleCase{"NoDecimalsGiveOneLeadingBlank",
-                      {0, ROUND_UP, 0, ROUND_NONE},
-                      {3, 2, 6, 6, " 3", " 2", " 6", "( 6)"}},
-        RectangleCase{"SidesHalfUp",
-                      {1, ROUND_HALF_UP, 2, ROUND_HALF_UP},
-                      {2.5, 1.2, 3.0, 3.0, "2.5", "1.2", "3.00", "(3.00)"}},
-        RectangleCase{"FullPrecisionAreaEqualsTheRawOne",
-                      {1, ROUND_TRUNCATE, 2, ROUND_NONE},
-                      {2.4, 1.1, 2.64, 2.64, "2.4", "1.1", "2.64", "(2.64)"}},
-        RectangleCase{"UnroundedSidesAreaTruncated",
-                      {2, ROUND_NONE, 1, ROUND_TRUNCATE},
-                      {2.45, 1.17, 2.8665, 2.8, "2.45", "1.17", "2.8", "(2.8665)"}}),
+    testing::Values(RectangleCase{"TruncatedSidesAreaHalfUp",
+                                  {1, ROUND_TRUNCATE, 2, ROUND_HALF_UP},
+                                  {2.4, 1.1, 2.64, 2.64, "2.4", "1.1", "2.64", "(2.64)"}},
+                    RectangleCase{"AreaRoundedUpToOneDigitRawKeepsTwiceTheFactorDigits",
+                                  {1, ROUND_TRUNCATE, 1, ROUND_UP},
+                                  {2.4, 1.1, 2.64, 2.7, "2.4", "1.1", "2.7", "(2.64)"}},
+                    RectangleCase{"NoDecimalsGiveOneLeadingBlank",
+                                  {0, ROUND_UP, 0, ROUND_NONE},
+                                  {3, 2, 6, 6, " 3", " 2", " 6", "( 6)"}},
+                    RectangleCase{"SidesHalfUp",
+                                  {1, ROUND_HALF_UP, 2, ROUND_HALF_UP},
+                                  {2.5, 1.2, 3.0, 3.0, "2.5", "1.2", "3.00", "(3.00)"}},
+                    RectangleCase{"FullPrecisionAreaEqualsTheRawOne",
+                                  {1, ROUND_TRUNCATE, 2, ROUND_NONE},
+                                  {2.4, 1.1, 2.64, 2.64, "2.4", "1.1", "2.64", "(2.64)"}},
+                    RectangleCase{"UnroundedSidesAreaTruncated",
+                                  {2, ROUND_NONE, 1, ROUND_TRUNCATE},
+                                  {2.45, 1.17, 2.8665, 2.8, "2.45", "1.17", "2.8", "(2.8665)"}}),
     [](const testing::TestParamInfo<RectangleCase>& row) { return std::string(row.param.name); });
 
 TEST_F(FigureTables, RectangleInAnyOrientationAndFromAnyCornerMeasuresTheSame) {
   Use({3, ROUND_NONE, 6, ROUND_NONE});
-  const std::vector<CDPoint> corners = {At(1.0, 2.0), At(3.45, 2.0), At(3.45, 3.17),
-                                        At(1.0, 3.17)};
+  const std::vector<CDPoint> corners = {At(1.0, 2.0), At(3.45, 2.0), At(3.45, 3.17), At(1.0, 3.17)};
   for (int reversed = 0; reversed < 2; ++reversed) {
     for (std::size_t start = 0; start < 4; ++start) {
       std::vector<CDPoint> order;
@@ -231,41 +228,39 @@ TEST_P(TriangleRounding, LegsAndHalfTheirProductAreRoundedAndPrintedFitted) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, TriangleRounding,
-    testing::Values(
-        TriangleCase{"TruncatedLegsAreaHalfUp",
-                     {At(0.545, 0.517), At(0.1, 0.2), At(0.545, 0.2)},
-                     {1, ROUND_TRUNCATE, 2, ROUND_HALF_UP},
-                     {0.4, 0.3, 0.06, 0.06, "0.4", "0.3", "0.06", "(0.06)"}},
-        // 1.5 x 1.5 / 2 = 1.125 exactly: both texts print the half away from zero.
-        TriangleCase{"FullPrecisionExactHalfPrintsUp",
-                     {At(0.0, 0.0), At(1.5, 0.0), At(1.5, 1.5)},
-                     {1, ROUND_NONE, 2, ROUND_NONE},
-                     {1.5, 1.5, 1.125, 1.125, "1.5", "1.5", "1.13", "(1.13)"}},
-        TriangleCase{"LegsOneAndFiveNoDecimalsUnrounded",
-                     {At(0.0, 0.0), At(1.0, 0.0), At(1.0, 5.0)},
-                     {0, ROUND_HALF_UP, 0, ROUND_NONE},
-                     {1, 5, 2.5, 2.5, " 1", " 5", " 3", "( 3)"}},
-        TriangleCase{"LegsOneAndFiveAreaHalfUp",
-                     {At(0.0, 0.0), At(1.0, 0.0), At(1.0, 5.0)},
-                     {0, ROUND_HALF_UP, 0, ROUND_HALF_UP},
-                     {1, 5, 2.5, 3, " 1", " 5", " 3", "( 3)"}},
-        TriangleCase{"LegsOneAndFiveAreaTruncated",
-                     {At(0.0, 0.0), At(1.0, 0.0), At(1.0, 5.0)},
-                     {0, ROUND_HALF_UP, 0, ROUND_TRUNCATE},
-                     {1, 5, 2.5, 2, " 1", " 5", " 2", "( 3)"}},
-        // Round up looks at one decimal more only: 2.01 stays 2, 3.3 goes to 4.
-        TriangleCase{"LegsRoundedUp",
-                     {At(0.0, 0.0), At(2.01, 0.0), At(2.01, 3.3)},
-                     {0, ROUND_UP, 1, ROUND_HALF_UP},
-                     {2, 4, 4, 4, " 2", " 4", "4.0", "( 4)"}}),
+    testing::Values(TriangleCase{"TruncatedLegsAreaHalfUp",
+                                 {At(0.545, 0.517), At(0.1, 0.2), At(0.545, 0.2)},
+                                 {1, ROUND_TRUNCATE, 2, ROUND_HALF_UP},
+                                 {0.4, 0.3, 0.06, 0.06, "0.4", "0.3", "0.06", "(0.06)"}},
+                    // 1.5 x 1.5 / 2 = 1.125 exactly: both texts print the half away from zero.
+                    TriangleCase{"FullPrecisionExactHalfPrintsUp",
+                                 {At(0.0, 0.0), At(1.5, 0.0), At(1.5, 1.5)},
+                                 {1, ROUND_NONE, 2, ROUND_NONE},
+                                 {1.5, 1.5, 1.125, 1.125, "1.5", "1.5", "1.13", "(1.13)"}},
+                    TriangleCase{"LegsOneAndFiveNoDecimalsUnrounded",
+                                 {At(0.0, 0.0), At(1.0, 0.0), At(1.0, 5.0)},
+                                 {0, ROUND_HALF_UP, 0, ROUND_NONE},
+                                 {1, 5, 2.5, 2.5, " 1", " 5", " 3", "( 3)"}},
+                    TriangleCase{"LegsOneAndFiveAreaHalfUp",
+                                 {At(0.0, 0.0), At(1.0, 0.0), At(1.0, 5.0)},
+                                 {0, ROUND_HALF_UP, 0, ROUND_HALF_UP},
+                                 {1, 5, 2.5, 3, " 1", " 5", " 3", "( 3)"}},
+                    TriangleCase{"LegsOneAndFiveAreaTruncated",
+                                 {At(0.0, 0.0), At(1.0, 0.0), At(1.0, 5.0)},
+                                 {0, ROUND_HALF_UP, 0, ROUND_TRUNCATE},
+                                 {1, 5, 2.5, 2, " 1", " 5", " 2", "( 3)"}},
+                    // Round up looks at one decimal more only: 2.01 stays 2, 3.3 goes to 4.
+                    TriangleCase{"LegsRoundedUp",
+                                 {At(0.0, 0.0), At(2.01, 0.0), At(2.01, 3.3)},
+                                 {0, ROUND_UP, 1, ROUND_HALF_UP},
+                                 {2, 4, 4, 4, " 2", " 4", "4.0", "( 4)"}}),
     [](const testing::TestParamInfo<TriangleCase>& row) { return std::string(row.param.name); });
 
 TEST_F(FigureTables, TriangleWorkedExampleCentroidMarksAndCodes) {
   Use({1, ROUND_TRUNCATE, 2, ROUND_HALF_UP}, 1);
   // e1 oblique, e2 horizontal, e3 vertical.
-  triangleEdges = {Edge(At(0.545, 0.517), At(0.1, 0.2)),
-                          Edge(At(0.1, 0.2), At(0.545, 0.2)),
-                          Edge(At(0.545, 0.2), At(0.545, 0.517))};
+  triangleEdges = {Edge(At(0.545, 0.517), At(0.1, 0.2)), Edge(At(0.1, 0.2), At(0.545, 0.2)),
+                   Edge(At(0.545, 0.2), At(0.545, 0.517))};
   AddRows();
   const CAreaRow& row = OnlyRow();
   EXPECT_EQ(row.centreX, 396.66666666666663);
@@ -305,7 +300,7 @@ TEST_F(FigureTables, ObliqueEdgeAtAnyPositionAndEitherTurnMeasuresTheSame) {
 TEST_F(FigureTables, TriangleGroupWithoutObliqueEdgeHasZeroExtents) {
   Use({2, ROUND_HALF_UP, 2, ROUND_HALF_UP});
   triangleEdges = {Edge(At(1.0, 1.0), At(1.0, 1.0)), Edge(At(1.0, 1.0), At(2.0, 1.0)),
-                          Edge(At(2.0, 1.0), At(1.0, 1.0))};
+                   Edge(At(2.0, 1.0), At(1.0, 1.0))};
   AddRows();
   ExpectRow(OnlyRow(), {0, 0, 0, 0, "0.00", "0.00", "0.00", "(0.0000)"});
 }
@@ -320,8 +315,7 @@ TEST_F(FigureTables, RowsFollowEarlierRowsRectanglesBeforeTrianglesInGroupOrder)
   // The triangle was drawn first; the walk still calls the rectangle table first.
   triangleEdges = Chain({At(0.0, 0.0), At(3.0, 0.0), At(3.0, 3.0)});
   rectangleEdges = Chain({At(0.0, 0.0), At(1.0, 0.0), At(1.0, 1.0), At(0.0, 1.0)});
-  Append(rectangleEdges,
-         Chain({At(5.0, 5.0), At(7.0, 5.0), At(7.0, 6.0), At(5.0, 6.0)}));
+  Append(rectangleEdges, Chain({At(5.0, 5.0), At(7.0, 5.0), At(7.0, 6.0), At(5.0, 6.0)}));
   AddRows();
 
   ASSERT_EQ(areaRows.rows.size(), 4u);
@@ -370,12 +364,12 @@ TEST_F(FigureTables, DigitSettingsFarOutOfRangeStillGiveShortTexts) {
     Use(settings);
     rectangleEdges = Chain({At(0.0, 0.0), At(1.5, 0.0), At(1.5, 2.0), At(0.0, 2.0)});
     triangleEdges = Chain({At(0.0, 0.0), At(1.5, 0.0), At(1.5, 2.0)});
-      AddRows();
+    AddRows();
   }
   ASSERT_EQ(areaRows.rows.size(), 4u);
   for (const CAreaRow& row : areaRows.rows) {
-    for (const std::string* text : {&row.lengthXText, &row.lengthYText, &row.productText,
-                                    &row.rawProductText}) {
+    for (const std::string* text :
+         {&row.lengthXText, &row.lengthYText, &row.productText, &row.rawProductText}) {
       EXPECT_LE(text->size(), 24u) << *text;
       EXPECT_FALSE(text->empty());
     }

@@ -34,16 +34,17 @@ TEST_P(TextToIntTest, ReadsTheLeadingInteger) {
   EXPECT_EQ(TextToInt(GetParam().text), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CodeTexts, TextToIntTest,
-    ::testing::Values(IntCase{"LetterA", "a", 10}, IntCase{"LetterB", "b", 11},
-                      IntCase{"LetterF", "f", 15}, IntCase{"Jww", "Jww", 99999},
-                      IntCase{"UpperCaseBIsNoCode", "B", 0}, IntCase{"UpperCaseAIsNoCode", "A", 0},
-                      IntCase{"LetterGIsNoCode", "g", 0},
-                      IntCase{"CodeMustBeTheWholeText", "Jww ", 0},
-                      IntCase{"LowerCaseJwwIsNoCode", "jww", 0},
-                      IntCase{"DigitsOfJww", "99999", 99999}),
-    CaseName<IntCase>);
+INSTANTIATE_TEST_SUITE_P(CodeTexts, TextToIntTest,
+                         ::testing::Values(IntCase{"LetterA", "a", 10}, IntCase{"LetterB", "b", 11},
+                                           IntCase{"LetterF", "f", 15},
+                                           IntCase{"Jww", "Jww", 99999},
+                                           IntCase{"UpperCaseBIsNoCode", "B", 0},
+                                           IntCase{"UpperCaseAIsNoCode", "A", 0},
+                                           IntCase{"LetterGIsNoCode", "g", 0},
+                                           IntCase{"CodeMustBeTheWholeText", "Jww ", 0},
+                                           IntCase{"LowerCaseJwwIsNoCode", "jww", 0},
+                                           IntCase{"DigitsOfJww", "99999", 99999}),
+                         CaseName<IntCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Decimal, TextToIntTest,
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                       IntCase{"PlusSign", "+5", 5}, IntCase{"DigitsThenLetters", "12abc", 12},
                       IntCase{"DecimalPointEnds", "3.9", 3}, IntCase{"Dummy", "Dummy", 0},
                       IntCase{"Empty", "", 0}, IntCase{"SignAlone", "-", 0},
-                      IntCase{"SignThenBlank", "- 4", 0}, IntCase{"HexadecimalReadsItsZero", "0x10", 0},
+                      IntCase{"SignThenBlank", "- 4", 0},
+                      IntCase{"HexadecimalReadsItsZero", "0x10", 0},
                       IntCase{"LeadingZeros", "0009", 9}),
     CaseName<IntCase>);
 
@@ -90,24 +92,21 @@ TEST_P(TextToDoubleTest, ReadsTheLeadingDecimalNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Decimal, TextToDoubleTest,
-    ::testing::Values(DoubleCase{"Plain", "12.5", 12.5},
-                      DoubleCase{"WhiteSpaceSignExponent", " \t-3.25e2xyz", -325.0},
-                      DoubleCase{"PlusSign", "+7", 7.0},
-                      DoubleCase{"NoIntegerDigits", ".5", 0.5},
-                      DoubleCase{"NoFractionDigits", "5.", 5.0},
-                      DoubleCase{"UpperCaseExponent", "1E3", 1000.0},
-                      DoubleCase{"NegativeExponent", "25e-2", 0.25},
-                      DoubleCase{"DigitsThenLetters", "12abc", 12.0},
-                      DoubleCase{"ExponentWithoutDigits", "1e", 1.0},
-                      DoubleCase{"ExponentSignWithoutDigits", "1e+", 1.0},
-                      DoubleCase{"SecondPointEnds", "1.2.3", 1.2},
-                      DoubleCase{"CommaIsNoDecimalPoint", "3,5", 3.0},
-                      DoubleCase{"NegativeZero", "-0", -0.0},
-                      DoubleCase{"FifteenDigitInteger", "-999999999999999", -999999999999999.0},
-                      DoubleCase{"SixteenDigitsRoundToTheNearest", "9007199254740993",
-                                 9007199254740992.0},
-                      DoubleCase{"NearestDouble", "0.1", 0.1},
-                      DoubleCase{"ManyDigitsRoundOnce", "2.67499999999999982236431605997495", 2.675}),
+    ::testing::Values(
+        DoubleCase{"Plain", "12.5", 12.5},
+        DoubleCase{"WhiteSpaceSignExponent", " \t-3.25e2xyz", -325.0},
+        DoubleCase{"PlusSign", "+7", 7.0}, DoubleCase{"NoIntegerDigits", ".5", 0.5},
+        DoubleCase{"NoFractionDigits", "5.", 5.0}, DoubleCase{"UpperCaseExponent", "1E3", 1000.0},
+        DoubleCase{"NegativeExponent", "25e-2", 0.25},
+        DoubleCase{"DigitsThenLetters", "12abc", 12.0},
+        DoubleCase{"ExponentWithoutDigits", "1e", 1.0},
+        DoubleCase{"ExponentSignWithoutDigits", "1e+", 1.0},
+        DoubleCase{"SecondPointEnds", "1.2.3", 1.2},
+        DoubleCase{"CommaIsNoDecimalPoint", "3,5", 3.0}, DoubleCase{"NegativeZero", "-0", -0.0},
+        DoubleCase{"FifteenDigitInteger", "-999999999999999", -999999999999999.0},
+        DoubleCase{"SixteenDigitsRoundToTheNearest", "9007199254740993", 9007199254740992.0},
+        DoubleCase{"NearestDouble", "0.1", 0.1},
+        DoubleCase{"ManyDigitsRoundOnce", "2.67499999999999982236431605997495", 2.675}),
     CaseName<DoubleCase>);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -146,8 +145,8 @@ TEST(TextToDoubleLong, AMegabyteOfDigitsIsRead) {
 
 // Every code is read back as the number it was written for, and only numbers above 9 get codes.
 TEST(CodeTable, CodesAndNumbersAreInverse) {
-  const char* const texts[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-                               "a", "b", "c", "d", "e", "f"};
+  const char* const texts[] = {"0", "1", "2", "3", "4", "5", "6", "7",
+                               "8", "9", "a", "b", "c", "d", "e", "f"};
   for (std::int32_t number = 0; number <= 15; ++number) {
     EXPECT_EQ(IntToCodeText(number), texts[number]);
     EXPECT_EQ(TextToInt(IntToCodeText(number)), number);

@@ -26,8 +26,7 @@ bool SameSegment(const CSegment& a, const CSegment& b) {
 
 std::string Full(const CSegment& s) {
   std::ostringstream text;
-  text << "kind " << s.kind << " mark " << s.mark << " dir " << s.direction << " "
-       << Describe(s);
+  text << "kind " << s.kind << " mark " << s.mark << " dir " << s.direction << " " << Describe(s);
   return text.str();
 }
 
@@ -57,15 +56,15 @@ std::string Full(const CSegment& s) {
   const int expectedCount = expected.Run();
   const int actualCount = actual.Run();
   if (expectedCount != actualCount) {
-    return ::testing::AssertionFailure() << "count: straightforward " << expectedCount << ", fast "
-                                         << actualCount;
+    return ::testing::AssertionFailure()
+           << "count: straightforward " << expectedCount << ", fast " << actualCount;
   }
-  for (auto result : {SameList("rectangleEdges", expected.rectangleEdges, actual.rectangleEdges),
-                      SameList("triangleEdges", expected.triangleEdges, actual.triangleEdges),
-                      SameList("segments", expected.segments, actual.segments),
-                      SameList("uncoveredSegments", expected.uncoveredSegments,
-                               actual.uncoveredSegments),
-                      SameList("divisionLines", expected.divisionLines, actual.divisionLines)}) {
+  for (auto result :
+       {SameList("rectangleEdges", expected.rectangleEdges, actual.rectangleEdges),
+        SameList("triangleEdges", expected.triangleEdges, actual.triangleEdges),
+        SameList("segments", expected.segments, actual.segments),
+        SameList("uncoveredSegments", expected.uncoveredSegments, actual.uncoveredSegments),
+        SameList("divisionLines", expected.divisionLines, actual.divisionLines)}) {
     if (!result) return result;
   }
   if (expected.unprocessedCount != actual.unprocessedCount) {
@@ -212,9 +211,8 @@ TEST(DifferentialTest, AllDrawingsOfThreeSegmentsOnASixPointLattice) {
 }
 
 TEST(DifferentialTest, AllDrawingsOfFourSegmentsOnAUnitSquare) {
-  ExpectSameOnAllSequences({{0, 0, 1, 0}, {1, 0, 1, 1}, {1, 1, 0, 1}, {0, 1, 0, 0}, {0, 0, 1, 1},
-                            {1, 0, 0, 1}},
-                           4);
+  ExpectSameOnAllSequences(
+      {{0, 0, 1, 0}, {1, 0, 1, 1}, {1, 1, 0, 1}, {0, 1, 0, 0}, {0, 0, 1, 1}, {1, 0, 0, 1}}, 4);
 }
 
 }  // namespace
@@ -259,15 +257,22 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 INSTANTIATE_TEST_SUITE_P(
     DifferentialTest, OddRecordTest,
     ::testing::Values(
-        DividedSquareWith("horizontal code on a sloped target", Record(kSolid, kHorizontal, 1, 1, 3, 3), false),
-        DividedSquareWith("vertical code on a sloped division line", Record(kDivision, kVertical, 1, 0, 3, 4), true),
-        DividedSquareWith("division line with a NaN end", Record(kDivision, kVertical, 3, 1, 3, kNaN), true),
-        DividedSquareWith("target reaching to infinity", Record(kSolid, kHorizontal, -kInf, 3, kInf, 3), false),
-        DividedSquareWith("division line reaching to infinity", Record(kDivision, kHorizontal, -kInf, 3, kInf, 3), true),
+        DividedSquareWith("horizontal code on a sloped target",
+                          Record(kSolid, kHorizontal, 1, 1, 3, 3), false),
+        DividedSquareWith("vertical code on a sloped division line",
+                          Record(kDivision, kVertical, 1, 0, 3, 4), true),
+        DividedSquareWith("division line with a NaN end",
+                          Record(kDivision, kVertical, 3, 1, 3, kNaN), true),
+        DividedSquareWith("target reaching to infinity",
+                          Record(kSolid, kHorizontal, -kInf, 3, kInf, 3), false),
+        DividedSquareWith("division line reaching to infinity",
+                          Record(kDivision, kHorizontal, -kInf, 3, kInf, 3), true),
         DividedSquareWith("unknown direction code", Record(kDivision, 2.0, 1, 0, 1, 4), true),
         DividedSquareWith("negative zero", Record(kDivision, kHorizontal, -0.0, 1, 4, 1), true),
-        DividedSquareWith("coordinate no other segment has", Record(kDivision, kVertical, 1.5, -1, 1.5, 5), true),
-        DividedSquareWith("products beyond the double range", Record(kSolid, kHorizontal, -1e300, 1, 1e300, 1), false)),
+        DividedSquareWith("coordinate no other segment has",
+                          Record(kDivision, kVertical, 1.5, -1, 1.5, 5), true),
+        DividedSquareWith("products beyond the double range",
+                          Record(kSolid, kHorizontal, -1e300, 1, 1e300, 1), false)),
     [](const ::testing::TestParamInfo<OddCase>& row) {
       std::string name = row.param.name;
       for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
@@ -293,7 +298,8 @@ bool SameLine(const CSegment& a, const CSegment& b) {
   for (std::size_t first = 0; first + size <= edges.size(); first += size) {
     while (at < prepared.size() && !SameLine(prepared[at], edges[first])) ++at;
     if (at == prepared.size()) {
-      return ::testing::AssertionFailure() << "figure at edge " << first << " starts before the one before it";
+      return ::testing::AssertionFailure()
+             << "figure at edge " << first << " starts before the one before it";
     }
   }
   return ::testing::AssertionSuccess();
@@ -339,8 +345,10 @@ TEST(DifferentialTest, FiguresLeftInTheEdgeListsTakePartInTheOverlapRule) {
       expected.divisionLines = actual.divisionLines = PlanDivisionLines(*plan, layer);
       ASSERT_EQ(expected.Run(), actual.Run()) << "seed " << seed;
     }
-    ASSERT_TRUE(SameList("rectangleEdges", expected.rectangleEdges, actual.rectangleEdges)) << "seed " << seed;
-    ASSERT_TRUE(SameList("triangleEdges", expected.triangleEdges, actual.triangleEdges)) << "seed " << seed;
+    ASSERT_TRUE(SameList("rectangleEdges", expected.rectangleEdges, actual.rectangleEdges))
+        << "seed " << seed;
+    ASSERT_TRUE(SameList("triangleEdges", expected.triangleEdges, actual.triangleEdges))
+        << "seed " << seed;
     ASSERT_TRUE(SameList("segments", expected.segments, actual.segments)) << "seed " << seed;
   }
 }

@@ -50,9 +50,8 @@ std::vector<std::string> Segments(const CDrawing& file) {
     std::size_t divisions = 0;
     for (const CSegment& s : file.layerSegments[layer]) {
       std::ostringstream text;
-      text << layer << (s.kind == kSolid ? " solid " : " division ")
-           << DirectionName(s.direction) << " (" << s.p2.x << "," << s.p2.y << ")-(" << s.p1.x
-           << "," << s.p1.y << ")";
+      text << layer << (s.kind == kSolid ? " solid " : " division ") << DirectionName(s.direction)
+           << " (" << s.p2.x << "," << s.p2.y << ")-(" << s.p1.x << "," << s.p1.y << ")";
       described.push_back(text.str());
       EXPECT_EQ(s.mark, 0);
       if (s.kind != kDivision) continue;
@@ -100,63 +99,67 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"FirstEndIsP2", {"lt1", "1000 2000 1000 5000"}, {"0 solid v (1,2)-(1,5)"}},
         LineCase{"Horizontal", {"lt1", "1000 2000 3000 2000"}, {"0 solid h (1,2)-(3,2)"}},
         LineCase{"Oblique", {"lt1", "0 0 3000 2000"}, {"0 solid o (0,0)-(3,2)"}},
-        LineCase{"ZeroLengthIsVertical", {"lt1", "7 7 7 7"}, {"0 solid v (0.007,0.007)-(0.007,0.007)"}},
+        LineCase{
+            "ZeroLengthIsVertical", {"lt1", "7 7 7 7"}, {"0 solid v (0.007,0.007)-(0.007,0.007)"}},
         // Halves go up, so -0.005 becomes 0 and the line is horizontal.
         LineCase{"CoordinatesRoundedHalfUpToFiveDecimals",
                  {"lt1", "0.005 -0.005 1234.5678 0"},
                  {"0 solid h (1e-05,0)-(1.23457,0)"}},
-        LineCase{"LeadingAndRepeatedBlanks", {"lt1", "   1000    0 2000  0"},
-                 {"0 solid h (1,0)-(2,0)"}},
+        LineCase{
+            "LeadingAndRepeatedBlanks", {"lt1", "   1000    0 2000  0"}, {"0 solid h (1,0)-(2,0)"}},
         LineCase{"TrailingSpaceIsNoSegment", {"lt1", "1000 2000 1000 5000 "}, {}},
         LineCase{"FiveNumbersAreNoSegment", {"lt1", "1 2 3 4 5"}, {}},
         LineCase{"ThreeNumbersAreNoSegment", {"lt1", "1 2 3"}, {}},
         LineCase{"CircleIsNoSegment", {"lt1", "ci 1000 1000 500"}, {}},
         LineCase{"BeforeAnyLineTypeDivision", {"0 0 1000 0"}, {"0 division h (0,0)-(1,0)"}},
-        LineCase{"LineTypeOrder",
-                 {"lt1", "ly0", "0 0 1000 0", "lt2", "0 0 0 1000", "lt1 ", "0 0 1 1"},
-                 {"0 solid h (0,0)-(1,0)", "0 division v (0,0)-(0,1)",
-                  "0 solid o (0,0)-(0.001,0.001)"}},
-        LineCase{"LineTypeMustBeExactlyOne", {"lt11", "0 0 1000 0", "lt", "0 0 2000 0"},
+        LineCase{
+            "LineTypeOrder",
+            {"lt1", "ly0", "0 0 1000 0", "lt2", "0 0 0 1000", "lt1 ", "0 0 1 1"},
+            {"0 solid h (0,0)-(1,0)", "0 division v (0,0)-(0,1)", "0 solid o (0,0)-(0.001,0.001)"}},
+        LineCase{"LineTypeMustBeExactlyOne",
+                 {"lt11", "0 0 1000 0", "lt", "0 0 2000 0"},
                  {"0 division h (0,0)-(1,0)", "0 division h (0,0)-(2,0)"}},
-        LineCase{"LayerCodeLetter", {"lt1", "ly3", "0 0 1000 0", "lyb", "0 0 2000 0"},
+        LineCase{"LayerCodeLetter",
+                 {"lt1", "ly3", "0 0 1000 0", "lyb", "0 0 2000 0"},
                  {"3 solid h (0,0)-(1,0)", "11 solid h (0,0)-(2,0)"}},
         // Layer 16 is never walked: its segments are counted, not kept (see below).
         LineCase{"LayerSixteenKeepsNoSegment", {"lt1", "ly16", "0 0 1000 0"}, {}},
         LineCase{"LayersWithoutAnEntryAreIgnored",
-                 {"lt1", "lyJww", "0 0 1000 0", "ly-1", "0 0 2000 0", "ly99", "0 0 3000 0",
-                  "ly17", "0 0 4000 0", "lyA", "0 0 5000 0"},
+                 {"lt1", "lyJww", "0 0 1000 0", "ly-1", "0 0 2000 0", "ly99", "0 0 3000 0", "ly17",
+                  "0 0 4000 0", "lyA", "0 0 5000 0"},
                  {"0 solid h (0,0)-(5,0)"}},
         LineCase{"RepeatedCommandsWithFourFieldsAreNoSegments",
-                 {"lt1", "lg0", "lc1", "cn1", "lg1 2 3 4", "lc1 2 3 4", "cn1 2 3 4"}, {}},
+                 {"lt1", "lg0", "lc1", "cn1", "lg1 2 3 4", "lc1 2 3 4", "cn1 2 3 4"},
+                 {}},
         // Issue 2: only an overflowing decimal text is not finite; the other junk reads 0.
-        LineCase{"MalformedNumbersReadZero",
-                 {"lt1", "0x10 0 12abc 1000", "1000 inf 1000 nan", "+1000 0 .5 -2000"},
-                 {"0 solid o (0,0)-(0.012,1)", "0 solid v (1,0)-(1,0)",
-                  "0 solid o (1,0)-(0.0005,-2)"}},
+        LineCase{
+            "MalformedNumbersReadZero",
+            {"lt1", "0x10 0 12abc 1000", "1000 inf 1000 nan", "+1000 0 .5 -2000"},
+            {"0 solid o (0,0)-(0.012,1)", "0 solid v (1,0)-(1,0)", "0 solid o (1,0)-(0.0005,-2)"}},
         LineCase{"ValuesThatAreNotFiniteOrTooLargeAreIgnored",
-                 {"lt1", "1e400 0 0 0", "0 -1e400 0 0", "0 0 1e12 0", "0 0 0 -1e12",
-                  "0 0 1e13 0", "0 0 99999999999 -1e11"},
+                 {"lt1", "1e400 0 0 0", "0 -1e400 0 0", "0 0 1e12 0", "0 0 0 -1e12", "0 0 1e13 0",
+                  "0 0 99999999999 -1e11"},
                  {"0 solid o (0,0)-(1e+08,-1e+08)"}},
         LineCase{"FirstFieldMustBeginLikeANumber",
-                 {"lt1", "file=C:\\My Documents\\plan a b.jww", "x1 0 0 0", "inf 0 0 0",
-                  "# 1 2 3", "\t1 2 3 4"},
+                 {"lt1", "file=C:\\My Documents\\plan a b.jww", "x1 0 0 0", "inf 0 0 0", "# 1 2 3",
+                  "\t1 2 3 4"},
                  {}},
-        LineCase{"BinaryJunkIsIgnored",
-                 {"lt1", Bytes("\x81\x40 \xff\x00\x01 \x7f \x80"),
-                  Bytes("1\0 2 3 4"), "\x82\xa0 1 2 3"},
-                 {"0 solid o (0.001,0.002)-(0.003,0.004)"}}),
+        LineCase{
+            "BinaryJunkIsIgnored",
+            {"lt1", Bytes("\x81\x40 \xff\x00\x01 \x7f \x80"), Bytes("1\0 2 3 4"), "\x82\xa0 1 2 3"},
+            {"0 solid o (0.001,0.002)-(0.003,0.004)"}}),
     [](const testing::TestParamInfo<LineCase>& row) { return std::string(row.param.name); });
 
 // ---- header values ----------------------------------------------------------------------------
 
 TEST(ExchangeReader, HeaderValuesFirstOccurrencesAndCurrentValues) {
-  const ReadOutcome outcome = ReadText(CrLf({
-      "hs 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16", "hcw 1 2 3 4 5 6 7 8 9 10",
-      "hch 0.5 1", "hcd 9 8 7 6 5 4 3 2 1 0.25", "hp1 -3000.5 9000.25",
-      "lg3", "lg5", "ly4", "lyc", "lc2", "lc9", "lt1", "lt2", "cn7", "cn\"<font>"}));
+  const ReadOutcome outcome =
+      ReadText(CrLf({"hs 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16", "hcw 1 2 3 4 5 6 7 8 9 10",
+                     "hch 0.5 1", "hcd 9 8 7 6 5 4 3 2 1 0.25", "hp1 -3000.5 9000.25", "lg3", "lg5",
+                     "ly4", "lyc", "lc2", "lc9", "lt1", "lt2", "cn7", "cn\"<font>"}));
   const CDrawing& file = outcome.file;
-  EXPECT_EQ(file.scales, (std::array<std::int32_t, 16>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
-                                                         13, 14, 15, 16}));
+  EXPECT_EQ(file.scales,
+            (std::array<std::int32_t, 16>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
   EXPECT_EQ(file.textWidth, (std::array<double, 11>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
   EXPECT_EQ(file.textHeight, (std::array<double, 11>{0, 0.5, 1}));  // missing values read 0
   EXPECT_EQ(file.textSpacing[10], 0.25);
@@ -172,8 +175,8 @@ TEST(ExchangeReader, HeaderValuesFirstOccurrencesAndCurrentValues) {
 }
 
 TEST(ExchangeReader, HeaderValuesThatAreNotFiniteReadZero) {
-  const ReadOutcome outcome = ReadText(CrLf({"hcw 1e400 2", "hch -1e999", "hcd 3 1e309",
-                                             "hp1 1e400 -1e400", "hs 1e400 99999999999"}));
+  const ReadOutcome outcome = ReadText(CrLf(
+      {"hcw 1e400 2", "hch -1e999", "hcd 3 1e309", "hp1 1e400 -1e400", "hs 1e400 99999999999"}));
   const CDrawing& file = outcome.file;
   EXPECT_EQ(file.textWidth[1], 0.0);
   EXPECT_EQ(file.textWidth[2], 2.0);
@@ -195,9 +198,8 @@ TEST(ExchangeReader, SelectionAsTheHostWritesItLandsOnItsLayerOnly) {
   EXPECT_TRUE(outcome.ok);
   EXPECT_EQ(Segments(outcome.file),
             (Texts{"2 solid h (0,0)-(12,0)", "2 solid v (12,0)-(12,8)", "2 solid h (12,8)-(4,8)",
-                   "2 solid o (4,8)-(0,4)", "2 solid v (0,4)-(0,0)",
-                   "2 division v (4,0)-(4,8)", "2 division v (8,0)-(8,8)",
-                   "2 division h (0,4)-(4,4)"}));
+                   "2 solid o (4,8)-(0,4)", "2 solid v (0,4)-(0,0)", "2 division v (4,0)-(4,8)",
+                   "2 division v (8,0)-(8,8)", "2 division h (0,4)-(4,4)"}));
   EXPECT_EQ(outcome.file.originX, -3000.5);
   EXPECT_EQ(outcome.file.originY, 9000.25);
   EXPECT_EQ(outcome.file.layer.first, "2");
@@ -242,8 +244,8 @@ TEST(ExchangeReader, LayerSixteenSegmentsAreCountedNotKept) {
 // Lines of megabytes and a million lines are read in time that grows with the input only.
 TEST(ExchangeReader, HugeInputIsReadInLinearTime) {
   std::string contents = "lt1\r\n" + std::string(4'000'000, ' ') + "\r\n" +
-                         std::string(4'000'000, '9') + " 0 0 0\r\n" +
-                         std::string(2'000'000, 'x') + "\r\n";
+                         std::string(4'000'000, '9') + " 0 0 0\r\n" + std::string(2'000'000, 'x') +
+                         "\r\n";
   for (int i = 0; i < 1'000'000; ++i) contents += i % 2 ? "ly3\r\n" : "1 2 3 4\r\n";
   const auto start = std::chrono::steady_clock::now();
   const ReadOutcome outcome = ReadText(contents);

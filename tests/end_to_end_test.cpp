@@ -39,8 +39,8 @@ std::string Quoted(const std::string& text) { return "'" + text + "'"; }
 // QX_MESSAGES=stderr keeps a display-less run from ever waiting on a dialog.
 CRunResult RunQx(const CScratchDirectory& directory, const std::string& argument = "") {
   const std::string errors = directory.Path().string() + ".stderr";
-  std::string command = "cd " + Quoted(directory.Path().string()) +
-                        " && QX_MESSAGES=stderr " + Quoted(QX_EXECUTABLE);
+  std::string command =
+      "cd " + Quoted(directory.Path().string()) + " && QX_MESSAGES=stderr " + Quoted(QX_EXECUTABLE);
   if (!argument.empty()) command += " " + Quoted(argument);
   command += " 2> " + Quoted(errors) + " < /dev/null";
   const int raw = std::system(command.c_str());
@@ -56,14 +56,41 @@ CRunResult RunQx(const CScratchDirectory& directory, const std::string& argument
 
 // A settings file of all 34 lines; `values` overrides lines of the shipped defaults.
 std::string SettingsFile(const std::map<int, std::string>& values, const std::string& option) {
-  static const char* const kNames[35] = {
-      "",           "FactorDigits", "FactorRounding", "ProductDigits", "ProductRounding",
-      "TotalDigits", "TotalRounding", "TextKind",   "ShowRawValues", "ShowSideLengths",
-      "SideLengthOffset", "Reserved11", "OutputLayer", "OutputColor", "Reserved14",
-      "Reserved15", "Reserved16", "Reserved17", "Reserved18", "Reserved19", "Reserved20",
-      "Reserved21", "Reserved22", "Reserved23", "RowPitch", "MarkerSize", "Reserved26",
-      "Reserved27", "SideLengthTextKind", "MultiplicationSign", "OutsideSideLengths",
-      "Reserved31", "Reserved32", "", "Reserved34"};
+  static const char* const kNames[35] = {"",
+                                         "FactorDigits",
+                                         "FactorRounding",
+                                         "ProductDigits",
+                                         "ProductRounding",
+                                         "TotalDigits",
+                                         "TotalRounding",
+                                         "TextKind",
+                                         "ShowRawValues",
+                                         "ShowSideLengths",
+                                         "SideLengthOffset",
+                                         "Reserved11",
+                                         "OutputLayer",
+                                         "OutputColor",
+                                         "Reserved14",
+                                         "Reserved15",
+                                         "Reserved16",
+                                         "Reserved17",
+                                         "Reserved18",
+                                         "Reserved19",
+                                         "Reserved20",
+                                         "Reserved21",
+                                         "Reserved22",
+                                         "Reserved23",
+                                         "RowPitch",
+                                         "MarkerSize",
+                                         "Reserved26",
+                                         "Reserved27",
+                                         "SideLengthTextKind",
+                                         "MultiplicationSign",
+                                         "OutsideSideLengths",
+                                         "Reserved31",
+                                         "Reserved32",
+                                         "",
+                                         "Reserved34"};
   Lines lines;
   for (int line = 1; line <= 34; ++line) {
     const auto value = values.find(line);
@@ -75,9 +102,9 @@ std::string SettingsFile(const std::map<int, std::string>& values, const std::st
 
 // The settings of the worked example file.
 std::map<int, std::string> ExampleSettings() {
-  return {{1, "2"},  {2, "2"},   {3, "2"},   {4, "2"},  {5, "2"},  {6, "2"},
-          {7, "3"},  {8, "1"},   {9, "0"},   {10, "30"}, {12, "5"}, {13, "2"},
-          {24, "200"}, {25, "100"}, {28, "0"}, {29, "0"}, {30, "0"}};
+  return {{1, "2"},    {2, "2"},    {3, "2"},  {4, "2"},   {5, "2"},  {6, "2"},
+          {7, "3"},    {8, "1"},    {9, "0"},  {10, "30"}, {12, "5"}, {13, "2"},
+          {24, "200"}, {25, "100"}, {28, "0"}, {29, "0"},  {30, "0"}};
 }
 
 const Lines kExampleRectangle = {"0 0 970 0", "970 0 970 340", "970 340 0 340", "0 340 0 0"};
@@ -111,10 +138,14 @@ TEST(EndToEnd, SideLengthsFollowTheTableLineAndStoreTheirTextKind) {
   Lines expected = kExampleFile;
   // The sides start at the top-left corner and go clockwise: top, right, bottom, left.
   const Lines block = {"cn3",
-                       "cc7", "ch 485.000000 310.000000 100 0 \"0.97",
-                       "cc1", "ch 940.000000 170.000000 0 100 \"0.34",
-                       "cc1", "ch 485.000000 30.000000 100 0 \"0.97",
-                       "cc7", "ch 30.000000 170.000000 0 100 \"0.34",
+                       "cc7",
+                       "ch 485.000000 310.000000 100 0 \"0.97",
+                       "cc1",
+                       "ch 940.000000 170.000000 0 100 \"0.34",
+                       "cc1",
+                       "ch 485.000000 30.000000 100 0 \"0.97",
+                       "cc7",
+                       "ch 30.000000 170.000000 0 100 \"0.34",
                        "cn3"};
   expected.insert(expected.begin() + 20, block.begin(), block.end());
   EXPECT_EQ(directory.Get("jwc_temp.txt"), CrLf(expected));
@@ -137,7 +168,7 @@ const char kLayerAMessage[] =
 TEST(EndToEnd, LooseLinesGiveTheSixLineErrorReport) {
   CScratchDirectory directory;
   directory.Put("temp.txt", CrLf(Join(Join(HostHeader(), kExampleRectangle),
-                                          {"lya", "0 0 1000 0", "0 500 1000 500"})));
+                                      {"lya", "0 0 1000 0", "0 500 1000 500"})));
   directory.Put("QX2d.ini", SettingsFile(ExampleSettings(), "/NA"));
   directory.Put("jwc_temp.txt", "earlier\r\n");
   const CRunResult run = RunQx(directory);

@@ -110,10 +110,9 @@ TEST(ErrorReport, CirclesMarkTheMarkedLinesInOrder) {
   CReportRun run;
   run.recognition.markedLines = {Segment(0, 0, 2000, 0), Segment(4000, 0, 4000, 2000),
                                  Segment(0, 0, 0, 1000, kDivision, kPiece)};
-  EXPECT_EQ(run.Write(15), (Lines{MessageLine("f", "3"), "lyf", "lc1", "lt1",
-                                  "ci 1000.000000 0.000000 12.500000",
-                                  "ci 4000.000000 1000.000000 12.500000",
-                                  "ci 0.000000 500.000000 12.500000"}));
+  EXPECT_EQ(run.Write(15),
+            (Lines{MessageLine("f", "3"), "lyf", "lc1", "lt1", "ci 1000.000000 0.000000 12.500000",
+                   "ci 4000.000000 1000.000000 12.500000", "ci 0.000000 500.000000 12.500000"}));
 }
 
 // Every problem but too many pieces has its own message box and first line; the lines after it

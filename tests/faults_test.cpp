@@ -39,7 +39,8 @@ const char kEarlierOutput[] = "lt1\r\n0.000000 0.000000 1.000000 1.000000\r\n";
 // 読み込めなかったため、元のファイルのままです (it could not be read, so it stays as it was)
 const char kSettingsKept[] =
     "\x93\xc7\x82\xdd\x8d\x9e\x82\xdf\x82\xc8\x82\xa9\x82\xc1\x82\xbd\x82\xbd\x82\xdf\x81"
-    "A\x8c\xb3\x82\xcc\x83t\x83@\x83" "C\x83\x8b\x82\xcc\x82\xdc\x82\xdc\x82\xc5\x82\xb7";
+    "A\x8c\xb3\x82\xcc\x83t\x83@\x83"
+    "C\x83\x8b\x82\xcc\x82\xdc\x82\xdc\x82\xc5\x82\xb7";
 // Beside the settings file for good: runs in one folder take their turns on it.
 const char kLockFile[] = ".QX2d.ini.lock";
 
@@ -104,7 +105,11 @@ std::vector<WriteFault> WriteFaults() {
   const std::string settings = WriteFailureMessage(kSettingsFileName, "disk full");
   return {
       {"output_after_areas", Rooms(1), true, false, {output}},
-      {"output_after_the_error_report", StrayLine(), true, false, {OpenOutlineMessage("0"), output}},
+      {"output_after_the_error_report",
+       StrayLine(),
+       true,
+       false,
+       {OpenOutlineMessage("0"), output}},
       {"settings", Rooms(1), false, true, {settings}},
       {"output_and_settings", Rooms(1), true, true, {output, settings}},
   };
@@ -215,18 +220,18 @@ TEST_P(UnreadableQX2dIni, IsKeptAndTheAreasAreStillWritten) {
 
   EXPECT_EQ(app.InitInstance({"/T"}), kExitWriteFailed);
   EXPECT_EQ(files.files[kSettingsFileName], UserSettings());
-  EXPECT_EQ(messages.messages,
-            (Lines{ReadProblemMessage(kSettingsFileName, GetParam().problem),
-                   WriteFailureMessage(kSettingsFileName, kSettingsKept)}));
+  EXPECT_EQ(messages.messages, (Lines{ReadProblemMessage(kSettingsFileName, GetParam().problem),
+                                      WriteFailureMessage(kSettingsFileName, kSettingsKept)}));
   EXPECT_NE(files.files[kOutputFileName].find("\"1.00\r\n"), std::string::npos)
       << "the areas are computed with the defaults";
 }
 
-INSTANTIATE_TEST_SUITE_P(Injected, UnreadableQX2dIni,
-                         ::testing::Values(OpenFault{"no_permission", ReadProblem::kNoPermission},
-                                           OpenFault{"not_a_regular_file", ReadProblem::kNotRegularFile},
-                                           OpenFault{"read_error_at_the_open", ReadProblem::kReadError}),
-                         ParamName<OpenFault>);
+INSTANTIATE_TEST_SUITE_P(
+    Injected, UnreadableQX2dIni,
+    ::testing::Values(OpenFault{"no_permission", ReadProblem::kNoPermission},
+                      OpenFault{"not_a_regular_file", ReadProblem::kNotRegularFile},
+                      OpenFault{"read_error_at_the_open", ReadProblem::kReadError}),
+    ParamName<OpenFault>);
 
 class UnreadableTempTxt : public ::testing::TestWithParam<OpenFault> {};
 
@@ -243,11 +248,12 @@ TEST_P(UnreadableTempTxt, SaysWhyAndWritesNoOutput) {
   EXPECT_FALSE(files.Has(kOutputFileName));
 }
 
-INSTANTIATE_TEST_SUITE_P(Injected, UnreadableTempTxt,
-                         ::testing::Values(OpenFault{"no_permission", ReadProblem::kNoPermission},
-                                           OpenFault{"not_a_regular_file", ReadProblem::kNotRegularFile},
-                                           OpenFault{"read_error_at_the_open", ReadProblem::kReadError}),
-                         ParamName<OpenFault>);
+INSTANTIATE_TEST_SUITE_P(
+    Injected, UnreadableTempTxt,
+    ::testing::Values(OpenFault{"no_permission", ReadProblem::kNoPermission},
+                      OpenFault{"not_a_regular_file", ReadProblem::kNotRegularFile},
+                      OpenFault{"read_error_at_the_open", ReadProblem::kReadError}),
+    ParamName<OpenFault>);
 
 // Another run that never lets go of the settings: after the wait the run gives up and touches
 // nothing, rather than take the same next label as the other run.
@@ -321,9 +327,9 @@ class RealFault : public ::testing::Test {
   // QX_MESSAGES=stderr: the run never waits on a dialog, and its messages can be compared.
   QxRun RunQx(const std::string& prefix = "") const {
     const fs::path errors = directory_.Path() / "stderr";
-    const std::string command = prefix + "cd " + Quoted(work_.string()) + " && QX_MESSAGES=stderr " +
-                                Quoted(QX_EXECUTABLE) + " 2> " + Quoted(errors.string()) +
-                                " < /dev/null";
+    const std::string command = prefix + "cd " + Quoted(work_.string()) +
+                                " && QX_MESSAGES=stderr " + Quoted(QX_EXECUTABLE) + " 2> " +
+                                Quoted(errors.string()) + " < /dev/null";
     const int raw = std::system(command.c_str());
     QxRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -334,7 +340,8 @@ class RealFault : public ::testing::Test {
   // The atomic replace writes beside the target; a failure must not leave that file behind.
   void ExpectNoTemporaryFiles(const Lines& expected) const {
     Lines names;
-    for (const auto& entry : fs::directory_iterator(work_)) names.push_back(entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(work_))
+      names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     Lines sorted = expected;
     std::sort(sorted.begin(), sorted.end());
@@ -365,8 +372,9 @@ TEST_F(RealFault, QX2dIniIsADirectory) {
 
   const QxRun run = RunQx();
   EXPECT_EQ(run.status, kExitWriteFailed);
-  EXPECT_EQ(run.messages, Shown({ReadProblemMessage(kSettingsFileName, ReadProblem::kNotRegularFile),
-                                 WriteFailureMessage(kSettingsFileName, kSettingsKept)}));
+  EXPECT_EQ(run.messages,
+            Shown({ReadProblemMessage(kSettingsFileName, ReadProblem::kNotRegularFile),
+                   WriteFailureMessage(kSettingsFileName, kSettingsKept)}));
   EXPECT_TRUE(fs::is_directory(work_ / kSettingsFileName));
   EXPECT_NE(Get(kOutputFileName).find("\"1.00\r\n"), std::string::npos) << "the areas are written";
   ExpectNoTemporaryFiles({kInputFileName, kSettingsFileName, kOutputFileName, kLockFile});
@@ -419,7 +427,8 @@ TEST_F(RealFault, DiskFullInTheMiddleOfTheOutput) {
   EXPECT_EQ(ReadWhole(staging / "stderr"),
             Shown({WriteFailureMessage(kOutputFileName, std::strerror(ENOSPC))}));
   EXPECT_EQ(ReadWhole(after / kOutputFileName), kEarlierOutput);
-  EXPECT_TRUE(HasLine(ReadWhole(after / kSettingsFileName), "/N1 0")) << "no label reached the host";
+  EXPECT_TRUE(HasLine(ReadWhole(after / kSettingsFileName), "/N1 0"))
+      << "no label reached the host";
   EXPECT_TRUE(HasLine(ReadWhole(after / kSettingsFileName), "RowPitch 300"));
   Lines names;
   for (const auto& entry : fs::directory_iterator(after)) names.push_back(entry.path().filename());

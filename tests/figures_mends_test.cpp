@@ -105,16 +105,19 @@ const double kFar = 987654321.12345;
 
 INSTANTIATE_TEST_SUITE_P(
     Figures, OverlapTest,
-    testing::Values(
-        COverlapCase{"SideBySide", Box(0, 0, 3, 5), Box(3, 0, 6, 5), false},
-        COverlapCase{"CornerToCorner", Box(0, 0, 3, 5), Box(3, 5, 6, 9), false},
-        COverlapCase{"TinyRoomsFarOut", Box(kFar, kFar, kFar + 3e-5, kFar + 1e-5),
-                     Box(kFar + 3e-5, kFar, kFar + 6e-5, kFar + 1e-5), false},
-        COverlapCase{"TriangleOnTheSide",
-                     {CDPoint(0, 3), CDPoint(0, 6), CDPoint(5, 3)}, Box(0, 0, 3, 5), false},
-        COverlapCase{"HalfCovered", Box(0, 0, 4, 4), Box(2, 0, 6, 4), true},
-        COverlapCase{"TriangleInside", Box(0, 0, 4, 4),
-                     {CDPoint(1, 1), CDPoint(1, 3), CDPoint(3, 1)}, true}),
+    testing::Values(COverlapCase{"SideBySide", Box(0, 0, 3, 5), Box(3, 0, 6, 5), false},
+                    COverlapCase{"CornerToCorner", Box(0, 0, 3, 5), Box(3, 5, 6, 9), false},
+                    COverlapCase{"TinyRoomsFarOut", Box(kFar, kFar, kFar + 3e-5, kFar + 1e-5),
+                                 Box(kFar + 3e-5, kFar, kFar + 6e-5, kFar + 1e-5), false},
+                    COverlapCase{"TriangleOnTheSide",
+                                 {CDPoint(0, 3), CDPoint(0, 6), CDPoint(5, 3)},
+                                 Box(0, 0, 3, 5),
+                                 false},
+                    COverlapCase{"HalfCovered", Box(0, 0, 4, 4), Box(2, 0, 6, 4), true},
+                    COverlapCase{"TriangleInside",
+                                 Box(0, 0, 4, 4),
+                                 {CDPoint(1, 1), CDPoint(1, 3), CDPoint(3, 1)},
+                                 true}),
     [](const testing::TestParamInfo<COverlapCase>& c) { return std::string(c.param.name); });
 
 TEST(ObliqueJoining, BentPathIsNoHypotenuse) {

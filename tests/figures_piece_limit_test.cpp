@@ -71,12 +71,13 @@ TEST(PieceLimit, ManyPiecesLeftForTheSearchStopTheRunToo) {
   EXPECT_EQ(finder.rectangleEdges.size(), 4u * 2000u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    BlowUps, PieceLimitTest,
-    ::testing::Values(BlowUpCase{"TwentyFiveTJunctionsOnADivisionLine",
-                                 TJunctionsOnADivisionLine(25)},
-                      BlowUpCase{"CrossingGridOfSixteen", CrossingGrid(16)}),
-    [](const ::testing::TestParamInfo<BlowUpCase>& row) { return row.param.name; });
+INSTANTIATE_TEST_SUITE_P(BlowUps, PieceLimitTest,
+                         ::testing::Values(BlowUpCase{"TwentyFiveTJunctionsOnADivisionLine",
+                                                      TJunctionsOnADivisionLine(25)},
+                                           BlowUpCase{"CrossingGridOfSixteen", CrossingGrid(16)}),
+                         [](const ::testing::TestParamInfo<BlowUpCase>& row) {
+                           return row.param.name;
+                         });
 
 // Under the limit nothing changes: the same figures and count as with no limit at all, and the
 // finder forgets a stop of an earlier layer.

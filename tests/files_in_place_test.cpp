@@ -37,7 +37,8 @@ const char kLockFile[] = ".QX2d.ini.lock";
 // 読み込めなかったため、元のファイルのままです (it could not be read, so it stays as it was)
 const char kSettingsKept[] =
     "\x93\xc7\x82\xdd\x8d\x9e\x82\xdf\x82\xc8\x82\xa9\x82\xc1\x82\xbd\x82\xbd\x82\xdf\x81"
-    "A\x8c\xb3\x82\xcc\x83t\x83@\x83" "C\x83\x8b\x82\xcc\x82\xdc\x82\xdc\x82\xc5\x82\xb7";
+    "A\x8c\xb3\x82\xcc\x83t\x83@\x83"
+    "C\x83\x8b\x82\xcc\x82\xdc\x82\xdc\x82\xc5\x82\xb7";
 
 // `rooms` squares side by side, each a figure of its own, `perRow` to a row.
 std::string Rooms(int rooms, int perRow = 1000000) {
@@ -50,9 +51,9 @@ std::string Rooms(int rooms, int perRow = 1000000) {
     const std::string right = std::to_string(room % perRow * 2000 + 1000);
     const std::string bottom = std::to_string(room / perRow * 2000);
     const std::string top = std::to_string(room / perRow * 2000 + 1000);
-    bytes += left + " " + bottom + " " + right + " " + bottom + "\r\n" + right + " " + bottom + " " +
-             right + " " + top + "\r\n" + right + " " + top + " " + left + " " + top + "\r\n" + left +
-             " " + top + " " + left + " " + bottom + "\r\n";
+    bytes += left + " " + bottom + " " + right + " " + bottom + "\r\n" + right + " " + bottom +
+             " " + right + " " + top + "\r\n" + right + " " + top + " " + left + " " + top +
+             "\r\n" + left + " " + top + " " + left + " " + bottom + "\r\n";
   }
   return bytes;
 }
@@ -92,7 +93,8 @@ class FilesInPlace : public ::testing::Test {
     Lines names;
     for (const auto& entry : fs::directory_iterator(work_)) {
       const std::string name = entry.path().filename();
-      if (std::find(expected.begin(), expected.end(), name) == expected.end() && name != kLockFile) {
+      if (std::find(expected.begin(), expected.end(), name) == expected.end() &&
+          name != kLockFile) {
         names.push_back(name);
       }
     }
@@ -121,7 +123,8 @@ TEST_F(FilesInPlace, APipeOrADeviceAsTempTxtIsRefusedAtOnce) {
     }
     const QxRun run = Run();  // would wait forever in the open, or read without end
     EXPECT_EQ(run.status, 2) << (pipe ? "pipe" : "/dev/zero");
-    EXPECT_EQ(run.messages, Shown({ReadProblemMessage(kInputFileName, ReadProblem::kNotRegularFile)}));
+    EXPECT_EQ(run.messages,
+              Shown({ReadProblemMessage(kInputFileName, ReadProblem::kNotRegularFile)}));
     EXPECT_FALSE(fs::exists(work_ / kOutputFileName));
   }
 }
@@ -131,8 +134,9 @@ TEST_F(FilesInPlace, APipeAsQX2dIniIsKeptAndTheAreasAreComputed) {
   ASSERT_EQ(::mkfifo((work_ / kSettingsFileName).c_str(), 0644), 0);
   const QxRun run = Run();
   EXPECT_EQ(run.status, 3);
-  EXPECT_EQ(run.messages, Shown({ReadProblemMessage(kSettingsFileName, ReadProblem::kNotRegularFile),
-                                 WriteFailureMessage(kSettingsFileName, kSettingsKept)}));
+  EXPECT_EQ(run.messages,
+            Shown({ReadProblemMessage(kSettingsFileName, ReadProblem::kNotRegularFile),
+                   WriteFailureMessage(kSettingsFileName, kSettingsKept)}));
   EXPECT_TRUE(fs::is_fifo(work_ / kSettingsFileName));
   EXPECT_NE(Get(kOutputFileName).find("\"1.00\r\n"), std::string::npos);
   EXPECT_EQ(LeftBehind(kAllFiles), Lines{});
@@ -153,7 +157,8 @@ TEST_F(FilesInPlace, AnUnreadableQX2dIniIsNeverReplaced) {
     const std::string errors = work_.string() + ".stderr";
     const std::string command = "cd '" + work_.string() +
                                 "' && QX_MESSAGES=stderr setpriv --reuid=65534 --regid=65534 "
-                                "--clear-groups '" QX_EXECUTABLE "' /T 2> '" + errors + "' < /dev/null";
+                                "--clear-groups '" QX_EXECUTABLE "' /T 2> '" +
+                                errors + "' < /dev/null";
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.messages = ReadWhole(errors);
@@ -178,7 +183,8 @@ TEST_F(FilesInPlace, LinkedFilesStayLinksAndTheirTargetsAreReplaced) {
   PutAt(work_ / "shared" / kSettingsFileName, UserSettings());
   PutAt(work_ / "shared" / "out.txt", "old\r\n");
   fs::create_directory(work_ / "a");
-  fs::create_symlink("../shared/" + std::string(kSettingsFileName), work_ / "a" / kSettingsFileName);
+  fs::create_symlink("../shared/" + std::string(kSettingsFileName),
+                     work_ / "a" / kSettingsFileName);
   fs::create_symlink(work_ / "shared" / "out.txt", work_ / "a" / kOutputFileName);
   PutAt(work_ / "a" / kInputFileName, Rooms(2));
 
@@ -189,9 +195,11 @@ TEST_F(FilesInPlace, LinkedFilesStayLinksAndTheirTargetsAreReplaced) {
   EXPECT_TRUE(HasLine(ReadWhole(work_ / "shared" / kSettingsFileName), "RowPitch 300"));
   EXPECT_NE(ReadWhole(work_ / "shared" / "out.txt").find("\"4\r\n"), std::string::npos);
   Lines shared;
-  for (const auto& entry : fs::directory_iterator(work_ / "shared")) shared.push_back(entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(work_ / "shared"))
+    shared.push_back(entry.path().filename());
   std::sort(shared.begin(), shared.end());
-  EXPECT_EQ(shared, (Lines{kLockFile, kSettingsFileName, "out.txt"})) << "no temporary file is left";
+  EXPECT_EQ(shared, (Lines{kLockFile, kSettingsFileName, "out.txt"}))
+      << "no temporary file is left";
 }
 
 TEST_F(FilesInPlace, NewFilesFollowTheUmaskAndReplacementsKeepOnlyThePermissionBits) {
@@ -227,15 +235,16 @@ TEST_F(FilesInPlace, ReadOnlyFilesAreRefusedAndNamed) {
   EXPECT_EQ(LeftBehind(kAllFiles), Lines{});
 }
 
-// A file that is one endless line (half a sparse gigabyte without a line end) costs the read buffer,
-// not the line: the run stays far below a limit of 300 MB of address space.
+// A file that is one endless line (half a sparse gigabyte without a line end) costs the read
+// buffer, not the line: the run stays far below a limit of 300 MB of address space.
 TEST_F(FilesInPlace, OneEndlessLineKeepsMemoryBounded) {
   if (kAddressSanitizer) GTEST_SKIP() << "the sanitizer reserves more address space than allowed";
   Put(kSettingsFileName, UserSettings());
   Put(kInputFileName, "");
   ASSERT_EQ(::truncate((work_ / kInputFileName).c_str(), off_t{1} << 29), 0);
-  const std::string command = "cd '" + work_.string() + "' && ulimit -v 300000 && QX_MESSAGES=stderr '" +
-                              QX_EXECUTABLE + "' 2> /dev/null < /dev/null";
+  const std::string command = "cd '" + work_.string() +
+                              "' && ulimit -v 300000 && QX_MESSAGES=stderr '" + QX_EXECUTABLE +
+                              "' 2> /dev/null < /dev/null";
   const int raw = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(raw));
   EXPECT_EQ(WEXITSTATUS(raw), 2) << "one junk line: nothing to compute";

@@ -70,18 +70,32 @@ TEST_P(SubtotalCases, SumsTheRoundedAreasAndRoundsTheTotal) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, SubtotalCases,
     testing::Values(
-        SubtotalCase{"TotalHalfUpToOneDigit", {6.95, 4.44}, 2, 1, ROUND_HALF_UP,
-                     11.39, "(11.39)", 11.4, "11.4"},
+        SubtotalCase{"TotalHalfUpToOneDigit",
+                     {6.95, 4.44},
+                     2,
+                     1,
+                     ROUND_HALF_UP,
+                     11.39,
+                     "(11.39)",
+                     11.4,
+                     "11.4"},
         SubtotalCase{"LayerWithoutFigures", {}, 2, 2, ROUND_HALF_UP, 0, "(0.00)", 0, "0.00"},
-        SubtotalCase{"NoDecimalsGiveOneTrailingBlank", {5, 7}, 0, 0, ROUND_NONE,
-                     12, "(12 )", 12, "12 "},
+        SubtotalCase{
+            "NoDecimalsGiveOneTrailingBlank", {5, 7}, 0, 0, ROUND_NONE, 12, "(12 )", 12, "12 "},
         SubtotalCase{"TotalRoundedUp", {1.5, 1.25}, 2, 1, ROUND_UP, 2.75, "(2.75)", 2.8, "2.8"},
         SubtotalCase{"TotalHalfUp", {1.5, 1.25}, 2, 1, ROUND_HALF_UP, 2.75, "(2.75)", 2.8, "2.8"},
-        SubtotalCase{"TotalTruncated", {1.5, 1.25}, 2, 1, ROUND_TRUNCATE,
-                     2.75, "(2.75)", 2.7, "2.7"},
+        SubtotalCase{
+            "TotalTruncated", {1.5, 1.25}, 2, 1, ROUND_TRUNCATE, 2.75, "(2.75)", 2.7, "2.7"},
         // 0.1 + 0.2 is 0.30000000000000004 in double; the texts hide it.
-        SubtotalCase{"BaseTwoNoiseHidden", {0.1, 0.2}, 2, 3, ROUND_NONE,
-                     0.30000000000000004, "(0.30)", 0.30000000000000004, "0.300"}),
+        SubtotalCase{"BaseTwoNoiseHidden",
+                     {0.1, 0.2},
+                     2,
+                     3,
+                     ROUND_NONE,
+                     0.30000000000000004,
+                     "(0.30)",
+                     0.30000000000000004,
+                     "0.300"}),
     [](const testing::TestParamInfo<SubtotalCase>& row) { return std::string(row.param.name); });
 
 TEST_F(LayerSubtotal, SecondLayerSumsOnlyTheRowsAfterTheFirstSubtotal) {

@@ -230,15 +230,16 @@ TEST_P(FormulaTexts, AlignToTheRunsWidestNumbers) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, FormulaTexts,
     testing::Values(
-        FormulaCase{"WidestRectangle", 0, 2, 2, 1, kRectangleRow, 12.5, 3.25, "12.50  x   3.25", 15},
+        FormulaCase{"WidestRectangle", 0, 2, 2, 1, kRectangleRow, 12.5, 3.25, "12.50  x   3.25",
+                    15},
         FormulaCase{"NarrowRectanglePadded", 0, 2, 2, 1, kRectangleRow, 2.97, 2.34,
                     " 2.97  x   2.34", 15},
         FormulaCase{"TriangleHalved", 0, 2, 2, 1, kTriangleRow, 4, 3, " 4.00  x   3.00  /  2", 21},
         FormulaCase{"TimesSignIsTwoBytes", 1, 2, 1, 1, kRectangleRow, 2.97, 2.34,
                     "2.97  \x81\x7e  2.34", 14},
         FormulaCase{"Asterisk", 2, 2, 1, 1, kRectangleRow, 2.97, 2.34, "2.97  *   2.34", 14},
-        FormulaCase{"OtherSignIsLetterX", 3, 2, 1, 1, kRectangleRow, 2.97, 2.34,
-                    "2.97  x   2.34", 14},
+        FormulaCase{"OtherSignIsLetterX", 3, 2, 1, 1, kRectangleRow, 2.97, 2.34, "2.97  x   2.34",
+                    14},
         FormulaCase{"NegativeSignIsLetterX", -1, 2, 1, 1, kTriangleRow, 2.97, 2.34,
                     "2.97  x   2.34  /  2", 20},
         FormulaCase{"ZeroDigitsOneBlankMore", 0, 0, 2, 2, kRectangleRow, 3, 12, "  3  x    12", 12},
@@ -277,26 +278,28 @@ TEST_P(Labels, StartWhereTheOptionSaysAndStoreTheNextOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Options, Labels,
-    testing::Values(
-        LabelCase{"NoArgument", "", "/NA", {"1", "2", "3"}, "/N4"},
-        LabelCase{"CapitalStart", "/NX", "", {"X", "Y", "Z", "a"}, "/Nb"},
-        LabelCase{"LettersRunOnToCapitals", "/Nz", "", {"z", "A", "B"}, "/NC"},
-        LabelCase{"Number", "/N7", "", {"7", "8", "9"}, "/N10"},
-        LabelCase{"Zero", "/N0", "", {"0", "1"}, "/N2"},
-        LabelCase{"Negative", "/N-5", "", {"-5", "-4"}, "/N-3"},
-        LabelCase{"PartOfTheAlphabet", "/NAB", "", {"A", "B"}, "/NC"},
-        LabelCase{"NotPartOfTheAlphabet", "/NAC", "", {"0", "1"}, "/N2"},
-        LabelCase{"CodeText", "/NJww", "", {"99999", "100000"}, "/N100001"},
-        LabelCase{"TrailingBlank", "/NA ", "", {"0", "1"}, "/N2"},
-        LabelCase{"LargestNumberWraps", "/N2147483647", "", {"2147483647", "-2147483648"},
-                  "/N-2147483647"},
-        LabelCase{"ContinueStoredLetter", "/T", "/Nc", {"c", "d", "e"}, "/Nf"},
-        LabelCase{"ContinueStoredNumber", "/T", "/N4", {"4", "5"}, "/N6"},
-        LabelCase{"ContinueWithoutStoredOption", "/T", "", {"1", "2"}, "/N3"},
-        LabelCase{"StoredOptionIsReplacedOnce", "/T", "/T", {"1", "2"}, "/N3"},
-        LabelCase{"BareN", "/N", "", {"1", "2"}, "/N3"},
-        LabelCase{"LowerCaseN", "/nA", "", {"1"}, "/N2"},
-        LabelCase{"LowerCaseT", "/t", "/NX", {"1"}, "/N2"}),
+    testing::Values(LabelCase{"NoArgument", "", "/NA", {"1", "2", "3"}, "/N4"},
+                    LabelCase{"CapitalStart", "/NX", "", {"X", "Y", "Z", "a"}, "/Nb"},
+                    LabelCase{"LettersRunOnToCapitals", "/Nz", "", {"z", "A", "B"}, "/NC"},
+                    LabelCase{"Number", "/N7", "", {"7", "8", "9"}, "/N10"},
+                    LabelCase{"Zero", "/N0", "", {"0", "1"}, "/N2"},
+                    LabelCase{"Negative", "/N-5", "", {"-5", "-4"}, "/N-3"},
+                    LabelCase{"PartOfTheAlphabet", "/NAB", "", {"A", "B"}, "/NC"},
+                    LabelCase{"NotPartOfTheAlphabet", "/NAC", "", {"0", "1"}, "/N2"},
+                    LabelCase{"CodeText", "/NJww", "", {"99999", "100000"}, "/N100001"},
+                    LabelCase{"TrailingBlank", "/NA ", "", {"0", "1"}, "/N2"},
+                    LabelCase{"LargestNumberWraps",
+                              "/N2147483647",
+                              "",
+                              {"2147483647", "-2147483648"},
+                              "/N-2147483647"},
+                    LabelCase{"ContinueStoredLetter", "/T", "/Nc", {"c", "d", "e"}, "/Nf"},
+                    LabelCase{"ContinueStoredNumber", "/T", "/N4", {"4", "5"}, "/N6"},
+                    LabelCase{"ContinueWithoutStoredOption", "/T", "", {"1", "2"}, "/N3"},
+                    LabelCase{"StoredOptionIsReplacedOnce", "/T", "/T", {"1", "2"}, "/N3"},
+                    LabelCase{"BareN", "/N", "", {"1", "2"}, "/N3"},
+                    LabelCase{"LowerCaseN", "/nA", "", {"1"}, "/N2"},
+                    LabelCase{"LowerCaseT", "/t", "/NX", {"1"}, "/N2"}),
     [](const testing::TestParamInfo<LabelCase>& row) { return std::string(row.param.name); });
 
 TEST(LabelText, TheFiftyThirdFigureGetsTheStartLetterAgain) {
@@ -333,7 +336,7 @@ TEST(Layout, LongTextsMoveOnlyTheColumnsBehindTheirGap) {
   run.rows.rows = {ExampleRectangle(), Subtotal("0.33", "(0.33)")};
   const CTableLayout before = run.Layout();
 
-  run.rows.rows[1].productText = "12345.33";  // a long layer total: 4 bytes more
+  run.rows.rows[1].productText = "12345.33";       // a long layer total: 4 bytes more
   run.rows.rows[0].rawProductText = "(0.329800)";  // a long raw area: 2 bytes more
   const CTableLayout after = run.Layout();
   EXPECT_EQ(after.productX, before.productX);
@@ -352,18 +355,17 @@ TEST(Layout, WithoutRawValuesNoRawTextsGuidesOrFrameLines) {
   EXPECT_EQ(tail, (Lines{"lt9", "0.000000 500.000000 0.000000 400.000000",
                          "82.500000 500.000000 82.500000 400.000000",
                          "472.500000 500.000000 472.500000 400.000000",
-                         "622.500000 500.000000 622.500000 400.000000", "lt1", "ly0", "lc1",
-                         "cn1", "lt1"}));
+                         "622.500000 500.000000 622.500000 400.000000", "lt1", "ly0", "lc1", "cn1",
+                         "lt1"}));
   // Table line and subtotal block without their raw parts.
-  EXPECT_EQ(Slice(lines, 10, 16),
-            (Lines{"cc0", "ch 82.500000 450.000000 100 0 \"0.97  x   0.34",
-                   "ch 337.500000 450.000000 100 0 \"=", "cc2",
-                   "ch 472.500000 450.000000 100 0 \"0.33", "lt9",
-                   "-25.000000 450.000000 497.500000 450.000000", "lt1", "cc2",
-                   "ch 622.500000 450.000000 100 0 \"0.33", "lt9",
-                   "497.500000 450.000000 647.500000 450.000000", "lt1",
-                   "-25.000000 440.000000 647.500000 440.000000", "lt9",
-                   "0.000000 500.000000 0.000000 400.000000"}));
+  EXPECT_EQ(Slice(lines, 10, 16), (Lines{"cc0", "ch 82.500000 450.000000 100 0 \"0.97  x   0.34",
+                                         "ch 337.500000 450.000000 100 0 \"=", "cc2",
+                                         "ch 472.500000 450.000000 100 0 \"0.33", "lt9",
+                                         "-25.000000 450.000000 497.500000 450.000000", "lt1",
+                                         "cc2", "ch 622.500000 450.000000 100 0 \"0.33", "lt9",
+                                         "497.500000 450.000000 647.500000 450.000000", "lt1",
+                                         "-25.000000 440.000000 647.500000 440.000000", "lt9",
+                                         "0.000000 500.000000 0.000000 400.000000"}));
 }
 
 TEST(TableLines, SeveralLayersRunOnFigureNumbersAndCountSubtotalRows) {
@@ -384,8 +386,8 @@ TEST(TableLines, SeveralLayersRunOnFigureNumbersAndCountSubtotalRows) {
       ruleYs.push_back(lines[i].substr(11, 10));
     }
   }
-  EXPECT_EQ(figureYs, (std::vector<std::string>{"450.000000", "400.000000", "350.000000",
-                                                "250.000000"}));
+  EXPECT_EQ(figureYs,
+            (std::vector<std::string>{"450.000000", "400.000000", "350.000000", "250.000000"}));
   EXPECT_EQ(totalYs, (std::vector<std::string>{"350.000000", "250.000000"}));
   EXPECT_EQ(ruleYs, (std::vector<std::string>{"340.000000", "240.000000"}));
   EXPECT_EQ(FigureLabels(lines), (std::vector<std::string>{"1", "2", "3", "4"}));
@@ -399,10 +401,9 @@ TEST(TableLines, SubtotalRowsWithoutFiguresStandOnThePreviousLine) {
                    Subtotal("1.00", "(1.00)"), Subtotal("0.00", "(0.00)")};
   const Lines lines = run.Write();
   // The first subtotal lies on the table's top edge, its rule 0.2 lines below.
-  EXPECT_EQ(Slice(lines, 4, 6),
-            (Lines{"cc2", "ch 622.500000 500.000000 100 0 \"0.00", "lt9",
-                   "497.500000 500.000000 647.500000 500.000000", "lt1",
-                   "-25.000000 490.000000 647.500000 490.000000"}));
+  EXPECT_EQ(Slice(lines, 4, 6), (Lines{"cc2", "ch 622.500000 500.000000 100 0 \"0.00", "lt9",
+                                       "497.500000 500.000000 647.500000 500.000000", "lt1",
+                                       "-25.000000 490.000000 647.500000 490.000000"}));
   // Two subtotal rows in a row: the second is written on the empty line after the first layer.
   EXPECT_EQ(Slice(lines, lines.size() - 16, 6),
             (Lines{"cc2", "ch 622.500000 350.000000 100 0 \"0.00", "lt9",
@@ -413,14 +414,14 @@ TEST(TableLines, SubtotalRowsWithoutFiguresStandOnThePreviousLine) {
 
 TEST(TableLines, EmptyRowListGivesHeaderZeroLengthFrameAndTrailer) {
   CWriterRun run;
-  EXPECT_EQ(run.Write(), (Lines{"ly5", "lc2", "cn3", "lt1", "lt9",
-                                "0.000000 500.000000 0.000000 500.000000",
-                                "82.500000 500.000000 82.500000 500.000000",
-                                "202.500000 500.000000 202.500000 500.000000",
-                                "337.500000 500.000000 337.500000 500.000000",
-                                "247.500000 500.000000 247.500000 500.000000",
-                                "382.500000 500.000000 382.500000 500.000000", "lt1", "ly0",
-                                "lc1", "cn1", "lt1"}));
+  EXPECT_EQ(
+      run.Write(),
+      (Lines{"ly5", "lc2", "cn3", "lt1", "lt9", "0.000000 500.000000 0.000000 500.000000",
+             "82.500000 500.000000 82.500000 500.000000",
+             "202.500000 500.000000 202.500000 500.000000",
+             "337.500000 500.000000 337.500000 500.000000",
+             "247.500000 500.000000 247.500000 500.000000",
+             "382.500000 500.000000 382.500000 500.000000", "lt1", "ly0", "lc1", "cn1", "lt1"}));
   EXPECT_EQ(run.result.settings.labelOption, "/NA");  // no figure, no new option
 }
 
@@ -468,15 +469,35 @@ TEST_P(HeaderAndTrailer, SetTheOutputStateAndRestoreTheInputs) {
 INSTANTIATE_TEST_SUITE_P(
     Settings, HeaderAndTrailer,
     testing::Values(
-        HeaderCase{"Numbers", 5, 2, 3, true, {"ly5", "lc2", "cn3", "lt1"},
+        HeaderCase{
+            "Numbers", 5, 2, 3, true, {"ly5", "lc2", "cn3", "lt1"}, {"ly3", "lc6", "cn2", "lt2"}},
+        HeaderCase{"CodeTexts",
+                   12,
+                   20,
+                   10,
+                   true,
+                   {"lyc", "lc20", "cna", "lt1"},
                    {"ly3", "lc6", "cn2", "lt2"}},
-        HeaderCase{"CodeTexts", 12, 20, 10, true, {"lyc", "lc20", "cna", "lt1"},
+        HeaderCase{"JwwTakesTheInputs",
+                   99999,
+                   99999,
+                   99999,
+                   true,
+                   {"ly3", "lc6", "cn2", "lt1"},
                    {"ly3", "lc6", "cn2", "lt2"}},
-        HeaderCase{"JwwTakesTheInputs", 99999, 99999, 99999, true, {"ly3", "lc6", "cn2", "lt1"},
-                   {"ly3", "lc6", "cn2", "lt2"}},
-        HeaderCase{"JwwWithoutInputLinesIsBare", 99999, 99999, 99999, false,
-                   {"ly", "lc", "cn", "lt1"}, {"ly", "lc", "cn", "lt"}},
-        HeaderCase{"TrailerIsBareWithoutInputLines", 0, 1, 1, false, {"ly0", "lc1", "cn1", "lt1"},
+        HeaderCase{"JwwWithoutInputLinesIsBare",
+                   99999,
+                   99999,
+                   99999,
+                   false,
+                   {"ly", "lc", "cn", "lt1"},
+                   {"ly", "lc", "cn", "lt"}},
+        HeaderCase{"TrailerIsBareWithoutInputLines",
+                   0,
+                   1,
+                   1,
+                   false,
+                   {"ly0", "lc1", "cn1", "lt1"},
                    {"ly", "lc", "cn", "lt"}}),
     [](const testing::TestParamInfo<HeaderCase>& row) { return std::string(row.param.name); });
 
@@ -584,8 +605,7 @@ TEST_P(SideLengths, FollowTheTableLine) {
   run.drawing.scales[0] = c.scale;
   run.drawing.firstTextKind = "2";
   run.drawing.textHeight[2] = 2.5;  // for the "Jww" row
-  run.rows.rows = {c.triangle ? FarLegsTriangle() : ExampleRectangle(),
-                   Subtotal("0.33", "(0.33)")};
+  run.rows.rows = {c.triangle ? FarLegsTriangle() : ExampleRectangle(), Subtotal("0.33", "(0.33)")};
   const Lines lines = run.Write();
   ASSERT_EQ(lines[19], "lt1");  // end of the table line
   EXPECT_EQ(Slice(lines, 20, c.block.size()), c.block);
@@ -595,48 +615,95 @@ TEST_P(SideLengths, FollowTheTableLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, SideLengths,
-    testing::Values(
-        SideCase{"WorkedExample", 10, 30, 0, 0, 3, false,
-                 {"cn3", "cc1", "ch 485.000000 30.000000 100 0 \"0.97", "cc1",
-                  "ch 940.000000 170.000000 0 100 \"0.34", "cc7",
-                  "ch 485.000000 310.000000 100 0 \"0.97", "cc7",
-                  "ch 30.000000 170.000000 0 100 \"0.34", "cn3"},
-                 3},
-        SideCase{"OutsideOnlyNearSides", 10, 30, 1, 0, 3, false,
-                 {"cn3", "cc1", "ch 485.000000 30.000000 100 0 \"0.97", "cc1",
-                  "ch 940.000000 170.000000 0 100 \"0.34", "cn3"},
-                 3},
-        SideCase{"NegativeOffsetMovesOutwards", 10, -30, 0, 7, 3, false,
-                 {"cn7", "cc1", "ch 485.000000 -30.000000 100 0 \"0.97", "cc1",
-                  "ch 1000.000000 170.000000 0 100 \"0.34", "cc7",
-                  "ch 485.000000 370.000000 100 0 \"0.97", "cc7",
-                  "ch -30.000000 170.000000 0 100 \"0.34", "cn3"},
-                 7},
-        SideCase{"OffsetTruncatesTowardZero", 3, 5, 0, 7, 3, false,
-                 {"cn7", "cc1", "ch 485.000000 1.000000 100 0 \"0.97", "cc1",
-                  "ch 969.000000 170.000000 0 100 \"0.34", "cc7",
-                  "ch 485.000000 339.000000 100 0 \"0.97", "cc7",
-                  "ch 1.000000 170.000000 0 100 \"0.34", "cn3"},
-                 7},
-        SideCase{"ZeroOffsetLiesOnTheSides", 10, 0, 0, 7, 3, false,
-                 {"cn7", "cc1", "ch 485.000000 0.000000 100 0 \"0.97", "cc1",
-                  "ch 970.000000 170.000000 0 100 \"0.34", "cc7",
-                  "ch 485.000000 340.000000 100 0 \"0.97", "cc7",
-                  "ch 0.000000 170.000000 0 100 \"0.34", "cn3"},
-                 7},
-        // 2147483647 * 2147483647 wraps to 1 in 32 bits, as the host's arithmetic does.
-        SideCase{"OverflowingOffsetWraps", 2147483647, 2147483647, 1, 7, 3, false,
-                 {"cn7", "cc1", "ch 485.000000 0.000000 100 0 \"0.97", "cc1",
-                  "ch 970.000000 170.000000 0 100 \"0.34", "cn3"},
-                 7},
-        SideCase{"JwwTextKind", 10, 30, 1, 0, 99999, false,
-                 {"cn99999", "cc1", "ch 485.000000 30.000000 100 0 \"0.97", "cc1",
-                  "ch 940.000000 170.000000 0 100 \"0.34", "cn2"},
-                 99999},
-        SideCase{"TriangleFarLegsEvenWhenOutside", 10, 30, 1, 0, 3, true,
-                 {"cn3", "cc7", "ch 485.000000 310.000000 100 0 \"0.97", "cc7",
-                  "ch 30.000000 170.000000 0 100 \"0.34", "cn3"},
-                 3}),
+    testing::Values(SideCase{"WorkedExample",
+                             10,
+                             30,
+                             0,
+                             0,
+                             3,
+                             false,
+                             {"cn3", "cc1", "ch 485.000000 30.000000 100 0 \"0.97", "cc1",
+                              "ch 940.000000 170.000000 0 100 \"0.34", "cc7",
+                              "ch 485.000000 310.000000 100 0 \"0.97", "cc7",
+                              "ch 30.000000 170.000000 0 100 \"0.34", "cn3"},
+                             3},
+                    SideCase{"OutsideOnlyNearSides",
+                             10,
+                             30,
+                             1,
+                             0,
+                             3,
+                             false,
+                             {"cn3", "cc1", "ch 485.000000 30.000000 100 0 \"0.97", "cc1",
+                              "ch 940.000000 170.000000 0 100 \"0.34", "cn3"},
+                             3},
+                    SideCase{"NegativeOffsetMovesOutwards",
+                             10,
+                             -30,
+                             0,
+                             7,
+                             3,
+                             false,
+                             {"cn7", "cc1", "ch 485.000000 -30.000000 100 0 \"0.97", "cc1",
+                              "ch 1000.000000 170.000000 0 100 \"0.34", "cc7",
+                              "ch 485.000000 370.000000 100 0 \"0.97", "cc7",
+                              "ch -30.000000 170.000000 0 100 \"0.34", "cn3"},
+                             7},
+                    SideCase{"OffsetTruncatesTowardZero",
+                             3,
+                             5,
+                             0,
+                             7,
+                             3,
+                             false,
+                             {"cn7", "cc1", "ch 485.000000 1.000000 100 0 \"0.97", "cc1",
+                              "ch 969.000000 170.000000 0 100 \"0.34", "cc7",
+                              "ch 485.000000 339.000000 100 0 \"0.97", "cc7",
+                              "ch 1.000000 170.000000 0 100 \"0.34", "cn3"},
+                             7},
+                    SideCase{"ZeroOffsetLiesOnTheSides",
+                             10,
+                             0,
+                             0,
+                             7,
+                             3,
+                             false,
+                             {"cn7", "cc1", "ch 485.000000 0.000000 100 0 \"0.97", "cc1",
+                              "ch 970.000000 170.000000 0 100 \"0.34", "cc7",
+                              "ch 485.000000 340.000000 100 0 \"0.97", "cc7",
+                              "ch 0.000000 170.000000 0 100 \"0.34", "cn3"},
+                             7},
+                    // 2147483647 * 2147483647 wraps to 1 in 32 bits, as the host's arithmetic does.
+                    SideCase{"OverflowingOffsetWraps",
+                             2147483647,
+                             2147483647,
+                             1,
+                             7,
+                             3,
+                             false,
+                             {"cn7", "cc1", "ch 485.000000 0.000000 100 0 \"0.97", "cc1",
+                              "ch 970.000000 170.000000 0 100 \"0.34", "cn3"},
+                             7},
+                    SideCase{"JwwTextKind",
+                             10,
+                             30,
+                             1,
+                             0,
+                             99999,
+                             false,
+                             {"cn99999", "cc1", "ch 485.000000 30.000000 100 0 \"0.97", "cc1",
+                              "ch 940.000000 170.000000 0 100 \"0.34", "cn2"},
+                             99999},
+                    SideCase{"TriangleFarLegsEvenWhenOutside",
+                             10,
+                             30,
+                             1,
+                             0,
+                             3,
+                             true,
+                             {"cn3", "cc7", "ch 485.000000 310.000000 100 0 \"0.97", "cc7",
+                              "ch 30.000000 170.000000 0 100 \"0.34", "cn3"},
+                             3}),
     [](const testing::TestParamInfo<SideCase>& row) { return std::string(row.param.name); });
 
 TEST(SideLengths, OffWritesNoBlockAndKeepsTheTextKindZero) {

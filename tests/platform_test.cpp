@@ -135,7 +135,7 @@ TEST_F(DiskFiles, AReplaceRemovesTheTemporaryFileAKilledRunLeft) {
 
 TEST(Encoding, CodePage932BecomesUtf8AndInvalidBytesAreReplaced) {
   EXPECT_EQ(Cp932ToUtf8("\x8f\x91\x82\xab abc"), "\xe6\x9b\xb8\xe3\x81\x8d abc");  // 書き abc
-  EXPECT_EQ(Cp932ToUtf8("\xa1"), "\xef\xbd\xa1");  // the halfwidth ideographic full stop
+  EXPECT_EQ(Cp932ToUtf8("\xa1"), "\xef\xbd\xa1");    // the halfwidth ideographic full stop
   EXPECT_EQ(Cp932ToUtf8("a\x81"), "a\xef\xbf\xbd");  // a lead byte without its trail byte
   EXPECT_EQ(Utf8ToCp932("\xe8\xa8\xad\xe5\xae\x9a"), "\x90\xdd\x92\xe8");  // 設定
 }

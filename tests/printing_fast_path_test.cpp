@@ -68,8 +68,8 @@ std::vector<double> DrawingValues(std::mt19937_64& random) {
   std::uniform_real_distribution<double> spread(-5e6, 5e6);
   for (int index = 0; index < 20000; ++index) values.push_back(spread(random));
   for (int index = 0; index < 20000; ++index) {
-    const auto units = static_cast<double>(static_cast<std::int64_t>(random() % 2000000001) -
-                                           1000000000);
+    const auto units =
+        static_cast<double>(static_cast<std::int64_t>(random() % 2000000001) - 1000000000);
     values.push_back(units / std::pow(10.0, static_cast<double>(random() % 7)));
   }
   return values;
@@ -81,8 +81,8 @@ std::vector<double> HalvesAtSeventeenDigits(std::mt19937_64& random) {
   for (int index = 0; index < 3000; ++index) {
     const int exponent = static_cast<int>(random() % 60) - 30;
     const std::string tail = random() % 2 == 0 ? "5" : "49999" + RandomDigits(random, 3);
-    AddWithNeighbours(values, Parse(RandomDigits(random, 17) + tail + "e" +
-                                    std::to_string(exponent - 17)));
+    AddWithNeighbours(values,
+                      Parse(RandomDigits(random, 17) + tail + "e" + std::to_string(exponent - 17)));
   }
   return values;
 }
@@ -142,8 +142,8 @@ std::vector<double> HugeTinyAndCarries(std::mt19937_64& random) {
     const int exponent = static_cast<int>(random() % 600) - 300;
     values.push_back(Parse(RandomDigits(random, 17) + "e" + std::to_string(exponent)));
     AddWithNeighbours(values, Parse("1e" + std::to_string(exponent)));
-    AddWithNeighbours(values, Parse("0.99999999999999999" + std::to_string(random() % 10) +
-                                    "e" + std::to_string(exponent)));
+    AddWithNeighbours(values, Parse("0.99999999999999999" + std::to_string(random() % 10) + "e" +
+                                    std::to_string(exponent)));
   }
   // Where the integer path hands over to the others, and the carries at each power of ten.
   for (int exponent = -9; exponent <= 19; ++exponent) {

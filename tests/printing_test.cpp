@@ -33,14 +33,13 @@ std::string CaseName(const ::testing::TestParamInfo<PrintCase>& info) { return i
 // Expected texts are worked out by hand from the doubles' exact values.
 INSTANTIATE_TEST_SUITE_P(
     ExactHalves, FormatFixedTest,
-    ::testing::Values(
-        PrintCase{"EighthGoesUp", 0.125, 2, 0, false, "0.13"},
-        PrintCase{"OneAndAnEighthGoesUp", 1.125, 2, 0, false, "1.13"},
-        PrintCase{"ThreeEighthsGoUp", 0.375, 2, 0, false, "0.38"},
-        PrintCase{"TwoAndAHalfToThree", 2.5, 0, 0, false, "3"},
-        PrintCase{"NegativeHalfAwayFromZero", -1.125, 2, 0, false, "-1.13"},
-        PrintCase{"NegativeTwoAndAHalf", -2.5, 0, 0, false, "-3"},
-        PrintCase{"HalfOfOneDecimalLiftsZero", 0.5, 0, 0, false, "1"}),
+    ::testing::Values(PrintCase{"EighthGoesUp", 0.125, 2, 0, false, "0.13"},
+                      PrintCase{"OneAndAnEighthGoesUp", 1.125, 2, 0, false, "1.13"},
+                      PrintCase{"ThreeEighthsGoUp", 0.375, 2, 0, false, "0.38"},
+                      PrintCase{"TwoAndAHalfToThree", 2.5, 0, 0, false, "3"},
+                      PrintCase{"NegativeHalfAwayFromZero", -1.125, 2, 0, false, "-1.13"},
+                      PrintCase{"NegativeTwoAndAHalf", -2.5, 0, 0, false, "-3"},
+                      PrintCase{"HalfOfOneDecimalLiftsZero", 0.5, 0, 0, false, "1"}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,36 +75,34 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     SignsAndZeros, FormatFixedTest,
-    ::testing::Values(
-        PrintCase{"Zero", 0.0, 6, 0, false, "0.000000"},
-        PrintCase{"NegativeZeroKeepsItsSign", -0.0, 6, 0, false, "-0.000000"},
-        PrintCase{"NegativeRoundingToZeroKeepsItsSign", -0.001, 2, 0, false, "-0.00"},
-        PrintCase{"TinyPositiveIsZero", 0.0004, 3, 0, false, "0.000"},
-        PrintCase{"NegativeWithoutDecimals", -12.4, 0, 0, false, "-12"}),
+    ::testing::Values(PrintCase{"Zero", 0.0, 6, 0, false, "0.000000"},
+                      PrintCase{"NegativeZeroKeepsItsSign", -0.0, 6, 0, false, "-0.000000"},
+                      PrintCase{"NegativeRoundingToZeroKeepsItsSign", -0.001, 2, 0, false, "-0.00"},
+                      PrintCase{"TinyPositiveIsZero", 0.0004, 3, 0, false, "0.000"},
+                      PrintCase{"NegativeWithoutDecimals", -12.4, 0, 0, false, "-12"}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     WidthAndPrecision, FormatFixedTest,
-    ::testing::Values(
-        PrintCase{"WidthPadsOnTheLeft", 2.5, 0, 2, false, " 3"},
-        PrintCase{"LeftJustifiedPadsOnTheRight", 12.0, 0, 3, true, "12 "},
-        PrintCase{"WidthCountsTheSign", -1.5, 1, 6, false, "  -1.5"},
-        PrintCase{"LongerThanWidthIsPrintedWhole", 9.996, 2, 4, false, "10.00"},
-        PrintCase{"NegativeWidthAddsNothing", 1.0, 1, -5, false, "1.0"},
-        PrintCase{"PrecisionAboveFifteenIsClamped", 0.1, 40, 0, false, "0.100000000000000"},
-        PrintCase{"NegativePrecisionIsZero", 2.4, -3, 0, false, "2"},
-        PrintCase{"FifteenDecimals", 1.0 / 3.0, 15, 0, false, "0.333333333333333"}),
+    ::testing::Values(PrintCase{"WidthPadsOnTheLeft", 2.5, 0, 2, false, " 3"},
+                      PrintCase{"LeftJustifiedPadsOnTheRight", 12.0, 0, 3, true, "12 "},
+                      PrintCase{"WidthCountsTheSign", -1.5, 1, 6, false, "  -1.5"},
+                      PrintCase{"LongerThanWidthIsPrintedWhole", 9.996, 2, 4, false, "10.00"},
+                      PrintCase{"NegativeWidthAddsNothing", 1.0, 1, -5, false, "1.0"},
+                      PrintCase{"PrecisionAboveFifteenIsClamped", 0.1, 40, 0, false,
+                                "0.100000000000000"},
+                      PrintCase{"NegativePrecisionIsZero", 2.4, -3, 0, false, "2"},
+                      PrintCase{"FifteenDecimals", 1.0 / 3.0, 15, 0, false, "0.333333333333333"}),
     CaseName);
 
 // Not-finite values come only from a fault upstream; the host must never read "nan" or "inf".
 INSTANTIATE_TEST_SUITE_P(
     NotFinite, FormatFixedTest,
-    ::testing::Values(
-        PrintCase{"NanPrintsZero", std::nan(""), 2, 0, false, "0.00"},
-        PrintCase{"InfinityPrintsZero", std::numeric_limits<double>::infinity(), 0, 3, false,
-                  "  0"},
-        PrintCase{"NegativeInfinityPrintsZero", -std::numeric_limits<double>::infinity(), 1, 0,
-                  false, "0.0"}),
+    ::testing::Values(PrintCase{"NanPrintsZero", std::nan(""), 2, 0, false, "0.00"},
+                      PrintCase{"InfinityPrintsZero", std::numeric_limits<double>::infinity(), 0, 3,
+                                false, "  0"},
+                      PrintCase{"NegativeInfinityPrintsZero",
+                                -std::numeric_limits<double>::infinity(), 1, 0, false, "0.0"}),
     CaseName);
 
 TEST(FormatFixedRange, LargestDoubleKeepsSeventeenDigitsAndAllIntegerPlaces) {

@@ -52,7 +52,8 @@ Lines Without(Lines lines, const std::string& command) {
 }
 
 std::string Replace(std::string text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+  for (std::size_t at = text.find(from); at != std::string::npos;
+       at = text.find(from, at + to.size())) {
     text.replace(at, from.size(), to);
   }
   return text;
@@ -65,9 +66,8 @@ std::string Settings(const std::vector<std::pair<int, std::string>>& values = {}
   const auto& defaults = DefaultSettings();
   for (int k = 1; k <= kSettingLineCount; ++k) {
     const auto index = static_cast<std::size_t>(k);
-    std::string value = k == kOutputLayer || k == kOutputColor
-                            ? "Jww"
-                            : std::to_string(defaults[index].value);
+    std::string value =
+        k == kOutputLayer || k == kOutputColor ? "Jww" : std::to_string(defaults[index].value);
     for (const auto& change : values) {
       if (change.first == k) value = change.second;
     }
@@ -108,10 +108,10 @@ struct BadInput {
   std::string argument;
   int status = kExitOk;
   Output output = Output::kAreas;
-  Lines messages;                // exactly these message boxes, in this order
-  Lines outputHolds;             // texts "jwc_temp.txt" must contain
-  Lines settingsHold;            // whole lines the saved "QX2d.ini" must contain
-  bool large = false;            // on disk, checked against the row only, not run twice
+  Lines messages;      // exactly these message boxes, in this order
+  Lines outputHolds;   // texts "jwc_temp.txt" must contain
+  Lines settingsHold;  // whole lines the saved "QX2d.ini" must contain
+  bool large = false;  // on disk, checked against the row only, not run twice
 };
 
 void PrintTo(const BadInput& row, std::ostream* out) { *out << row.name; }
@@ -164,8 +164,8 @@ Outcome RunOnDisk(const BadInput& row) {
   if (auto input = row.input()) directory.Put(kInputFileName, *input);
   if (auto settings = row.settings()) directory.Put(kSettingsFileName, *settings);
   const std::string errors = directory.Path().string() + ".stderr";
-  std::string command = "cd " + Quoted(directory.Path().string()) + " && QX_MESSAGES=stderr " +
-                        Quoted(QX_EXECUTABLE);
+  std::string command =
+      "cd " + Quoted(directory.Path().string()) + " && QX_MESSAGES=stderr " + Quoted(QX_EXECUTABLE);
   if (!row.argument.empty()) command += " " + Quoted(row.argument);
   command += " 2> " + Quoted(errors) + " < /dev/null";
   const int raw = std::system(command.c_str());
@@ -221,9 +221,7 @@ void ExpectAsRowSays(const BadInput& row, const Outcome& outcome) {
   EXPECT_EQ(outcome.status, row.status);
   EXPECT_EQ(outcome.messages, AsShown(row.messages));
   switch (row.output) {
-    case Output::kNone:
-      EXPECT_FALSE(outcome.output.has_value()) << "no file is written";
-      return;
+    case Output::kNone: EXPECT_FALSE(outcome.output.has_value()) << "no file is written"; return;
     case Output::kAreas:
       ASSERT_TRUE(outcome.output.has_value());
       EXPECT_NE(outcome.output->compare(0, 2, "h#"), 0) << "areas, not the error report";
@@ -237,7 +235,8 @@ void ExpectAsRowSays(const BadInput& row, const Outcome& outcome) {
     EXPECT_NE(outcome.output->find(text), std::string::npos) << "jwc_temp.txt lacks: " << text;
   }
   for (const std::string& line : row.settingsHold) {
-    EXPECT_NE(("\r\n" + outcome.settings.value_or("")).find("\r\n" + line + "\r\n"), std::string::npos)
+    EXPECT_NE(("\r\n" + outcome.settings.value_or("")).find("\r\n" + line + "\r\n"),
+              std::string::npos)
         << "QX2d.ini lacks the line: " << line.substr(0, 80);
   }
 }
@@ -260,32 +259,33 @@ BadInput Expect(BadInput row, int status, Output output, Lines outputHolds = {},
 
 std::vector<BadInput> InputFileRows() {
   std::vector<BadInput> rows;
-  rows.push_back(Expect(Row("missing temp.txt", [] { return std::nullopt; }),
-                        kExitNothingProcessed, Output::kNone, {},
-                        {MissingFileMessage(kInputFileName)}));
+  rows.push_back(Expect(Row("missing temp.txt", [] { return std::nullopt; }), kExitNothingProcessed,
+                        Output::kNone, {}, {MissingFileMessage(kInputFileName)}));
   rows.push_back(Expect(Row("empty temp.txt", [] { return std::string(); }), kExitNothingProcessed,
                         Output::kNone));
   // Random bytes can happen to hold anything; only the properties every run has are checked.
   BadInput binary = Row("binary temp.txt", [] { return Junk(1 << 16, true); });
   binary.status = -1;
   rows.push_back(binary);
-  rows.push_back(Expect(Row("binary junk lines before a square",
-                            [] { return SquareDrawing(JunkLines()); }),
-                        kExitOk, Output::kAreas, {kSquareArea, kSquareCircle}));
+  rows.push_back(
+      Expect(Row("binary junk lines before a square", [] { return SquareDrawing(JunkLines()); }),
+             kExitOk, Output::kAreas, {kSquareArea, kSquareCircle}));
   rows.push_back(Expect(Row("NUL bytes in lines and after a number",
                             [] {
                               return Replace(SquareDrawing({std::string("\0\0\0 ly\0", 7)}),
-                                             "1000 0 1000 1000", std::string("1000 0 1000 1000\0", 17));
+                                             "1000 0 1000 1000",
+                                             std::string("1000 0 1000 1000\0", 17));
                             }),
                         kExitOk, Output::kAreas, {kSquareArea}));
   // Lines of megabytes are skipped unread; a number of 60,000 digits still reads as 1000.
-  rows.push_back(Expect(Row("lines of several megabytes",
-                            [] {
-                              return Replace(SquareDrawing({std::string(8 << 20, '7') + " 0 0 0",
-                                                            std::string(8 << 20, 'x')}),
-                                             "0 0 1000 0", "0 0 " + std::string(60000, '0') + "1000 0");
-                            }),
-                        kExitOk, Output::kAreas, {kSquareArea}));
+  rows.push_back(Expect(
+      Row("lines of several megabytes",
+          [] {
+            return Replace(
+                SquareDrawing({std::string(8 << 20, '7') + " 0 0 0", std::string(8 << 20, 'x')}),
+                "0 0 1000 0", "0 0 " + std::string(60000, '0') + "1000 0");
+          }),
+      kExitOk, Output::kAreas, {kSquareArea}));
   // A side beyond the line bound is no side: the other three are reported.
   rows.push_back(Expect(Row("a side longer than the line bound",
                             [] {
@@ -303,51 +303,58 @@ std::vector<BadInput> InputFileRows() {
                               kExitOk, Output::kAreas, {kSquareArea});
   manyLines.large = true;
   rows.push_back(manyLines);
-  rows.push_back(Expect(Row("CR-only line ends make one line",
-                            [] { return Replace(SquareDrawing(), "\r\n", "\r"); }),
-                        kExitNothingProcessed, Output::kNone));
-  rows.push_back(Expect(Row("invalid code page 932 bytes",
-                            [] {
-                              return Replace(Replace(SquareDrawing({"\x82 \x81 \xff \xa0"}), "lc1", "lc\x81"),
-                                             "cn1", "cn\xfd\x80");
-                            }),
-                        kExitOk, Output::kAreas, {kSquareArea, "\r\nlc\x81\r\ncn\xfd\x80\r\nlt1\r\n"}));
+  rows.push_back(Expect(
+      Row("CR-only line ends make one line", [] { return Replace(SquareDrawing(), "\r\n", "\r"); }),
+      kExitNothingProcessed, Output::kNone));
+  rows.push_back(
+      Expect(Row("invalid code page 932 bytes",
+                 [] {
+                   return Replace(Replace(SquareDrawing({"\x82 \x81 \xff \xa0"}), "lc1", "lc\x81"),
+                                  "cn1", "cn\xfd\x80");
+                 }),
+             kExitOk, Output::kAreas, {kSquareArea, "\r\nlc\x81\r\ncn\xfd\x80\r\nlt1\r\n"}));
   return rows;
 }
 
 std::vector<BadInput> NumberRows() {
   std::vector<BadInput> rows;
   rows.push_back(Expect(Row("1e400 makes a coordinate line no segment",
-                            [] { return SquareDrawing({"0 0 1e400 0", "0 -1e400 0 0"}); }),
+                            [] {
+                              return SquareDrawing({"0 0 1e400 0", "0 -1e400 0 0"});
+                            }),
                         kExitOk, Output::kAreas, {kSquareArea}));
   rows.push_back(Expect(Row("inf and nan as the first field make no segment",
-                            [] { return SquareDrawing({"inf 0 1000 0", "nan 0 0 0"}); }),
+                            [] {
+                              return SquareDrawing({"inf 0 1000 0", "nan 0 0 0"});
+                            }),
                         kExitOk, Output::kAreas, {kSquareArea}));
   // Later fields read 0, as every text that is no decimal number: a segment of length zero at
   // (500, 0) that no figure uses, marked in the error report.
   // Read as 0, both lines divide the square at x = 500: two rooms, circled at their centres.
-  rows.push_back(Expect(Row("inf and nan after the first field read 0",
-                            [] {
-                              return SquareDrawing({}, {"lt2", "500 inf 500 1000",
-                                                        "500 1000 500 nan"});
-                            }),
-                        kExitOk, Output::kAreas,
-                        {"\r\nci 250.000000 500.000000 12.500000\r\n",
-                         "\r\nci 750.000000 500.000000 12.500000\r\n"}));
+  rows.push_back(
+      Expect(Row("inf and nan after the first field read 0",
+                 [] {
+                   return SquareDrawing({}, {"lt2", "500 inf 500 1000", "500 1000 500 nan"});
+                 }),
+             kExitOk, Output::kAreas,
+             {"\r\nci 250.000000 500.000000 12.500000\r\n",
+              "\r\nci 750.000000 500.000000 12.500000\r\n"}));
   rows.push_back(Expect(Row("0x10, 12abc and -0 read their decimal start",
                             [] {
                               return CrLf(Join(kHeader, {"-0 0x10 1000abc 0", "1000 0 1000 1000",
-                                                          "1000 1e3 0 1000", "0 1000 -0 -0.0"}));
+                                                         "1000 1e3 0 1000", "0 1000 -0 -0.0"}));
                             }),
                         kExitOk, Output::kAreas, {kSquareArea, kSquareCircle}));
   rows.push_back(Expect(Row("coordinates of 1e11 make a drawing",
                             [] {
                               return CrLf(Join(kHeader, {"0 0 1e11 0", "1e11 0 1e11 1e11",
-                                                          "1e11 1e11 0 1e11", "0 1e11 0 0"}));
+                                                         "1e11 1e11 0 1e11", "0 1e11 0 0"}));
                             }),
                         kExitOk, Output::kAreas, {"\"10000000000000000.00\r\n"}));
   rows.push_back(Expect(Row("a coordinate of 1e13 makes no segment",
-                            [] { return SquareDrawing({"0 0 1e13 0", "-1e13 0 0 0"}); }),
+                            [] {
+                              return SquareDrawing({"0 0 1e13 0", "-1e13 0 0 0"});
+                            }),
                         kExitOk, Output::kAreas, {kSquareArea}));
   return rows;
 }
@@ -367,23 +374,26 @@ std::vector<BadInput> HeaderRows() {
   // Positions and sizes of the table overflow a double; they must not print as "inf".
   rows.push_back(Expect(Row("text metrics of 1e300 and a scale of 2147483647",
                             [] {
-                              return Replace(Replace(Replace(SquareDrawing(), "hs 10 ", "hs 2147483647 "),
-                                                     "hch 2 2 2.5", "hch 1e300 1e300 1e300"),
-                                             "hcw 2 2 2.5", "hcw 1e300 1e300 1e300");
+                              return Replace(
+                                  Replace(Replace(SquareDrawing(), "hs 10 ", "hs 2147483647 "),
+                                          "hch 2 2 2.5", "hch 1e300 1e300 1e300"),
+                                  "hcw 2 2 2.5", "hcw 1e300 1e300 1e300");
                             }),
                         kExitOk, Output::kAreas, {"\"1.00\r\n"}));
   // A layer group without a scale of its own takes the scale of group 0: the circle stays 12.5.
-  rows.push_back(Expect(Row("layer group lgz", [] { return Replace(SquareDrawing(), "lg0", "lgz"); }),
-                        kExitOk, Output::kAreas, {kSquareArea, kSquareCircle}));
-  rows.push_back(Expect(Row("layer group lg99", [] { return Replace(SquareDrawing(), "lg0", "lg99"); }),
-                        kExitOk, Output::kAreas, {kSquareArea, kSquareCircle}));
+  rows.push_back(
+      Expect(Row("layer group lgz", [] { return Replace(SquareDrawing(), "lg0", "lgz"); }), kExitOk,
+             Output::kAreas, {kSquareArea, kSquareCircle}));
+  rows.push_back(
+      Expect(Row("layer group lg99", [] { return Replace(SquareDrawing(), "lg0", "lg99"); }),
+             kExitOk, Output::kAreas, {kSquareArea, kSquareCircle}));
   return rows;
 }
 
 BadInput SettingsRow(std::string name, std::function<std::optional<std::string>()> settings,
                      Lines outputHolds, Lines settingsHold = {}) {
-  BadInput row = Expect(Row(std::move(name), [] { return SquareDrawing(); }), kExitOk, Output::kAreas,
-                        std::move(outputHolds));
+  BadInput row = Expect(Row(std::move(name), [] { return SquareDrawing(); }), kExitOk,
+                        Output::kAreas, std::move(outputHolds));
   row.settings = std::move(settings);
   row.settingsHold = std::move(settingsHold);
   return row;
@@ -393,28 +403,40 @@ std::vector<BadInput> SettingsRows() {
   std::vector<BadInput> rows;
   // Digits are clamped into 0..15 for rounding and printing; the file keeps what the user wrote.
   rows.push_back(SettingsRow("factor digits 400 print 15 decimals",
-                             [] { return Settings({{kFactorDigits, "400"}}); },
+                             [] {
+                               return Settings({{kFactorDigits, "400"}});
+                             },
                              {"\"1.000000000000000  \x81~  1.000000000000000\r\n"},
                              {"FactorDigits 400"}));
   rows.push_back(SettingsRow("factor digits -5 print none",
-                             [] { return Settings({{kFactorDigits, "-5"}}); },
-                             {"\" 1  \x81~   1\r\n", kSquareArea}, {"FactorDigits -5"}));
-  rows.push_back(SettingsRow("area digits 2147483647 and total digits -2147483648",
                              [] {
-                               return Settings({{kProductDigits, "2147483647"},
-                                                {kTotalDigits, "-2147483648"}});
+                               return Settings({{kFactorDigits, "-5"}});
                              },
-                             {"100 0 \"1.000000000000000\r\n", "100 0 \"1 \r\n"}));
+                             {"\" 1  \x81~   1\r\n", kSquareArea}, {"FactorDigits -5"}));
+  rows.push_back(SettingsRow(
+      "area digits 2147483647 and total digits -2147483648",
+      [] {
+        return Settings({{kProductDigits, "2147483647"}, {kTotalDigits, "-2147483648"}});
+      },
+      {"100 0 \"1.000000000000000\r\n", "100 0 \"1 \r\n"}));
   // A text kind the host does not have takes the metrics of the input's text kind (1: 2 high).
   for (const char* kind : {"-3", "11"}) {
     rows.push_back(SettingsRow(std::string("text kind ") + kind,
-                               [kind] { return Settings({{kTextKind, kind}}); },
+                               [kind] {
+                                 return Settings({{kTextKind, kind}});
+                               },
                                {"ci 500.000000 500.000000 10.000000\r\n", kSquareArea}));
   }
   rows.push_back(SettingsRow("row pitch 2147483647",
-                             [] { return Settings({{kRowPitch, "2147483647"}}); }, {kSquareArea}));
+                             [] {
+                               return Settings({{kRowPitch, "2147483647"}});
+                             },
+                             {kSquareArea}));
   rows.push_back(SettingsRow("marker size -100",
-                             [] { return Settings({{kMarkerSize, "-100"}}); }, {kSquareArea}));
+                             [] {
+                               return Settings({{kMarkerSize, "-100"}});
+                             },
+                             {kSquareArea}));
   // The offset is 32-bit arithmetic (scale times offset) that wraps, never overflows.
   BadInput sideLengths = SettingsRow("side-length offset 2147483647 at scale 2147483647",
                                      [] {
@@ -426,7 +448,10 @@ std::vector<BadInput> SettingsRows() {
   sideLengths.input = [] { return Replace(SquareDrawing(), "hs 10 ", "hs 2147483647 "); };
   rows.push_back(sideLengths);
   rows.push_back(SettingsRow("output layer zz reads 0",
-                             [] { return Settings({{kOutputLayer, "zz"}}); }, {"ly0\r\n"}));
+                             [] {
+                               return Settings({{kOutputLayer, "zz"}});
+                             },
+                             {"ly0\r\n"}));
   rows.push_back(SettingsRow("junk settings", [] { return Junk(4096, true); }, {}));
   rows.push_back(SettingsRow("a settings file of a million lines",
                              [] {
@@ -438,18 +463,21 @@ std::vector<BadInput> SettingsRows() {
   // Beyond the line bound a settings line is junk: it reads as an empty line (the default name,
   // value 0) and the lines after it keep their places.
   rows.push_back(SettingsRow("a settings line beyond the line bound",
-                             [] { return Settings({{kRowPitch, std::string(kMaxLineBytes, '7')}}); },
+                             [] {
+                               return Settings({{kRowPitch, std::string(kMaxLineBytes, '7')}});
+                             },
                              {kSquareArea}, {"RowPitch 0", "MarkerSize 100"}));
   // "/T" takes the stored option; a rest without digits counts from 0.
-  BadInput longOption = SettingsRow(
-      "a label option of ten thousand characters, continued",
-      [] { return Settings({}, "/N" + std::string(10000, 'x')); }, {"100 0 \"0\r\n"}, {"/N1 0"});
+  BadInput longOption = SettingsRow("a label option of ten thousand characters, continued",
+                                    [] { return Settings({}, "/N" + std::string(10000, 'x')); },
+                                    {"100 0 \"0\r\n"}, {"/N1 0"});
   longOption.argument = "/T";
   rows.push_back(longOption);
   // A run that writes no figure keeps the option as it was, however long.
-  BadInput keptOption = Expect(Row("a label option of ten thousand characters, kept",
-                                   [] { return SquareDrawing({}, {"0 0 2000 0"}); }),
-                               kExitLinesReported, Output::kErrorReport, {}, {OpenOutlineMessage("0")});
+  BadInput keptOption =
+      Expect(Row("a label option of ten thousand characters, kept",
+                 [] { return SquareDrawing({}, {"0 0 2000 0"}); }),
+             kExitLinesReported, Output::kErrorReport, {}, {OpenOutlineMessage("0")});
   keptOption.settings = [] { return Settings({}, "/N" + std::string(10000, 'x')); };
   keptOption.settingsHold = {"/N" + std::string(10000, 'x') + " 0"};
   rows.push_back(keptOption);
@@ -490,7 +518,8 @@ TEST_P(BadInputRun, OnDisk) {
 std::string TestName(const ::testing::TestParamInfo<BadInput>& info) {
   std::string name;
   for (const char c : info.param.name) {
-    const bool alphanumeric = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    const bool alphanumeric =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     name += alphanumeric ? c : '_';
   }
   return name;
@@ -504,16 +533,19 @@ INSTANTIATE_TEST_SUITE_P(Table, BadInputRun, ::testing::ValuesIn(AllRows()), Tes
 TEST(FiguresApartOnOneLine, AreAllAreas) {
   for (const bool withDivisionLine : {false, true}) {
     Lines body = kSquare;
-    for (const char* line : {"2000 0 3000 0", "3000 0 3000 1000", "3000 1000 2000 1000", "2000 1000 2000 0"}) {
+    for (const char* line :
+         {"2000 0 3000 0", "3000 0 3000 1000", "3000 1000 2000 1000", "2000 1000 2000 0"}) {
       body.push_back(line);
     }
     if (withDivisionLine) body.insert(body.end(), {"lt2", "2500 0 2500 1000"});
-    BadInput row = Expect(Row("two squares apart", [&] { return CrLf(Join(kHeader, body)); }), kExitOk,
-                          Output::kAreas, {"ci 500.000000 500.000000 12.500000", "\"1.00\r\n"});
+    BadInput row =
+        Expect(Row("two squares apart", [&] { return CrLf(Join(kHeader, body)); }), kExitOk,
+               Output::kAreas, {"ci 500.000000 500.000000 12.500000", "\"1.00\r\n"});
     const Outcome outcome = RunInMemory(row);
     ExpectSafe(outcome);
     ExpectAsRowSays(row, outcome);
-    EXPECT_NE(outcome.output.value_or("").find(withDivisionLine ? "ch 2250.000000 500.000000" : "ch 2500.000000 500.000000"),
+    EXPECT_NE(outcome.output.value_or("").find(withDivisionLine ? "ch 2250.000000 500.000000"
+                                                                : "ch 2500.000000 500.000000"),
               std::string::npos)
         << "the second figure is found";
   }

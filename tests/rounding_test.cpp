@@ -67,12 +67,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 0.0}),
     CaseName<RoundCase>);
 
-INSTANTIATE_TEST_SUITE_P(
-    Unchanged, RoundValueTest,
-    ::testing::Values(RoundCase{"CodeNone", 2.34567, 2, ROUND_NONE, 2.34567},
-                      RoundCase{"UnknownCode", 2.34567, 1, 7, 2.34567},
-                      RoundCase{"NegativeCode", -2.34567, 1, -1, -2.34567}),
-    CaseName<RoundCase>);
+INSTANTIATE_TEST_SUITE_P(Unchanged, RoundValueTest,
+                         ::testing::Values(RoundCase{"CodeNone", 2.34567, 2, ROUND_NONE, 2.34567},
+                                           RoundCase{"UnknownCode", 2.34567, 1, 7, 2.34567},
+                                           RoundCase{"NegativeCode", -2.34567, 1, -1, -2.34567}),
+                         CaseName<RoundCase>);
 
 // Out-of-range digits are clamped to 0..15, so no power of ten is looked up out of its table.
 INSTANTIATE_TEST_SUITE_P(
@@ -81,8 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundCase{"NegativeDigitsAreZeroHalfUp", 2.5, -1, ROUND_HALF_UP, 3.0},
                       RoundCase{"HugeDigitsAreFifteenUp", 0.5, 1000, ROUND_UP, 0.5},
                       RoundCase{"HugeDigitsAreFifteenHalfUp", 0.5, 99999, ROUND_HALF_UP, 0.5},
-                      RoundCase{"HugeDigitsAreFifteenTruncate", 0.25, 99999, ROUND_TRUNCATE,
-                                0.25}),
+                      RoundCase{"HugeDigitsAreFifteenTruncate", 0.25, 99999, ROUND_TRUNCATE, 0.25}),
     CaseName<RoundCase>);
 
 // Rounding up and half up leave a value on the grid where it is, also when its double lies a
@@ -119,13 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WidthCase{"Zero", 0.0, 1}, WidthCase{"Half", 0.5, 1}, WidthCase{"BelowTen", 9.99, 1},
         WidthCase{"Ten", 10.0, 2}, WidthCase{"HundredAndAHalf", 100.5, 3},
-        WidthCase{"NegativeHalfIsZeroWithoutSign", -0.5, 1},
-        WidthCase{"NegativeZero", -0.0, 1}, WidthCase{"NegativeOneAndAHalf", -1.5, 2},
-        WidthCase{"NegativeHundreds", -123.4, 4},
+        WidthCase{"NegativeHalfIsZeroWithoutSign", -0.5, 1}, WidthCase{"NegativeZero", -0.0, 1},
+        WidthCase{"NegativeOneAndAHalf", -1.5, 2}, WidthCase{"NegativeHundreds", -123.4, 4},
         WidthCase{"LargestInt", 2147483647.9, 10}, WidthCase{"JustBeyondInt", 2147483648.0, 10},
         WidthCase{"SmallestInt", -2147483648.5, 11},
-        WidthCase{"BeyondSmallestInt", -2147483649.0, 11},
-        WidthCase{"TwentyOneDigits", 1e20, 21}, WidthCase{"NegativeTwentyOneDigits", -1e20, 22},
+        WidthCase{"BeyondSmallestInt", -2147483649.0, 11}, WidthCase{"TwentyOneDigits", 1e20, 21},
+        WidthCase{"NegativeTwentyOneDigits", -1e20, 22},
         WidthCase{"LargestDouble", std::numeric_limits<double>::max(), 309},
         WidthCase{"NanIsPrintedAsZero", std::nan(""), 1},
         WidthCase{"InfinityIsPrintedAsZero", -std::numeric_limits<double>::infinity(), 1}),

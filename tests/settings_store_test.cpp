@@ -17,15 +17,18 @@ using Lines = std::vector<std::string>;
 
 // The file a save writes from the defaults, line by line.
 const Lines kDefaultFile = {
-    "FactorDigits 2",     "FactorRounding 2",     "ProductDigits 2",   "ProductRounding 2",
-    "TotalDigits 2",      "TotalRounding 2",      "TextKind 3",        "ShowRawValues 0",
-    "ShowSideLengths 0",  "SideLengthOffset 10",  "Reserved11 0",      "OutputLayer Jww",
-    "OutputColor Jww",    "Reserved14 0",         "Reserved15 0",      "Reserved16 0",
-    "Reserved17 0",       "Reserved18 0",         "Reserved19 0",      "Reserved20 0",
-    "Reserved21 0",       "Reserved22 0",         "Reserved23 0",      "RowPitch 200",
-    "MarkerSize 100",     "Reserved26 0",         "Reserved27 0",      "SideLengthTextKind 0",
-    "MultiplicationSign 1", "OutsideSideLengths 0", "Recognition 0",   "GapTolerance 10",
-    "/N1 0",              "Reserved34 0",
+    "FactorDigits 2",       "FactorRounding 2",     "ProductDigits 2",
+    "ProductRounding 2",    "TotalDigits 2",        "TotalRounding 2",
+    "TextKind 3",           "ShowRawValues 0",      "ShowSideLengths 0",
+    "SideLengthOffset 10",  "Reserved11 0",         "OutputLayer Jww",
+    "OutputColor Jww",      "Reserved14 0",         "Reserved15 0",
+    "Reserved16 0",         "Reserved17 0",         "Reserved18 0",
+    "Reserved19 0",         "Reserved20 0",         "Reserved21 0",
+    "Reserved22 0",         "Reserved23 0",         "RowPitch 200",
+    "MarkerSize 100",       "Reserved26 0",         "Reserved27 0",
+    "SideLengthTextKind 0", "MultiplicationSign 1", "OutsideSideLengths 0",
+    "Recognition 0",        "GapTolerance 10",      "/N1 0",
+    "Reserved34 0",
 };
 
 // Line k of a numbered file reads "Name<k> <k*10>".
@@ -95,13 +98,15 @@ TEST_P(GapTolerance, OnlyItsOwnNameGivesAValue) {
   EXPECT_EQ(SavedFile()[kRecognition - 1], "Recognition 0");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Line32, GapTolerance,
-    ::testing::Values(GapCase{"OlderFile", "Reserved32 0", 10},
-                      GapCase{"OlderFileWithAValue", "Reserved32 7", 10},
-                      GapCase{"Blank", "", 10}, GapCase{"Named", "GapTolerance 25", 25},
-                      GapCase{"NamedZero", "GapTolerance 0", 0}),
-    [](const ::testing::TestParamInfo<GapCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Line32, GapTolerance,
+                         ::testing::Values(GapCase{"OlderFile", "Reserved32 0", 10},
+                                           GapCase{"OlderFileWithAValue", "Reserved32 7", 10},
+                                           GapCase{"Blank", "", 10},
+                                           GapCase{"Named", "GapTolerance 25", 25},
+                                           GapCase{"NamedZero", "GapTolerance 0", 0}),
+                         [](const ::testing::TestParamInfo<GapCase>& row) {
+                           return std::string(row.param.name);
+                         });
 
 // Only lines 12 and 13 are written as code texts; every line reads them.
 TEST_F(SettingsStore, CodeTextsAreReadEverywhereAndWrittenOnlyForLayerAndColour) {
@@ -145,11 +150,11 @@ TEST_F(SettingsStore, BlankLineKeepsTheLinesAfterIt) {
 
 TEST_F(SettingsStore, OddLinesReadAsFarAsTheyGo) {
   Lines file = kDefaultFile;
-  file[kFactorDigits - 1] = "FactorDigits";             // no value
+  file[kFactorDigits - 1] = "FactorDigits";              // no value
   file[kFactorRounding - 1] = "FactorRounding 3 extra";  // extra fields
   file[kProductDigits - 1] = "  ProductDigits   4";      // runs of blanks
   file[kTextKind - 1] = "TextKind 12abc";
-  file[kRowPitch - 1] = "RowPitch 99999999999";         // beyond 32 bits
+  file[kRowPitch - 1] = "RowPitch 99999999999";  // beyond 32 bits
   WriteFile(file);
   document.LoadSettings();
   EXPECT_EQ(document.settingNames[kFactorDigits], "FactorDigits");

@@ -114,17 +114,22 @@ void PrintTo(const WideCase& c, std::ostream* out) { *out << c.name; }
 
 class CodePage932ToWide : public testing::TestWithParam<WideCase> {};
 
-TEST_P(CodePage932ToWide, GivesTheWideText) { EXPECT_EQ(Cp932ToWide(GetParam().cp932), GetParam().wide); }
+TEST_P(CodePage932ToWide, GivesTheWideText) {
+  EXPECT_EQ(Cp932ToWide(GetParam().cp932), GetParam().wide);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, CodePage932ToWide,
-    testing::Values(
-        WideCase{"empty", "", L""},
-        WideCase{"kanji_and_ascii", "\x90\xdd\x92\xe8 QX", L"\u8A2D\u5B9A QX"},
-        WideCase{"halfwidth_katakana", "\xb1\xcc\xdf\xd8", L"\uFF71\uFF8C\uFF9F\uFF98"},
-        WideCase{"ideographic_space", "\x8a\x6d\x81\x40\x92\xe8", L"\u78BA\u3000\u5B9A"},
-        WideCase{"lead_byte_at_the_end", "a\x81", L"a\uFFFD"},
-        WideCase{"bad_trail_byte_keeps_the_next_character", "\x81\x20" "b", L"\uFFFD b"}),
+    testing::Values(WideCase{"empty", "", L""},
+                    WideCase{"kanji_and_ascii", "\x90\xdd\x92\xe8 QX", L"\u8A2D\u5B9A QX"},
+                    WideCase{"halfwidth_katakana", "\xb1\xcc\xdf\xd8", L"\uFF71\uFF8C\uFF9F\uFF98"},
+                    WideCase{"ideographic_space", "\x8a\x6d\x81\x40\x92\xe8",
+                             L"\u78BA\u3000\u5B9A"},
+                    WideCase{"lead_byte_at_the_end", "a\x81", L"a\uFFFD"},
+                    WideCase{"bad_trail_byte_keeps_the_next_character",
+                             "\x81\x20"
+                             "b",
+                             L"\uFFFD b"}),
     [](const testing::TestParamInfo<WideCase>& param) { return std::string(param.param.name); });
 
 TEST(WideToCodePage932, CharactersTheCodePageLacksBecomeAQuestionMarkNeverALookAlike) {

@@ -47,7 +47,8 @@ CCorners CounterClockwise(CCorners corners) {
 void CounterClockwiseInto(const CCorners& corners, CFixedPolygon& out) {
   out.count = corners.size();
   std::copy(corners.begin(), corners.end(), out.corners.begin());
-  if (SignedArea(corners) < 0) std::reverse(out.corners.begin(), out.corners.begin() + static_cast<std::ptrdiff_t>(out.count));
+  if (SignedArea(corners) < 0)
+    std::reverse(out.corners.begin(), out.corners.begin() + static_cast<std::ptrdiff_t>(out.count));
 }
 
 CDPoint Between(const CDPoint& p, const CDPoint& q, double t) {

@@ -6,7 +6,7 @@ namespace qx {
 
 wxFont FormFont() {
   constexpr int kPoints = 9;
-  static const char* const kFaces[] = {"IPAPGothic", "VL PGothic", "TakaoPGothic",
+  static const char* const kFaces[] = {"IPAPGothic",       "VL PGothic",         "TakaoPGothic",
                                        "Noto Sans CJK JP", "Source Han Sans JP", "IPAGothic"};
   for (const char* face : kFaces) {
     if (wxFontEnumerator::IsValidFacename(face)) return wxFont(wxFontInfo(kPoints).FaceName(face));

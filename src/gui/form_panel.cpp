@@ -16,12 +16,12 @@ namespace {
 
 // The names of buttons 1000 to 1005 in the resource.
 const char* const kDigitsAndRoundingNames[kDigitsAndRoundingButtonCount] = {
-    "factorDigitsButton", "factorRoundingButton", "productDigitsButton",
-    "productRoundingButton", "totalDigitsButton", "totalRoundingButton"};
+    "factorDigitsButton",    "factorRoundingButton", "productDigitsButton",
+    "productRoundingButton", "totalDigitsButton",    "totalRoundingButton"};
 
 void (CQXView::*const kDigitsAndRoundingHandlers[kDigitsAndRoundingButtonCount])() = {
-    &CQXView::OnFactorDigits, &CQXView::OnFactorRounding, &CQXView::OnProductDigits,
-    &CQXView::OnProductRounding, &CQXView::OnTotalDigits, &CQXView::OnTotalRounding};
+    &CQXView::OnFactorDigits,    &CQXView::OnFactorRounding, &CQXView::OnProductDigits,
+    &CQXView::OnProductRounding, &CQXView::OnTotalDigits,    &CQXView::OnTotalRounding};
 
 template <typename Control>
 Control* FindControl(wxWindow& form, const std::string& name) {

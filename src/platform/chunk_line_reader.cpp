@@ -22,8 +22,9 @@ bool CChunkLineReader::ReadLine(std::string& line) {
     any = true;
     const char* start = buffer_.data() + next_;
     const void* found = std::memchr(start, '\n', end_ - next_);
-    const std::size_t length = found == nullptr ? end_ - next_
-                                                : static_cast<std::size_t>(static_cast<const char*>(found) - start);
+    const std::size_t length =
+        found == nullptr ? end_ - next_
+                         : static_cast<std::size_t>(static_cast<const char*>(found) - start);
     // One byte more than the bound may be the CR of a line that just fits.
     if (!overlong && line.size() + length > kMaxLineBytes + 1) {
       overlong = true;

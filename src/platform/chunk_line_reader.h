@@ -9,7 +9,8 @@
 namespace qx {
 
 // Splits a file into lines while reading it in large chunks, so a line of any length and a file
-// of any number of lines cost one pass, and memory stays within the buffer and one bounded line.  Each operating system supplies only `ReadChunk`.
+// of any number of lines cost one pass, and memory stays within the buffer and one bounded line.
+// Each operating system supplies only `ReadChunk`.
 class CChunkLineReader : public ILineReader {
  public:
   bool ReadLine(std::string& line) override;

@@ -67,7 +67,8 @@ ReadProblem ProblemOfOpened(int descriptor) {
 // replace; a read-only file is the user's wish not to have it changed, as on Windows.
 FileResult RefusedTarget(const std::string& path, const struct stat& info) {
   if (S_ISDIR(info.st_mode)) return FileResult::Failure(ErrnoText(EISDIR));
-  if (!S_ISREG(info.st_mode)) return FileResult::Failure(ReadProblemText(ReadProblem::kNotRegularFile));
+  if (!S_ISREG(info.st_mode))
+    return FileResult::Failure(ReadProblemText(ReadProblem::kNotRegularFile));
   // Write bits decide for the owner; `access` for everybody else (root may write anything).
   const bool readOnly =
       (info.st_mode & 0222) == 0 || (::access(path.c_str(), W_OK) != 0 && errno == EACCES);
@@ -125,8 +126,7 @@ std::string CDiskFileSystem::PathOf(const std::string& name) const {
 
 // Opened without blocking, so a pipe nobody writes to or a device cannot hold the run.
 FileOpening CDiskFileSystem::OpenForReading(const std::string& name) {
-  const int descriptor =
-      ::open(PathOf(name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  const int descriptor = ::open(PathOf(name).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (descriptor < 0) return FileOpening::Refused(ProblemOfOpen(errno));
   const ReadProblem problem = ProblemOfOpened(descriptor);
   if (problem != ReadProblem::kNone) {

@@ -115,14 +115,15 @@ FileOpening CDiskFileSystem::OpenForReading(const std::string& name) {
   std::wstring path;
   if (!Cp932NameToWide(PathOf(name), path)) return FileOpening::Refused(ReadProblem::kMissing);
   const DWORD attributes = ::GetFileAttributesW(path.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) return FileOpening::Refused(ProblemOfOpen(::GetLastError()));
+  if (attributes == INVALID_FILE_ATTRIBUTES)
+    return FileOpening::Refused(ProblemOfOpen(::GetLastError()));
   if ((attributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
     return FileOpening::Refused(ReadProblem::kNotRegularFile);
   }
   // Another program may still hold the file open; reading beside it is harmless.
   const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
   if (file == INVALID_HANDLE_VALUE) return FileOpening::Refused(ProblemOfOpen(::GetLastError()));
   if (::GetFileType(file) != FILE_TYPE_DISK) {
     ::CloseHandle(file);

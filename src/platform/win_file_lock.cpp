@@ -37,8 +37,8 @@ LockResult CDiskFileSystem::LockFile(const std::string& name, std::chrono::milli
   if (!Cp932NameToWide(PathOf(name), path)) return {};
   const std::wstring lockPath = Beside(FinalTargetOf(path), L".lock");
   const HANDLE file = ::CreateFileW(lockPath.c_str(), GENERIC_READ | GENERIC_WRITE,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                    nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_ALWAYS, FILE_ATTRIBUTE_HIDDEN, nullptr);
   if (file == INVALID_HANDLE_VALUE) return {};
   const auto deadline = std::chrono::steady_clock::now() + wait;
   for (;;) {

@@ -6,12 +6,14 @@
 namespace qx {
 namespace {
 
-static_assert(IDC_FACTOR_DIGITS == kFactorDigitsButton && IDC_TOTAL_ROUNDING == kTotalRoundingButton &&
+static_assert(IDC_FACTOR_DIGITS == kFactorDigitsButton &&
+                  IDC_TOTAL_ROUNDING == kTotalRoundingButton &&
                   IDC_TEXT_KIND_1 == kFirstTextKindButton &&
                   IDC_TEXT_KIND_10 == kFirstTextKindButton + kTextKindButtonCount - 1 &&
-                  IDC_SHOW_RAW_VALUES == kShowRawValuesCheck && IDC_CANCEL_BUTTON == kCancelButton &&
-                  IDC_CONFIRM_BUTTON == kConfirmButton && IDC_PRODUCT_ARROW == kProductArrow &&
-                  IDC_TOTAL_ARROW == kTotalArrow && IDC_SHOW_SIDE_LENGTHS == kShowSideLengthsCheck,
+                  IDC_SHOW_RAW_VALUES == kShowRawValuesCheck &&
+                  IDC_CANCEL_BUTTON == kCancelButton && IDC_CONFIRM_BUTTON == kConfirmButton &&
+                  IDC_PRODUCT_ARROW == kProductArrow && IDC_TOTAL_ARROW == kTotalArrow &&
+                  IDC_SHOW_SIDE_LENGTHS == kShowSideLengthsCheck,
               "the resource script and the form logic must name the same controls");
 
 UINT CheckState(bool checked) { return checked ? BST_CHECKED : BST_UNCHECKED; }

@@ -52,7 +52,8 @@ void ShowOpenDialog(HWND owner) {
 }  // namespace
 
 void ShowAboutBox(HWND owner) {
-  ::DialogBoxParamW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_ABOUTBOX), owner, &AboutProc, 0);
+  ::DialogBoxParamW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDD_ABOUTBOX), owner, &AboutProc,
+                    0);
 }
 
 CMainFrame::~CMainFrame() {
@@ -62,9 +63,9 @@ CMainFrame::~CMainFrame() {
 bool CMainFrame::Create() {
   if (!RegisterWindowClass(&CMainFrame::WindowProc)) return false;
   // No menu: the menu resource exists, but the frame never loads it.
-  window_ = ::CreateWindowExW(0, kWindowClass, L"QX", kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                              CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                              ::GetModuleHandleW(nullptr), this);
+  window_ =
+      ::CreateWindowExW(0, kWindowClass, L"QX", kStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                        CW_USEDEFAULT, nullptr, nullptr, ::GetModuleHandleW(nullptr), this);
   return window_ != nullptr;
 }
 
@@ -80,7 +81,8 @@ void CMainFrame::FitToForm() {
 LRESULT CALLBACK CMainFrame::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     const auto* creation = reinterpret_cast<const CREATESTRUCTW*>(lParam);
-    ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+    ::SetWindowLongPtrW(window, GWLP_USERDATA,
+                        reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
   }
   auto* self = reinterpret_cast<CMainFrame*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
   switch (message) {
@@ -94,8 +96,7 @@ LRESULT CALLBACK CMainFrame::WindowProc(HWND window, UINT message, WPARAM wParam
       if (self != nullptr) self->window_ = nullptr;
       ::PostQuitMessage(0);
       return 0;
-    default:
-      break;
+    default: break;
   }
   return ::DefWindowProcW(window, message, wParam, lParam);
 }

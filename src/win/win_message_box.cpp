@@ -19,7 +19,8 @@ std::wstring ApplicationTitle() {
 
 void CWin32MessageBox::ShowError(const std::string& text) {
   // Without an owner the box would hide behind other programs during a calculation run.
-  const UINT style = MB_OK | MB_ICONERROR | (owner_ == nullptr ? MB_TASKMODAL | MB_SETFOREGROUND : 0);
+  const UINT style =
+      MB_OK | MB_ICONERROR | (owner_ == nullptr ? MB_TASKMODAL | MB_SETFOREGROUND : 0);
   ::MessageBoxW(owner_, Cp932ToWide(text).c_str(), ApplicationTitle().c_str(), style);
 }
 

@@ -64,7 +64,8 @@ std::vector<int> InteriorPositions(CRandom& random, int low, int high, int most)
   std::vector<int> positions;
   for (int p = low + 1; p < high; ++p) positions.push_back(p);
   for (std::size_t i = positions.size(); i > 1; --i) {
-    std::swap(positions[i - 1], positions[static_cast<std::size_t>(random.Between(0, static_cast<int>(i) - 1))]);
+    std::swap(positions[i - 1],
+              positions[static_cast<std::size_t>(random.Between(0, static_cast<int>(i) - 1))]);
   }
   const int count = std::min(random.Between(0, most), static_cast<int>(positions.size()));
   positions.resize(static_cast<std::size_t>(count));
@@ -144,7 +145,8 @@ void CLayerBuilder::Divide(int x0, int y0, int x1, int y1) {
   columns.push_back(x1);
   for (int y : ys) {
     if (style == 0) {  // inside one column only
-      const auto c = static_cast<std::size_t>(random_.Between(0, static_cast<int>(columns.size()) - 2));
+      const auto c =
+          static_cast<std::size_t>(random_.Between(0, static_cast<int>(columns.size()) - 2));
       Add(kDivision, columns[c], y, columns[c + 1], y);
     } else {
       Add(kDivision, x0, y, x1, y);
@@ -233,7 +235,8 @@ void CLayerBuilder::TriangleBay(int x0, int y0) {
 void CLayerBuilder::Faults() {
   const std::size_t drawn = lines_.size();
   if (drawn > 0 && random_.Chance(30)) {  // drawn twice, sometimes the other way round
-    CPlanLine copy = lines_[static_cast<std::size_t>(random_.Between(0, static_cast<int>(drawn) - 1))];
+    CPlanLine copy =
+        lines_[static_cast<std::size_t>(random_.Between(0, static_cast<int>(drawn) - 1))];
     if (random_.Chance(50)) {
       std::swap(copy.x1, copy.x2);
       std::swap(copy.y1, copy.y2);
@@ -261,7 +264,8 @@ void CLayerBuilder::Faults() {
 void CLayerBuilder::AppendTo(CPlan& plan) {
   if (random_.Chance(30)) {
     for (std::size_t i = lines_.size(); i > 1; --i) {
-      std::swap(lines_[i - 1], lines_[static_cast<std::size_t>(random_.Between(0, static_cast<int>(i) - 1))]);
+      std::swap(lines_[i - 1],
+                lines_[static_cast<std::size_t>(random_.Between(0, static_cast<int>(i) - 1))]);
     }
   }
   for (CPlanLine& line : lines_) {

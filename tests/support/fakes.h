@@ -31,9 +31,9 @@ class CMemoryFileSystem : public IFileSystem {
   std::map<std::string, ReadProblem> failOpens;
   std::set<std::string> heldLocks;
   int locksHeld = 0;
-  std::vector<std::string> unlockedWrites;  // names replaced while no lock was held
-  std::vector<std::chrono::milliseconds> lockWaits;  // the wait of every lock asked for
-  std::vector<std::string> writeLog;  // names in the order they were replaced
+  std::vector<std::string> unlockedWrites;             // names replaced while no lock was held
+  std::vector<std::chrono::milliseconds> lockWaits;    // the wait of every lock asked for
+  std::vector<std::string> writeLog;                   // names in the order they were replaced
   std::map<std::string, FileDurability> durabilities;  // as each file was last replaced
 };
 

@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     std::ofstream file(caseFolder / "temp.txt", std::ios::binary);
     file << qx::test::PlanExchangeFile(qx::test::RandomPlan(seed));
     if (!file) {
-      std::fprintf(stderr, "qx_plan_files: cannot write %s\n", (caseFolder / "temp.txt").string().c_str());
+      std::fprintf(stderr, "qx_plan_files: cannot write %s\n",
+                   (caseFolder / "temp.txt").string().c_str());
       return 1;
     }
   }

@@ -71,7 +71,8 @@ class CFastSearch {
 
   int Run() {
     for (std::size_t i = 0; i < working_.size();) {
-      if (alive_[i] && FindFrom(static_cast<std::uint32_t>(i))) continue;  // the next pass starts here
+      if (alive_[i] && FindFrom(static_cast<std::uint32_t>(i)))
+        continue;  // the next pass starts here
       ++i;
     }
     return Finish();
@@ -95,7 +96,9 @@ class CFastSearch {
     return ends_[id] == start ? starts_[id] : ends_[id];
   }
 
-  static bool Meets(std::uint32_t a, std::uint32_t b) { return a == b && a != CPointNumbers::kNoPoint; }
+  static bool Meets(std::uint32_t a, std::uint32_t b) {
+    return a == b && a != CPointNumbers::kNoPoint;
+  }
 
   bool FindFrom(std::uint32_t i) {
     const double d1 = working_[i].direction;
@@ -121,8 +124,7 @@ class CFastSearch {
   }
 
   bool FindFourth(std::uint32_t i, std::uint32_t j, std::uint32_t k, std::uint32_t thirdStart) {
-    const double d1 = working_[i].direction, d2 = working_[j].direction,
-                 d3 = working_[k].direction;
+    const double d1 = working_[i].direction, d2 = working_[j].direction, d3 = working_[k].direction;
     return lists_.AnyAt(thirdStart, [&](std::uint32_t m) {
       if (m == i || m == j || m == k || !Usable(m)) return false;
       const double d4 = working_[m].direction;
@@ -145,9 +147,8 @@ class CFastSearch {
     FillEdges(ids);
     corners_.clear();  // the p2 ends in edge order, as FigureCorners gives them
     for (const CSegment& edge : edges_) corners_.push_back(edge.p2);
-    const bool allDivision = std::all_of(edges_.begin(), edges_.end(), [](const CSegment& edge) {
-      return edge.kind == kDivision;
-    });
+    const bool allDivision = std::all_of(
+        edges_.begin(), edges_.end(), [](const CSegment& edge) { return edge.kind == kDivision; });
     if (figures_.Refuses(corners_, allDivision)) return false;
     figures.insert(figures.end(), edges_.begin(), edges_.end());
     figures_.Add(corners_);
@@ -187,8 +188,6 @@ class CFastSearch {
 
 }  // namespace
 
-int CChainSearch::FindFigures(CShapeFinder& finder) const {
-  return CFastSearch(finder).Run();
-}
+int CChainSearch::FindFigures(CShapeFinder& finder) const { return CFastSearch(finder).Run(); }
 
 }  // namespace qx

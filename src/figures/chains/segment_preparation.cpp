@@ -143,7 +143,8 @@ class CFastPreparation {
     crossing_.Unfile();
     for (std::size_t j = from; j < f_.segments.size(); ++j) {
       // Those it cannot place are among the irregular ones already.
-      if (f_.segments[j].mark != kSuperseded) crossing_.Add(static_cast<std::uint32_t>(j), f_.segments[j]);
+      if (f_.segments[j].mark != kSuperseded)
+        crossing_.Add(static_cast<std::uint32_t>(j), f_.segments[j]);
     }
   }
 
@@ -152,8 +153,8 @@ class CFastPreparation {
   void CutAt(std::size_t i, std::uint32_t fresh, bool first) {
     const std::size_t known = f_.segments.size();
     const CSegment line = f_.divisionLines[i];
-    const bool cuts = line.mark != kJoined &&
-                      (line.direction == kVertical || line.direction == kHorizontal);
+    const bool cuts =
+        line.mark != kJoined && (line.direction == kVertical || line.direction == kHorizontal);
     candidates_.clear();
     if (cuts && !crossing_.Collect(line, f_.segments, candidates_, fresh)) {
       for (std::size_t j = 0; j < f_.segments.size() && Affords(2); ++j) SplitSegment(i, j);
@@ -333,7 +334,7 @@ class CFastPreparation {
   std::vector<std::uint32_t> doneAt_;        // per line: the segment count after its first visit
   std::vector<std::uint32_t> revisit_;       // the pairs the second round must see again,
   std::vector<std::uint32_t> revisitStart_;  // line by line
-  CIndexTable built_;  // the joined segments made so far, by their ends
+  CIndexTable built_;                        // the joined segments made so far, by their ends
   // Whether every cut so far was of a solid axis-parallel segment and nothing was joined.
   bool onlySolidCut_ = true;
   std::vector<CEndsKey> builtEnds_;
@@ -341,8 +342,6 @@ class CFastPreparation {
 
 }  // namespace
 
-void CChainSearch::PrepareSegments(CShapeFinder& finder) const {
-  CFastPreparation(finder).Run();
-}
+void CChainSearch::PrepareSegments(CShapeFinder& finder) const { CFastPreparation(finder).Run(); }
 
 }  // namespace qx

@@ -148,8 +148,8 @@ class CSidesOnLines {
   // The sides on `line` that reach into [from, to], and perhaps a few more, in `out`.
   void Near(double line, double from, double to, CSegmentList& out) const {
     out.clear();
-    const auto at = static_cast<std::size_t>(
-        std::lower_bound(lines_.begin(), lines_.end(), line) - lines_.begin());
+    const auto at = static_cast<std::size_t>(std::lower_bound(lines_.begin(), lines_.end(), line) -
+                                             lines_.begin());
     const std::vector<CFiledSide>& onLine = filed_[at];
     // Far from the origin the projections round by more than the window.
     const double margin = kWindow + 1e-12 * std::max(std::fabs(from), std::fabs(to));

@@ -76,8 +76,12 @@ std::uint32_t CCrossingIndex::Rank(double value) const {
   return rank == nullptr ? kUnknown : *rank;
 }
 
-std::uint32_t CCrossingIndex::ObliqueByX() const { return 2 * static_cast<std::uint32_t>(values_.size()) + 2; }
-std::uint32_t CCrossingIndex::ObliqueByY() const { return 2 * static_cast<std::uint32_t>(values_.size()) + 3; }
+std::uint32_t CCrossingIndex::ObliqueByX() const {
+  return 2 * static_cast<std::uint32_t>(values_.size()) + 2;
+}
+std::uint32_t CCrossingIndex::ObliqueByY() const {
+  return 2 * static_cast<std::uint32_t>(values_.size()) + 3;
+}
 
 // Files `id` by the ranks strictly between a and b, in the smallest block that holds them.
 bool CCrossingIndex::FileInside(std::uint32_t lineCode, double a, double b, std::uint32_t id) {
@@ -171,7 +175,7 @@ void CCrossingIndex::CollectAt(std::uint32_t lineCode, std::uint32_t rank,
 bool CCrossingIndex::CollectLines(const std::vector<std::uint32_t>& lines, std::uint32_t parity,
                                   double a, double b, std::uint32_t rank,
                                   const CSegmentList& segments, std::vector<std::uint32_t>& out,
-                               std::uint32_t below) {
+                                  std::uint32_t below) {
   const std::uint32_t low = Rank(std::min(a, b)), high = Rank(std::max(a, b));
   if (rank == kUnknown || low == kUnknown || high == kUnknown) return false;
   for (auto at = std::lower_bound(lines.begin(), lines.end(), low);
@@ -187,14 +191,16 @@ bool CCrossingIndex::Collect(const CSegment& line, const CSegmentList& segments,
   if (line.direction == kVertical) {
     if (!(line.p1.x == line.p2.x)) return false;
     const std::uint32_t rank = Rank(line.p2.x);
-    if (!CollectLines(horizontals_, 0, line.p1.y, line.p2.y, rank, segments, out, below)) return false;
+    if (!CollectLines(horizontals_, 0, line.p1.y, line.p2.y, rank, segments, out, below))
+      return false;
     CollectAt(ObliqueByX(), rank, segments, out, below);
     return true;
   }
   if (line.direction == kHorizontal) {
     if (!(line.p1.y == line.p2.y)) return false;
     const std::uint32_t rank = Rank(line.p2.y);
-    if (!CollectLines(verticals_, 1, line.p1.x, line.p2.x, rank, segments, out, below)) return false;
+    if (!CollectLines(verticals_, 1, line.p1.x, line.p2.x, rank, segments, out, below))
+      return false;
     CollectAt(ObliqueByY(), rank, segments, out, below);
     return true;
   }

@@ -40,8 +40,8 @@ class CCrossingIndex {
   // coordinate the index does not know); `out` must then be ignored and every segment visited.
   // Superseded segments can never be cut again, so they are dropped from the index on the way,
   // and so are those numbered below `below`: the caller promises never to ask for them again.
-  bool Collect(const CSegment& line, const CSegmentList& segments,
-               std::vector<std::uint32_t>& out, std::uint32_t below = 0);
+  bool Collect(const CSegment& line, const CSegmentList& segments, std::vector<std::uint32_t>& out,
+               std::uint32_t below = 0);
 
  private:
   static constexpr std::uint32_t kUnknown = 0xFFFFFFFFu;
@@ -59,24 +59,26 @@ class CCrossingIndex {
 
   struct CEntry {
     std::uint32_t id;
-    std::uint32_t low;   // the ranks strictly inside the target's extent, ends included
+    std::uint32_t low;  // the ranks strictly inside the target's extent, ends included
     std::uint32_t high;
     std::uint32_t next;
   };
 
-  std::vector<double> values_;              // sorted, distinct
-  CFlatMap<std::uint64_t, CWordHash> ranks_;  // a value's bits -> its place in `values_`
-  std::vector<std::uint32_t> horizontals_;  // ranks of the y of lines holding horizontal targets
-  std::vector<std::uint32_t> verticals_;    // ranks of the x of lines holding vertical targets
-  std::vector<std::uint32_t> levelsUsed_;   // per line code: a bit for each level with a block
-  std::vector<std::uint8_t> noted_;         // per line code: whether its rank is in its list
-  bool usable_ = true;  // false when the ranks do not fit the block keys
+  std::vector<double> values_;                 // sorted, distinct
+  CFlatMap<std::uint64_t, CWordHash> ranks_;   // a value's bits -> its place in `values_`
+  std::vector<std::uint32_t> horizontals_;     // ranks of the y of lines holding horizontal targets
+  std::vector<std::uint32_t> verticals_;       // ranks of the x of lines holding vertical targets
+  std::vector<std::uint32_t> levelsUsed_;      // per line code: a bit for each level with a block
+  std::vector<std::uint8_t> noted_;            // per line code: whether its rank is in its list
+  bool usable_ = true;                         // false when the ranks do not fit the block keys
   CFlatMap<std::uint64_t, CWordHash> blocks_;  // (line, level, block) -> first entry
   // A bit per hash of every block key ever filed, small enough for the cache: most levels of
   // a line hold nothing at a given rank, and a clear bit says so without a miss in `blocks_`.
   std::vector<std::uint64_t> maybe_;
   unsigned maybeShift_ = 64;
-  std::size_t MaybeBit(std::uint64_t key) const { return static_cast<std::size_t>(CWordHash()(key) >> maybeShift_); }
+  std::size_t MaybeBit(std::uint64_t key) const {
+    return static_cast<std::size_t>(CWordHash()(key) >> maybeShift_);
+  }
   std::vector<CEntry> entries_;
   std::uint32_t free_ = kUnknown;  // entries handed back, chained through `next`
 };

@@ -25,7 +25,8 @@ class CPointNumbers {
     if (!HasKey(point)) return kNoPoint;
     const CPointKey key = KeyOf(point);
     const std::uint64_t hash = CPointKeyHash()(key);
-    const std::uint32_t found = numbers_.Find(hash, [&](std::uint32_t n) { return keys_[n] == key; });
+    const std::uint32_t found =
+        numbers_.Find(hash, [&](std::uint32_t n) { return keys_[n] == key; });
     if (found != CIndexTable::kNone) return found;
     const auto number = static_cast<std::uint32_t>(keys_.size());
     keys_.push_back(key);
