@@ -110,6 +110,7 @@ void LayGroup(const CPlanarEdges& members, std::uint32_t line, CLineRuns& runs) 
     run.solid = solid;
     run.division = division;
     run.line = line;
+    run.oblique = true;
     runs.edges.push_back(run);
   }
 }

@@ -94,8 +94,8 @@ void MovePieceEnds(const CPointMerging& merging, CPlanarEdges& pieces) {
   pieces.resize(kept);
 }
 
-// Obliques cut where one's end lies on the other leave equal pieces behind: one edge each.
-// Pieces along the axes are apart already, since each line was laid as one.
+// Pieces with the same ends are one edge.  Pieces along the axes are apart already, since each
+// line was laid as one, unless points of an oblique were joined.
 void MergeRepeats(CPlanarEdges& edges, std::size_t firstOblique) {
   std::sort(edges.begin() + static_cast<std::ptrdiff_t>(firstOblique), edges.end(),
             [](const CPlanarEdge& l, const CPlanarEdge& r) {
@@ -129,7 +129,8 @@ CPlanarEdges NodeDrawing(const CDrawnLines& lines) {
   if (!runs.merging.Empty()) {
     runs.merging.Settle(runs.edges, runs.firstOblique, cuts);
     MovePieceEnds(runs.merging, edges);
-    firstObliquePiece = std::min(firstObliquePiece, edges.size());
+    // A moved piece may now repeat one of any line.
+    firstObliquePiece = 0;
   }
   MergeRepeats(edges, firstObliquePiece);
   return edges;
