@@ -390,6 +390,35 @@ INSTANTIATE_TEST_SUITE_P(
                  {}}),
     CaseName<FaceCase>);
 
+// Obliques drawn over one another and crossed by other lines: every crossing and every point
+// near another on an oblique must be one point of the drawing, or the layer is misjudged.
+INSTANTIATE_TEST_SUITE_P(
+    ObliqueOverlaps, FacesCasesTest,
+    ::testing::Values(
+        FaceCase{"HypotenuseDrawnOnceAndInPartCrossedByADivision",
+                 Plan().S(7000, 7000, 0, 7000).S(0, 7000, 0, 0).S(2000, 2000, 7000, 7000)
+                     .S(0, 0, 7000, 7000).D(4000, 0, 1000, 6000).D(3000, 4000, 1000, 7000),
+                 LayerProblem::kNone, {"T 0,7000 7000,7000 0,0"}, {}, false},
+        FaceCase{"DoubledObliqueCrossedOnItsWayToAFreeEnd",
+                 Plan().S(0, 0, 7000, 7000).S(0, 0, 3000, 3000).S(3000, 4000, 7000, 0)
+                     .D(4000, 3000, 0, 5000).S(2000, 0, 3000, 7000),
+                 LayerProblem::kOpenOutline, {}, {0, 1, 2, 4}},
+        FaceCase{"ObliqueDivisionsCrossingOnAWall",
+                 Plan().SolidBox(0, 0, 6000, 4000).D(1000, 0, 3000, 6000).D(7000, 2000, 0, 5000),
+                 LayerProblem::kBadFace, {}, {0, 1, 2, 3, 4, 5}},
+        FaceCase{"FreeObliqueEndWithADivisionEndJustBesideIt",
+                 Plan().S(0, 0, 4000, 0).S(0, 4000, 0, 0).S(4000, 0, 2000, 2000).D(2000, 2000, 0, 4000)
+                     .D(2000, 1999.5, 2000, 0),
+                 LayerProblem::kOpenOutline, {}, {1, 2}},
+        FaceCase{"EndBesideACornerOnTheHypotenuseMeetsItThere",
+                 Plan().S(0, 0, 4000, 0).S(4000, 0, 0, 4000).S(0, 4000, 0, 0).D(2000, 0, 2000, 2000)
+                     .D(0, 2000, 1999.5, 2000),
+                 LayerProblem::kNone,
+                 {"T 0,4000 2000,2000 0,2000", "R 0,2000 2000,2000 2000,0 0,0",
+                  "T 2000,2000 4000,0 2000,0"},
+                 {}}),
+    CaseName<FaceCase>);
+
 struct GapCase {
   std::string name;
   Plan plan;

@@ -92,13 +92,14 @@ std::vector<std::size_t> MarkedPositions(const CSegmentList& marked, const CSegm
 // recognition should see it.  Marked lines compare by position, since gaps the recognition
 // closes make the segments as read differ from the oracle's.
 ::testing::AssertionResult SameRecognition(const CSegmentList& drawn, const CSegmentList& seen,
-                                           const CFaceOptions& options = CFaceOptions{}) {
+                                           const CFaceOptions& options = CFaceOptions{},
+                                           bool sameMarks = true) {
   const CLayerRecognition actual = RecognizeFaces(drawn, options);
   const CLayerRecognition expected = OracleRecognition(seen);
   bool same = actual.problem == expected.problem &&
               actual.figures.size() == expected.figures.size() &&
-              MarkedPositions(actual.markedLines, drawn) ==
-                  MarkedPositions(expected.markedLines, seen);
+              (!sameMarks || MarkedPositions(actual.markedLines, drawn) ==
+                                 MarkedPositions(expected.markedLines, seen));
   for (std::size_t i = 0; same && i < actual.figures.size(); ++i) {
     same = SameFigure(actual.figures[i], expected.figures[i]);
   }
@@ -160,6 +161,28 @@ TEST(FacesDifferential, RecognitionAgreesWithTheOracleOnSeededDrawings) {
   }
   // Every shape is among the figures, so no kind of row goes unchecked.
   for (std::size_t shape = 0; shape < shapes.size(); ++shape) EXPECT_GT(shapes[shape], 100) << shape;
+}
+
+// The plans of the other recognition's tests, as drawn: their lattice points lie exactly on
+// hypotenuses beside division ends a fraction of the oblique reach off them, so both sides join
+// such points.  The marks are left out: where a horizontal or vertical line's end moves onto
+// the point on the hypotenuse, its piece is no longer straight, and the recognition does not
+// find the line as read under it.
+TEST(FacesDifferential, RecognitionAgreesWithTheOracleOnRandomPlansAsDrawn) {
+  constexpr std::uint64_t kSeeds = 5000;
+  CFaceOptions noGaps;
+  noGaps.gapTolerance = 0.0;
+  int failures = 0;
+  for (std::uint64_t seed = 1; seed <= kSeeds && failures < 10; ++seed) {
+    const test::CPlan plan = test::RandomPlan(seed);
+    for (int layer : test::PlanLayers(plan)) {
+      const CSegmentList drawn = test::PlanSegments(plan, layer);
+      const ::testing::AssertionResult same = SameRecognition(drawn, drawn, noGaps, false);
+      if (same) continue;
+      ++failures;
+      ADD_FAILURE() << "seed " << seed << ", layer " << layer << same.message();
+    }
+  }
 }
 
 // The benchmark plans, small: each must be a drawing the recognition computes, or the
@@ -265,6 +288,20 @@ const CKnownCase kKnownCases[] = {
       Solid(2, 2, 0, 2), Solid(2, 4, 2, 2), Solid(2, 4, 0, 4), Solid(0, 4, 0, 2),
       Division(3, 1, 3, 2.9995), Division(3, 2.9995, 5, 2.9995)},
      LayerProblem::kNone, 4, 11.999, 0, {CDPoint(5, 5), CDPoint(2.9995, 5), CDPoint(2.9995, 3)}},
+    // Points of one oblique closer than 0.001 along it are one point: the division end just
+    // off the hypotenuse meets the corner on it, and its line stays horizontal.
+    {"end_beside_a_corner_on_the_hypotenuse",
+     {Solid(0, 0, 4, 0), Solid(4, 0, 0, 4), Solid(0, 4, 0, 0), Division(2, 0, 2, 2),
+      Division(0, 2, 1.9995, 2)},
+     LayerProblem::kNone, 3, 8.0, 0, {CDPoint(4, 0), CDPoint(2, 2), CDPoint(2, 0)}},
+    {"division_end_beside_a_free_oblique_end",
+     {Solid(0, 0, 4, 0), Solid(0, 4, 0, 0), Solid(4, 0, 2, 2), Division(2, 2, 0, 4),
+      Division(2, 1.9995, 2, 0)},
+     LayerProblem::kOpenOutline, 0, 0.0, 2, {}},
+    {"oblique_divisions_crossing_on_a_wall",
+     {Solid(0, 0, 6, 0), Solid(6, 0, 6, 4), Solid(6, 4, 0, 4), Solid(0, 4, 0, 0),
+      Division(1, 0, 3, 6), Division(7, 2, 0, 5)},
+     LayerProblem::kBadFace, 0, 0.0, 6, {}},
 };
 
 class FaceOracleKnown : public ::testing::TestWithParam<CKnownCase> {};

@@ -8,6 +8,7 @@
 
 #include "oracles/geos_handle.h"
 #include "oracles/oracle_geometry.h"
+#include "oracles/oracle_near_points.h"
 
 namespace qx::oracle {
 namespace {
@@ -160,7 +161,7 @@ COracleDrawing NodeDrawing(const CSegmentList& segments) {
     drawing.edges.push_back(edge);
   }
   AddCoverage(drawing, pieces, segments);
-  return drawing;
+  return JoinNearPointsOnObliques(drawing, segments);
 }
 
 }  // namespace qx::oracle

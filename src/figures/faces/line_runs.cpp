@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "figures/faces/collinear_obliques.h"
 #include "figures/faces/plane_geometry.h"
 
 namespace qx::faces {
@@ -63,35 +64,6 @@ void LayAxis(const CDrawnLines& lines, const CAxisFrame& frame, std::uint32_t fi
   }
 }
 
-// Obliques lie over one another only when drawn with the same two ends; partial overlaps are
-// cut later where one's end lies on the other.
-void LayObliques(const CDrawnLines& lines, CLineRuns& runs) {
-  CPlanarEdges obliques;
-  for (const CDrawnLine& line : lines) {
-    if (!IsOblique(line.first, line.second)) continue;
-    CPlanarEdge edge;
-    const bool forward = PointLess(line.first, line.second);
-    edge.a = forward ? line.first : line.second;
-    edge.b = forward ? line.second : line.first;
-    (line.solid ? edge.solid : edge.division) = 1;
-    obliques.push_back(edge);
-  }
-  std::sort(obliques.begin(), obliques.end(), [](const CPlanarEdge& l, const CPlanarEdge& r) {
-    return PointLess(l.a, r.a) || (l.a == r.a && PointLess(l.b, r.b));
-  });
-  auto line = static_cast<std::uint32_t>(runs.horizontals.size() + runs.verticals.size());
-  for (const CPlanarEdge& edge : obliques) {
-    CPlanarEdges& out = runs.edges;
-    if (out.size() > runs.firstOblique && out.back().a == edge.a && out.back().b == edge.b) {
-      out.back().solid += edge.solid;
-      out.back().division += edge.division;
-      continue;
-    }
-    out.push_back(edge);
-    out.back().line = line++;
-  }
-}
-
 }  // namespace
 
 CLineRuns LayLines(const CDrawnLines& lines) {
@@ -101,7 +73,7 @@ CLineRuns LayLines(const CDrawnLines& lines) {
   LayAxis(lines, CAxisFrame{true}, static_cast<std::uint32_t>(runs.horizontals.size()), runs,
           runs.verticals);
   runs.firstOblique = static_cast<std::uint32_t>(runs.edges.size());
-  LayObliques(lines, runs);
+  LayObliqueRuns(lines, runs);
   return runs;
 }
 

@@ -5,6 +5,7 @@
 
 #include "figures/faces/drawn_lines.h"
 #include "figures/faces/planar_edges.h"
+#include "figures/faces/point_merging.h"
 
 namespace qx::faces {
 
@@ -22,6 +23,7 @@ struct CLineRuns {
   std::vector<CAxisLine> horizontals;
   std::vector<CAxisLine> verticals;
   std::uint32_t firstOblique = 0;
+  CPointMerging merging;  // points to be one point of the drawing
 };
 
 CLineRuns LayLines(const CDrawnLines& lines);

@@ -63,12 +63,12 @@ std::vector<char> LinesUnderEdges(const CDrawnLines& lines, const CPlanarEdges& 
   for (std::uint32_t e : which) {
     const CPlanarEdge& edge = edges[e];
     const CDPoint middle((edge.a.y + edge.b.y) / 2.0, (edge.a.x + edge.b.x) / 2.0);
-    if (IsHorizontal(edge.a, edge.b)) {
-      horizontal.points.push_back(middle);
-    } else if (IsVertical(edge.a, edge.b)) {
-      vertical.points.push_back(middle);
-    } else {
+    if (edge.oblique || IsOblique(edge.a, edge.b)) {
       oblique.push_back(middle);
+    } else if (IsHorizontal(edge.a, edge.b)) {
+      horizontal.points.push_back(middle);
+    } else {
+      vertical.points.push_back(middle);
     }
   }
   horizontal.Sort();

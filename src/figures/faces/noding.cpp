@@ -1,6 +1,7 @@
 #include "figures/faces/noding.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "figures/faces/axis_crossings.h"
 #include "figures/faces/line_runs.h"
@@ -59,8 +60,42 @@ CPlanarEdges CutRuns(const CPlanarEdges& runs, const std::vector<CCut>& cuts,
   return pieces;
 }
 
-// Obliques cut where one's end lies on the other leave equal pieces behind: one edge each.
-// Pieces along the axes are apart already, since each line was laid as one.
+// Cuts of one oblique run closer than the reach along it, its ends included, are one point.
+void JoinNearCuts(const CLineRuns& runs, const std::vector<CCut>& cuts, CPointMerging& merging) {
+  auto k = std::lower_bound(cuts.begin(), cuts.end(), runs.firstOblique,
+                            [](const CCut& cut, std::uint32_t e) { return cut.edge < e; });
+  while (k != cuts.end()) {
+    const std::uint32_t e = k->edge;
+    const CPlanarEdge& run = runs.edges[e];
+    const double length = std::hypot(run.b.x - run.a.x, run.b.y - run.a.y);
+    auto off = [&](const CDPoint& p) { return std::fabs(Cross(run.a, run.b, p)) / length; };
+    CDPoint last = run.a;
+    double lastAt = 0.0;
+    for (; k != cuts.end() && k->edge == e; ++k) {
+      const double at = Along(run, k->at) / length;
+      if (k->at == last || at <= -kObliqueReach || at >= length + kObliqueReach) continue;
+      if (at - lastAt < kObliqueReach) merging.Join(last, off(last), k->at, off(k->at));
+      last = k->at;
+      lastAt = at;
+    }
+    if (length - lastAt < kObliqueReach && last != run.b) merging.Join(last, off(last), run.b, 0.0);
+  }
+}
+
+void MovePieceEnds(const CPointMerging& merging, CPlanarEdges& pieces) {
+  std::size_t kept = 0;
+  for (CPlanarEdge piece : pieces) {
+    const CDPoint a = merging.Map(piece.a), b = merging.Map(piece.b);
+    if (a == b) continue;
+    piece.a = PointLess(a, b) ? a : b;
+    piece.b = PointLess(a, b) ? b : a;
+    pieces[kept++] = piece;
+  }
+  pieces.resize(kept);
+}
+
+// Pieces with the same ends are one edge.  Pieces along the axes are apart already, since each
+// line was laid as one, unless points of an oblique were joined.
 void MergeRepeats(CPlanarEdges& edges, std::size_t firstOblique) {
   std::sort(edges.begin() + static_cast<std::ptrdiff_t>(firstOblique), edges.end(),
             [](const CPlanarEdge& l, const CPlanarEdge& r) {
@@ -82,7 +117,7 @@ void MergeRepeats(CPlanarEdges& edges, std::size_t firstOblique) {
 }  // namespace
 
 CPlanarEdges NodeDrawing(const CDrawnLines& lines) {
-  const CLineRuns runs = LayLines(lines);
+  CLineRuns runs = LayLines(lines);
   std::vector<CCut> cuts;
   cuts.reserve(lines.size() * 2);
   CutAxisCrossings(runs, cuts);
@@ -90,6 +125,13 @@ CPlanarEdges NodeDrawing(const CDrawnLines& lines) {
   SortCuts(runs, cuts);
   std::size_t firstObliquePiece = 0;
   CPlanarEdges edges = CutRuns(runs.edges, cuts, runs.firstOblique, firstObliquePiece);
+  JoinNearCuts(runs, cuts, runs.merging);
+  if (!runs.merging.Empty()) {
+    runs.merging.Settle(runs.edges, runs.firstOblique, cuts);
+    MovePieceEnds(runs.merging, edges);
+    // A moved piece may now repeat one of any line.
+    firstObliquePiece = 0;
+  }
   MergeRepeats(edges, firstObliquePiece);
   return edges;
 }

@@ -97,6 +97,8 @@ void MeetOblique(const CLineRuns& runs, std::uint32_t i, std::uint32_t j,
                  std::vector<CCut>& cuts) {
   const CPlanarEdge& p = runs.edges[i];
   const CPlanarEdge& q = runs.edges[j];
+  // Runs of one line meet only end to end, and rounding must not make them cross.
+  if (p.line == q.line) return;
   bool endOnOther = p.a == q.a || p.a == q.b || p.b == q.a || p.b == q.b;
   for (const CDPoint& end : {q.a, q.b}) {
     if (NearInterior(end, p.a, p.b)) cuts.push_back({i, end}), endOnOther = true;

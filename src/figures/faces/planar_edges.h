@@ -15,6 +15,9 @@ struct CPlanarEdge {
   std::int32_t solid = 0;
   std::int32_t division = 0;
   std::uint32_t line = 0;  // the line of the drawing it lies on: collinear edges share it
+  // On an oblique line, even where an end cutting it just off its line left a piece that is
+  // horizontal or vertical.
+  bool oblique = false;
 };
 
 using CPlanarEdges = std::vector<CPlanarEdge>;

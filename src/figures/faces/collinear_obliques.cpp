@@ -1,0 +1,142 @@
+#include "figures/faces/collinear_obliques.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "figures/faces/plane_geometry.h"
+
+namespace qx::faces {
+namespace {
+
+CPlanarEdges Obliques(const CDrawnLines& lines) {
+  CPlanarEdges obliques;
+  for (const CDrawnLine& line : lines) {
+    if (!IsOblique(line.first, line.second)) continue;
+    CPlanarEdge edge;
+    const bool forward = PointLess(line.first, line.second);
+    edge.a = forward ? line.first : line.second;
+    edge.b = forward ? line.second : line.first;
+    (line.solid ? edge.solid : edge.division) = 1;
+    obliques.push_back(edge);
+  }
+  std::sort(obliques.begin(), obliques.end(), [](const CPlanarEdge& l, const CPlanarEdge& r) {
+    return PointLess(l.a, r.a) || (l.a == r.a && PointLess(l.b, r.b));
+  });
+  return obliques;
+}
+
+double Length(const CPlanarEdge& e) { return std::hypot(e.b.x - e.a.x, e.b.y - e.a.y); }
+
+bool NearLine(const CPlanarEdge& e, const CDPoint& p) {
+  return std::fabs(Cross(e.a, e.b, p)) < kObliqueReach * Length(e);
+}
+
+bool OnOneLine(const CPlanarEdge& p, const CPlanarEdge& q) {
+  if (p.a == q.a && p.b == q.b) return true;
+  return NearLine(p, q.a) && NearLine(p, q.b) && NearLine(q, p.a) && NearLine(q, p.b);
+}
+
+std::uint32_t Root(std::vector<std::uint32_t>& parent, std::uint32_t i) {
+  while (parent[i] != i) {
+    parent[i] = parent[parent[i]];
+    i = parent[i];
+  }
+  return i;
+}
+
+// Sorted by their left end, an oblique can overlap only those that start before it ends.
+std::vector<std::uint32_t> Groups(const CPlanarEdges& obliques) {
+  std::vector<std::uint32_t> parent(obliques.size());
+  for (std::uint32_t k = 0; k < obliques.size(); ++k) parent[k] = k;
+  for (std::uint32_t k = 0; k < obliques.size(); ++k) {
+    const CPlanarEdge& p = obliques[k];
+    for (std::uint32_t m = k + 1; m < obliques.size() && obliques[m].a.x < p.b.x; ++m) {
+      if (!OnOneLine(p, obliques[m])) continue;
+      const std::uint32_t l = Root(parent, k), r = Root(parent, m);
+      parent[std::max(l, r)] = std::min(l, r);
+    }
+  }
+  for (std::uint32_t k = 0; k < obliques.size(); ++k) parent[k] = Root(parent, k);
+  return parent;
+}
+
+struct CObliqueStep {
+  double t;  // along the group's longest segment
+  CDPoint at;
+  double off;  // from that segment's line
+  std::int32_t solid;
+  std::int32_t division;
+};
+
+std::vector<CObliqueStep> Steps(const CPlanarEdges& members) {
+  const CPlanarEdge& longest = *std::max_element(
+      members.begin(), members.end(),
+      [](const CPlanarEdge& l, const CPlanarEdge& r) { return Length(l) < Length(r); });
+  const double dx = longest.b.x - longest.a.x, dy = longest.b.y - longest.a.y;
+  const double length = Length(longest);
+  auto along = [&](const CDPoint& p) {
+    return ((p.x - longest.a.x) * dx + (p.y - longest.a.y) * dy) / length;
+  };
+  auto off = [&](const CDPoint& p) { return std::fabs(Cross(longest.a, longest.b, p)) / length; };
+  std::vector<CObliqueStep> steps;
+  for (const CPlanarEdge& e : members) {
+    steps.push_back({along(e.a), e.a, off(e.a), e.solid, e.division});
+    steps.push_back({along(e.b), e.b, off(e.b), -e.solid, -e.division});
+  }
+  std::sort(steps.begin(), steps.end(), [](const CObliqueStep& l, const CObliqueStep& r) {
+    return l.t < r.t || (l.t == r.t && PointLess(l.at, r.at));
+  });
+  return steps;
+}
+
+// One line of overlapping obliques becomes its covered runs, between every end on it.
+void LayGroup(const CPlanarEdges& members, std::uint32_t line, CLineRuns& runs) {
+  const std::vector<CObliqueStep> steps = Steps(members);
+  std::int32_t solid = 0, division = 0;
+  std::size_t i = 0;
+  while (i < steps.size()) {
+    const CDPoint at = steps[i].at;
+    const double t = steps[i].t, off = steps[i].off;
+    for (; i < steps.size() && steps[i].at == at; ++i) {
+      solid += steps[i].solid;
+      division += steps[i].division;
+    }
+    if (i == steps.size() || solid + division == 0) continue;
+    const CDPoint& next = steps[i].at;
+    if (steps[i].t - t < kObliqueReach) runs.merging.Join(at, off, next, steps[i].off);
+    CPlanarEdge run;
+    run.a = PointLess(at, next) ? at : next;
+    run.b = PointLess(at, next) ? next : at;
+    run.solid = solid;
+    run.division = division;
+    run.line = line;
+    run.oblique = true;
+    runs.edges.push_back(run);
+  }
+}
+
+}  // namespace
+
+void LayObliqueRuns(const CDrawnLines& lines, CLineRuns& runs) {
+  const CPlanarEdges obliques = Obliques(lines);
+  const std::vector<std::uint32_t> group = Groups(obliques);
+  std::vector<std::uint32_t> order(obliques.size());
+  for (std::uint32_t k = 0; k < obliques.size(); ++k) order[k] = k;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::uint32_t l, std::uint32_t r) { return group[l] < group[r]; });
+  auto line = static_cast<std::uint32_t>(runs.horizontals.size() + runs.verticals.size());
+  CPlanarEdges members;
+  for (std::size_t k = 0; k < order.size();) {
+    members.clear();
+    const std::uint32_t g = group[order[k]];
+    for (; k < order.size() && group[order[k]] == g; ++k) members.push_back(obliques[order[k]]);
+    LayGroup(members, line++, runs);
+  }
+  // The meetings of obliques pair them by their left ends.
+  std::sort(runs.edges.begin() + runs.firstOblique, runs.edges.end(),
+            [](const CPlanarEdge& l, const CPlanarEdge& r) {
+              return PointLess(l.a, r.a) || (l.a == r.a && PointLess(l.b, r.b));
+            });
+}
+
+}  // namespace qx::faces

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "figures/faces/planar_edges.h"
+
+namespace qx::faces {
+
+// Points of one oblique line closer than the oblique reach along it are one point of the
+// drawing: crossings computed against different lines then meet where they should, and no
+// piece shorter than the reach runs off the line between two of them.
+class CPointMerging {
+ public:
+  // Joins two points of one oblique line; `pOff` and `qOff` are their distances from it.
+  void Join(const CDPoint& p, double pOff, const CDPoint& q, double qOff) {
+    pairs_.push_back({p, q, pOff, qOff});
+  }
+  bool Empty() const { return pairs_.empty(); }
+
+  // Chooses for each group of joined points the one that stands for it: a point on a
+  // horizontal or vertical run keeps that run straight, a drawn oblique end comes next, a
+  // computed crossing last; among those the one nearest its oblique line, then the first in
+  // PointLess order.
+  void Settle(const CPlanarEdges& runs, std::uint32_t firstOblique, const std::vector<CCut>& cuts);
+
+  // The point that stands for `p` (p itself when it was joined to nothing).
+  CDPoint Map(const CDPoint& p) const;
+
+ private:
+  struct CPair {
+    CDPoint p;
+    CDPoint q;
+    double pOff;
+    double qOff;
+  };
+  struct CRank {
+    int kind;
+    double off;
+  };
+  std::size_t IndexOf(const CDPoint& p) const;
+  std::vector<CRank> Ranks(const CPlanarEdges& runs, std::uint32_t firstOblique,
+                         const std::vector<CCut>& cuts) const;
+
+  std::vector<CPair> pairs_;
+  std::vector<CDPoint> points_;  // every joined point, sorted
+  std::vector<CDPoint> standFor_;
+};
+
+}  // namespace qx::faces
