@@ -23,7 +23,7 @@ struct CFamily {
   std::string name;
   std::function<CPlan(int)> make;
   std::vector<int> sizes;
-  int geosUpTo;                    // GEOS nodes collinear overlaps pair by pair: beyond, minutes
+  int geosUpTo;  // GEOS nodes collinear overlaps pair by pair: beyond, minutes
   std::function<double(int)> crossings;  // proper crossings, which are junctions no end makes
 };
 
@@ -47,8 +47,9 @@ void Counters(benchmark::State& state, const CSegmentList& segments, double junc
   state.counters["n"] = n;
   state.counters["k"] = junctions;
   state.counters["figures"] = static_cast<double>(figures);
-  state.counters["per_nlogn"] = benchmark::Counter(
-      size * std::log2(size), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_nlogn"] =
+      benchmark::Counter(size * std::log2(size), benchmark::Counter::kIsIterationInvariantRate |
+                                                     benchmark::Counter::kInvert);
 }
 
 void Faces(benchmark::State& state, const CSegmentList& segments, double junctions) {
@@ -72,13 +73,15 @@ void Register(const CFamily& family) {
     const CSegmentList segments = test::PlanSegments(family.make(size), 0);
     const double junctions = Junctions(segments, family.crossings(size));
     const std::string suffix = family.name + "/" + std::to_string(size);
-    benchmark::RegisterBenchmark(("faces/" + suffix).c_str(), [=](benchmark::State& s) {
-      Faces(s, segments, junctions);
-    })->Unit(benchmark::kMillisecond)->MinTime(0.5);
+    benchmark::RegisterBenchmark(("faces/" + suffix).c_str(),
+                                 [=](benchmark::State& s) { Faces(s, segments, junctions); })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.5);
     if (size > family.geosUpTo) continue;
-    benchmark::RegisterBenchmark(("geos/" + suffix).c_str(), [=](benchmark::State& s) {
-      Geos(s, segments, junctions);
-    })->Unit(benchmark::kMillisecond)->MinTime(0.5);
+    benchmark::RegisterBenchmark(("geos/" + suffix).c_str(),
+                                 [=](benchmark::State& s) { Geos(s, segments, junctions); })
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.5);
   }
 }
 

@@ -26,7 +26,9 @@ CSegment SegmentOf(unsigned bits) {
   s.kind = (bits >> 15) & 1u ? qx::kDivision : qx::kSolid;
   s.p2 = qx::CDPoint((bits >> 9) & 7u, (bits >> 12) & 7u);
   s.p1 = qx::CDPoint((bits >> 3) & 7u, (bits >> 6) & 7u);
-  s.direction = s.p1.x == s.p2.x ? qx::kVertical : s.p1.y == s.p2.y ? qx::kHorizontal : qx::kOblique;
+  s.direction = s.p1.x == s.p2.x   ? qx::kVertical
+                : s.p1.y == s.p2.y ? qx::kHorizontal
+                                   : qx::kOblique;
   return s;
 }
 
@@ -91,8 +93,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const CLayerRecognition actual = qx::RecognizeFaces(segments, qx::CFaceOptions{});
   const CLayerRecognition expected = qx::oracle::OracleRecognition(segments);
-  const std::string detail = "drawing " + Describe(segments) + "\n  recognition: " +
-                             Describe(actual) + "\n  oracle: " + Describe(expected);
+  const std::string detail = "drawing " + Describe(segments) +
+                             "\n  recognition: " + Describe(actual) +
+                             "\n  oracle: " + Describe(expected);
   QX_FUZZ_REQUIRE(actual.problem == expected.problem, detail);
   QX_FUZZ_REQUIRE(SameSegments(actual.markedLines, expected.markedLines), detail);
   QX_FUZZ_REQUIRE(SameFigures(actual, expected), detail);

@@ -33,7 +33,9 @@ struct Plan {
   Plan& D(double x1, double y1, double x2, double y2) { return Line(kDivision, x1, y1, x2, y2); }
   // A closed rectangle of four lines: bottom, right, top, left.
   Plan& Box(std::int32_t kind, double x0, double y0, double x1, double y1) {
-    return Line(kind, x0, y0, x1, y0).Line(kind, x1, y0, x1, y1).Line(kind, x1, y1, x0, y1)
+    return Line(kind, x0, y0, x1, y0)
+        .Line(kind, x1, y0, x1, y1)
+        .Line(kind, x1, y1, x0, y1)
         .Line(kind, x0, y1, x0, y0);
   }
   Plan& SolidBox(double x0, double y0, double x1, double y1) { return Box(kSolid, x0, y0, x1, y1); }
@@ -152,20 +154,22 @@ double EvenOddArea(const CSegmentList& segments) {
         return ::testing::AssertionFailure() << Describe(figure) << " breaks at side " << k;
       }
     }
-    if (!(Area(figure) > 0.0)) return ::testing::AssertionFailure() << Describe(figure) << " not clockwise";
+    if (!(Area(figure) > 0.0))
+      return ::testing::AssertionFailure() << Describe(figure) << " not clockwise";
   }
   if (!sampleEvenOdd || segments.empty()) return ::testing::AssertionSuccess();
   double total = 0.0;
   for (const CFigure& figure : result.figures) total += Area(figure);
   const double expected = EvenOddArea(segments);
   if (std::fabs(total - expected) > 1e-9 * (1.0 + expected)) {
-    return ::testing::AssertionFailure() << "figures cover " << total << ", the solid lines enclose "
-                                         << expected;
+    return ::testing::AssertionFailure()
+           << "figures cover " << total << ", the solid lines enclose " << expected;
   }
   double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
   for (const CSegment& s : segments) {
     for (const CDPoint& p : {s.p1, s.p2}) {
-      x0 = std::fmin(x0, p.x), y0 = std::fmin(y0, p.y), x1 = std::fmax(x1, p.x), y1 = std::fmax(y1, p.y);
+      x0 = std::fmin(x0, p.x), y0 = std::fmin(y0, p.y), x1 = std::fmax(x1, p.x),
+      y1 = std::fmax(y1, p.y);
     }
   }
   const int steps = 97;
@@ -176,8 +180,8 @@ double EvenOddArea(const CSegmentList& segments) {
       int holding = 0;
       for (const CFigure& figure : result.figures) holding += InFigure(figure, x, y) ? 1 : 0;
       if (holding != (InsideAsDrawn(segments, x, y) ? 1 : 0)) {
-        return ::testing::AssertionFailure() << "point " << x << "," << y << " lies in " << holding
-                                             << " figures";
+        return ::testing::AssertionFailure()
+               << "point " << x << "," << y << " lies in " << holding << " figures";
       }
     }
   }
@@ -219,41 +223,67 @@ Plan TwoByOne() { return Plan().SolidBox(0, 0, 4000, 2000); }
 INSTANTIATE_TEST_SUITE_P(
     Division, FacesCasesTest,
     ::testing::Values(
-        FaceCase{"DivisionLineAcross", TwoByOne().D(2000, 0, 2000, 2000), LayerProblem::kNone,
-                 {"R 0,2000 2000,2000 2000,0 0,0", "R 2000,2000 4000,2000 4000,0 2000,0"}, {}},
-        FaceCase{"DivisionLineCrossingTheOutline", TwoByOne().D(2000, -500, 2000, 2500),
+        FaceCase{"DivisionLineAcross",
+                 TwoByOne().D(2000, 0, 2000, 2000),
                  LayerProblem::kNone,
-                 {"R 0,2000 2000,2000 2000,0 0,0", "R 2000,2000 4000,2000 4000,0 2000,0"}, {}},
+                 {"R 0,2000 2000,2000 2000,0 0,0", "R 2000,2000 4000,2000 4000,0 2000,0"},
+                 {}},
+        FaceCase{"DivisionLineCrossingTheOutline",
+                 TwoByOne().D(2000, -500, 2000, 2500),
+                 LayerProblem::kNone,
+                 {"R 0,2000 2000,2000 2000,0 0,0", "R 2000,2000 4000,2000 4000,0 2000,0"},
+                 {}},
         FaceCase{"PiecesJunctionToJunction",
                  Plan()
-                     .S(0, 0, 2000, 0).S(2000, 0, 4000, 0).S(4000, 0, 4000, 2000)
-                     .S(4000, 2000, 2000, 2000).S(2000, 2000, 0, 2000).S(0, 2000, 0, 0)
+                     .S(0, 0, 2000, 0)
+                     .S(2000, 0, 4000, 0)
+                     .S(4000, 0, 4000, 2000)
+                     .S(4000, 2000, 2000, 2000)
+                     .S(2000, 2000, 0, 2000)
+                     .S(0, 2000, 0, 0)
                      .D(2000, 0, 2000, 2000),
                  LayerProblem::kNone,
-                 {"R 0,2000 2000,2000 2000,0 0,0", "R 2000,2000 4000,2000 4000,0 2000,0"}, {}},
-        FaceCase{"TJunctionsFromBothSides",
-                 TwoByOne().D(0, 1000, 4000, 1000).D(1000, 1000, 1000, 2000).D(3000, 0, 3000, 1000),
-                 LayerProblem::kNone,
-                 {"R 0,2000 1000,2000 1000,1000 0,1000", "R 1000,2000 4000,2000 4000,1000 1000,1000",
-                  "R 0,1000 3000,1000 3000,0 0,0", "R 3000,1000 4000,1000 4000,0 3000,0"},
+                 {"R 0,2000 2000,2000 2000,0 0,0", "R 2000,2000 4000,2000 4000,0 2000,0"},
                  {}},
-        FaceCase{"CrossingDivisionLines", TwoByOne().D(0, 1000, 4000, 1000).D(2000, 0, 2000, 2000),
-                 LayerProblem::kNone,
-                 {"R 0,2000 2000,2000 2000,1000 0,1000", "R 2000,2000 4000,2000 4000,1000 2000,1000",
-                  "R 0,1000 2000,1000 2000,0 0,0", "R 2000,1000 4000,1000 4000,0 2000,0"},
-                 {}},
+        FaceCase{
+            "TJunctionsFromBothSides",
+            TwoByOne().D(0, 1000, 4000, 1000).D(1000, 1000, 1000, 2000).D(3000, 0, 3000, 1000),
+            LayerProblem::kNone,
+            {"R 0,2000 1000,2000 1000,1000 0,1000", "R 1000,2000 4000,2000 4000,1000 1000,1000",
+             "R 0,1000 3000,1000 3000,0 0,0", "R 3000,1000 4000,1000 4000,0 3000,0"},
+            {}},
+        FaceCase{
+            "CrossingDivisionLines",
+            TwoByOne().D(0, 1000, 4000, 1000).D(2000, 0, 2000, 2000),
+            LayerProblem::kNone,
+            {"R 0,2000 2000,2000 2000,1000 0,1000", "R 2000,2000 4000,2000 4000,1000 2000,1000",
+             "R 0,1000 2000,1000 2000,0 0,0", "R 2000,1000 4000,1000 4000,0 2000,0"},
+            {}},
         FaceCase{"RepeatedAndOverlappingDivisionLines",
                  TwoByOne().D(2000, 0, 2000, 2000).D(2000, 2000, 2000, 0).D(2000, 500, 2000, 1500),
                  LayerProblem::kNone,
-                 {"R 0,2000 2000,2000 2000,0 0,0", "R 2000,2000 4000,2000 4000,0 2000,0"}, {}},
-        FaceCase{"DanglingDivisionLineIgnored", TwoByOne().D(2000, 0, 2000, 1500).D(500, 500, 900, 900),
-                 LayerProblem::kNone, {"R 0,2000 4000,2000 4000,0 0,0"}, {}},
-        FaceCase{"DivisionShapeOutsideIgnored", TwoByOne().Box(kDivision, 5000, 0, 6000, 1000),
-                 LayerProblem::kNone, {"R 0,2000 4000,2000 4000,0 0,0"}, {}},
-        FaceCase{"OutlineAlsoTracedWithDivisionLines", TwoByOne().Box(kDivision, 0, 0, 4000, 2000),
-                 LayerProblem::kNone, {"R 0,2000 4000,2000 4000,0 0,0"}, {}},
-        FaceCase{"OnlyDivisionLines", Plan().Box(kDivision, 0, 0, 1000, 1000), LayerProblem::kNone,
-                 {}, {}},
+                 {"R 0,2000 2000,2000 2000,0 0,0", "R 2000,2000 4000,2000 4000,0 2000,0"},
+                 {}},
+        FaceCase{"DanglingDivisionLineIgnored",
+                 TwoByOne().D(2000, 0, 2000, 1500).D(500, 500, 900, 900),
+                 LayerProblem::kNone,
+                 {"R 0,2000 4000,2000 4000,0 0,0"},
+                 {}},
+        FaceCase{"DivisionShapeOutsideIgnored",
+                 TwoByOne().Box(kDivision, 5000, 0, 6000, 1000),
+                 LayerProblem::kNone,
+                 {"R 0,2000 4000,2000 4000,0 0,0"},
+                 {}},
+        FaceCase{"OutlineAlsoTracedWithDivisionLines",
+                 TwoByOne().Box(kDivision, 0, 0, 4000, 2000),
+                 LayerProblem::kNone,
+                 {"R 0,2000 4000,2000 4000,0 0,0"},
+                 {}},
+        FaceCase{"OnlyDivisionLines",
+                 Plan().Box(kDivision, 0, 0, 1000, 1000),
+                 LayerProblem::kNone,
+                 {},
+                 {}},
         FaceCase{"NothingDrawn", Plan(), LayerProblem::kNone, {}, {}}),
     CaseName<FaceCase>);
 
@@ -261,132 +291,252 @@ INSTANTIATE_TEST_SUITE_P(
     Outlines, FacesCasesTest,
     ::testing::Values(
         FaceCase{"OutlineInCollinearPieces",
-                 Plan().S(0, 0, 1000, 0).S(1000, 0, 2500, 0).S(2500, 0, 4000, 0).S(4000, 0, 4000, 2000)
-                     .S(4000, 2000, 0, 2000).S(0, 2000, 0, 0),
-                 LayerProblem::kNone, {"R 0,2000 4000,2000 4000,0 0,0"}, {}},
+                 Plan()
+                     .S(0, 0, 1000, 0)
+                     .S(1000, 0, 2500, 0)
+                     .S(2500, 0, 4000, 0)
+                     .S(4000, 0, 4000, 2000)
+                     .S(4000, 2000, 0, 2000)
+                     .S(0, 2000, 0, 0),
+                 LayerProblem::kNone,
+                 {"R 0,2000 4000,2000 4000,0 0,0"},
+                 {}},
         FaceCase{"RoomsAsSeparateSolidRectangles",
-                 Plan().SolidBox(0, 0, 2000, 2000).SolidBox(2000, 0, 4000, 2000), LayerProblem::kNone,
-                 {"R 0,2000 2000,2000 2000,0 0,0", "R 2000,2000 4000,2000 4000,0 2000,0"}, {}},
+                 Plan().SolidBox(0, 0, 2000, 2000).SolidBox(2000, 0, 4000, 2000),
+                 LayerProblem::kNone,
+                 {"R 0,2000 2000,2000 2000,0 0,0", "R 2000,2000 4000,2000 4000,0 2000,0"},
+                 {}},
         FaceCase{"HouseAndSmallerAnnex",
-                 Plan().SolidBox(0, 0, 2000, 2000).SolidBox(2000, 500, 3000, 1500), LayerProblem::kNone,
-                 {"R 0,2000 2000,2000 2000,0 0,0", "R 2000,1500 3000,1500 3000,500 2000,500"}, {}},
-        FaceCase{"OuterWallDrawnTwice", TwoByOne().S(4000, 2000, 0, 2000), LayerProblem::kNone,
-                 {"R 0,2000 4000,2000 4000,0 0,0"}, {}},
-        FaceCase{"OuterWallPartlyDrawnTwice", TwoByOne().S(1000, 2000, 3000, 2000),
-                 LayerProblem::kNone, {"R 0,2000 4000,2000 4000,0 0,0"}, {}},
-        FaceCase{"OutlineTracedTwice", TwoByOne().SolidBox(0, 0, 4000, 2000),
-                 LayerProblem::kAmbiguousOutline, {}, {0, 1, 2, 3, 4, 5, 6, 7}},
-        FaceCase{"SolidLineRunningOutOfTheOutline", TwoByOne().S(2000, 0, 2000, 2000).S(2000, 2000, 2000, 3000),
-                 LayerProblem::kOpenOutline, {}, {5}},
-        FaceCase{"SideWallDrawnTwice", TwoByOne().S(4000, 0, 4000, 2000), LayerProblem::kNone,
-                 {"R 0,2000 4000,2000 4000,0 0,0"}, {}, false},
-        FaceCase{"SolidLineEndingOnTheOutline", TwoByOne().S(2000, 1000, 2000, 2000),
-                 LayerProblem::kOpenOutline, {}, {4}},
-        FaceCase{"SolidTJunctions", TwoByOne().S(2000, 0, 2000, 2000),
-                 LayerProblem::kAmbiguousOutline, {}, {0, 2, 4}},
-        FaceCase{"FreeSolidEnd", Plan().S(0, 0, 4000, 0).S(4000, 0, 4000, 2000).S(4000, 2000, 0, 2000),
-                 LayerProblem::kOpenOutline, {}, {0, 2}},
-        FaceCase{"CourtyardIsAHole", Plan().SolidBox(0, 0, 3000, 3000).SolidBox(1000, 1000, 2000, 2000),
-                 LayerProblem::kBadFace, {}, {0, 1, 2, 3, 4, 5, 6, 7}},
+                 Plan().SolidBox(0, 0, 2000, 2000).SolidBox(2000, 500, 3000, 1500),
+                 LayerProblem::kNone,
+                 {"R 0,2000 2000,2000 2000,0 0,0", "R 2000,1500 3000,1500 3000,500 2000,500"},
+                 {}},
+        FaceCase{"OuterWallDrawnTwice",
+                 TwoByOne().S(4000, 2000, 0, 2000),
+                 LayerProblem::kNone,
+                 {"R 0,2000 4000,2000 4000,0 0,0"},
+                 {}},
+        FaceCase{"OuterWallPartlyDrawnTwice",
+                 TwoByOne().S(1000, 2000, 3000, 2000),
+                 LayerProblem::kNone,
+                 {"R 0,2000 4000,2000 4000,0 0,0"},
+                 {}},
+        FaceCase{"OutlineTracedTwice",
+                 TwoByOne().SolidBox(0, 0, 4000, 2000),
+                 LayerProblem::kAmbiguousOutline,
+                 {},
+                 {0, 1, 2, 3, 4, 5, 6, 7}},
+        FaceCase{"SolidLineRunningOutOfTheOutline",
+                 TwoByOne().S(2000, 0, 2000, 2000).S(2000, 2000, 2000, 3000),
+                 LayerProblem::kOpenOutline,
+                 {},
+                 {5}},
+        FaceCase{"SideWallDrawnTwice",
+                 TwoByOne().S(4000, 0, 4000, 2000),
+                 LayerProblem::kNone,
+                 {"R 0,2000 4000,2000 4000,0 0,0"},
+                 {},
+                 false},
+        FaceCase{"SolidLineEndingOnTheOutline",
+                 TwoByOne().S(2000, 1000, 2000, 2000),
+                 LayerProblem::kOpenOutline,
+                 {},
+                 {4}},
+        FaceCase{"SolidTJunctions",
+                 TwoByOne().S(2000, 0, 2000, 2000),
+                 LayerProblem::kAmbiguousOutline,
+                 {},
+                 {0, 2, 4}},
+        FaceCase{"FreeSolidEnd",
+                 Plan().S(0, 0, 4000, 0).S(4000, 0, 4000, 2000).S(4000, 2000, 0, 2000),
+                 LayerProblem::kOpenOutline,
+                 {},
+                 {0, 2}},
+        FaceCase{"CourtyardIsAHole",
+                 Plan().SolidBox(0, 0, 3000, 3000).SolidBox(1000, 1000, 2000, 2000),
+                 LayerProblem::kBadFace,
+                 {},
+                 {0, 1, 2, 3, 4, 5, 6, 7}},
         FaceCase{"CourtyardDividedIntoRectangles",
-                 Plan().SolidBox(0, 0, 3000, 3000).SolidBox(1000, 1000, 2000, 2000)
-                     .D(0, 1000, 3000, 1000).D(0, 2000, 3000, 2000),
+                 Plan()
+                     .SolidBox(0, 0, 3000, 3000)
+                     .SolidBox(1000, 1000, 2000, 2000)
+                     .D(0, 1000, 3000, 1000)
+                     .D(0, 2000, 3000, 2000),
                  LayerProblem::kNone,
                  {"R 0,3000 3000,3000 3000,2000 0,2000", "R 0,2000 1000,2000 1000,1000 0,1000",
                   "R 2000,2000 3000,2000 3000,1000 2000,1000", "R 0,1000 3000,1000 3000,0 0,0"},
                  {}},
         FaceCase{"CourtyardJoinedOnceTouchesItself",
-                 Plan().SolidBox(0, 0, 3000, 3000).SolidBox(1000, 1000, 2000, 2000)
+                 Plan()
+                     .SolidBox(0, 0, 3000, 3000)
+                     .SolidBox(1000, 1000, 2000, 2000)
                      .D(0, 1500, 1000, 1500),
-                 LayerProblem::kBadFace, {}, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+                 LayerProblem::kBadFace,
+                 {},
+                 {0, 1, 2, 3, 4, 5, 6, 7, 8}},
         FaceCase{"RoomsMeetingAtACorner",
                  Plan().SolidBox(0, 0, 1000, 1000).SolidBox(1000, 1000, 2000, 2000),
                  LayerProblem::kNone,
-                 {"R 1000,2000 2000,2000 2000,1000 1000,1000", "R 0,1000 1000,1000 1000,0 0,0"}, {}},
+                 {"R 1000,2000 2000,2000 2000,1000 1000,1000", "R 0,1000 1000,1000 1000,0 0,0"},
+                 {}},
         FaceCase{"LShapedFace",
-                 Plan().S(0, 0, 2000, 0).S(2000, 0, 2000, 1000).S(2000, 1000, 1000, 1000)
-                     .S(1000, 1000, 1000, 2000).S(1000, 2000, 0, 2000).S(0, 2000, 0, 0),
-                 LayerProblem::kBadFace, {}, {0, 1, 2, 3, 4, 5}},
+                 Plan()
+                     .S(0, 0, 2000, 0)
+                     .S(2000, 0, 2000, 1000)
+                     .S(2000, 1000, 1000, 1000)
+                     .S(1000, 1000, 1000, 2000)
+                     .S(1000, 2000, 0, 2000)
+                     .S(0, 2000, 0, 0),
+                 LayerProblem::kBadFace,
+                 {},
+                 {0, 1, 2, 3, 4, 5}},
         FaceCase{"LShapeAndAGoodRoom",
-                 Plan().SolidBox(0, 0, 4000, 2000).D(2000, 0, 2000, 2000).D(3000, 1000, 4000, 1000)
+                 Plan()
+                     .SolidBox(0, 0, 4000, 2000)
+                     .D(2000, 0, 2000, 2000)
+                     .D(3000, 1000, 4000, 1000)
                      .D(3000, 1000, 3000, 2000),
-                 LayerProblem::kBadFace, {}, {0, 1, 2, 4, 5, 6}},
+                 LayerProblem::kBadFace,
+                 {},
+                 {0, 1, 2, 4, 5, 6}},
         FaceCase{"DivisionSquareInsideARoom",
-                 TwoByOne().Box(kDivision, 1000, 500, 2000, 1500), LayerProblem::kBadFace, {},
+                 TwoByOne().Box(kDivision, 1000, 500, 2000, 1500),
+                 LayerProblem::kBadFace,
+                 {},
                  {0, 1, 2, 3, 4, 5, 6, 7}}),
     CaseName<FaceCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Shapes, FacesCasesTest,
     ::testing::Values(
-        FaceCase{"RightTriangleLowerLeft", Plan().S(0, 0, 3000, 0).S(3000, 0, 0, 2000).S(0, 2000, 0, 0),
-                 LayerProblem::kNone, {"T 0,2000 3000,0 0,0"}, {}},
+        FaceCase{"RightTriangleLowerLeft",
+                 Plan().S(0, 0, 3000, 0).S(3000, 0, 0, 2000).S(0, 2000, 0, 0),
+                 LayerProblem::kNone,
+                 {"T 0,2000 3000,0 0,0"},
+                 {}},
         FaceCase{"RightTriangleLowerRight",
                  Plan().S(0, 0, 3000, 0).S(3000, 0, 3000, 2000).S(3000, 2000, 0, 0),
-                 LayerProblem::kNone, {"T 3000,2000 3000,0 0,0"}, {}},
+                 LayerProblem::kNone,
+                 {"T 3000,2000 3000,0 0,0"},
+                 {}},
         FaceCase{"RightTriangleUpperLeft",
                  Plan().S(0, 2000, 3000, 2000).S(3000, 2000, 0, 0).S(0, 0, 0, 2000),
-                 LayerProblem::kNone, {"T 0,2000 3000,2000 0,0"}, {}},
+                 LayerProblem::kNone,
+                 {"T 0,2000 3000,2000 0,0"},
+                 {}},
         FaceCase{"RightTriangleUpperRight",
                  Plan().S(0, 2000, 3000, 2000).S(3000, 2000, 3000, 0).S(3000, 0, 0, 2000),
-                 LayerProblem::kNone, {"T 0,2000 3000,2000 3000,0"}, {}},
-        FaceCase{"RectangleCutIntoTwoTriangles", TwoByOne().D(0, 0, 4000, 2000), LayerProblem::kNone,
-                 {"T 0,2000 4000,2000 0,0", "T 4000,2000 4000,0 0,0"}, {}},
-        FaceCase{"GeneralTriangle", Plan().S(0, 0, 3000, 0).S(3000, 0, 1000, 2000).S(1000, 2000, 0, 0),
-                 LayerProblem::kNone, {"GT 1000,2000 3000,0 0,0"}, {}},
+                 LayerProblem::kNone,
+                 {"T 0,2000 3000,2000 3000,0"},
+                 {}},
+        FaceCase{"RectangleCutIntoTwoTriangles",
+                 TwoByOne().D(0, 0, 4000, 2000),
+                 LayerProblem::kNone,
+                 {"T 0,2000 4000,2000 0,0", "T 4000,2000 4000,0 0,0"},
+                 {}},
+        FaceCase{"GeneralTriangle",
+                 Plan().S(0, 0, 3000, 0).S(3000, 0, 1000, 2000).S(1000, 2000, 0, 0),
+                 LayerProblem::kNone,
+                 {"GT 1000,2000 3000,0 0,0"},
+                 {}},
         FaceCase{"RotatedRectangle",
-                 Plan().S(1000, 0, 2000, 1000).S(2000, 1000, 1000, 2000).S(1000, 2000, 0, 1000)
+                 Plan()
+                     .S(1000, 0, 2000, 1000)
+                     .S(2000, 1000, 1000, 2000)
+                     .S(1000, 2000, 0, 1000)
                      .S(0, 1000, 1000, 0),
-                 LayerProblem::kNone, {"TR 1000,2000 2000,1000 1000,0 0,1000"}, {}},
+                 LayerProblem::kNone,
+                 {"TR 1000,2000 2000,1000 1000,0 0,1000"},
+                 {}},
         // A 4000 x 2000 room turned about its lower corner, its corners rounded to the hundredth.
         FaceCase{"TurnedHalfADegree",
-                 Plan().S(0, 0, 3999.85, 34.91).S(3999.85, 34.91, 3982.39, 2034.83)
-                     .S(3982.39, 2034.83, -17.45, 1999.92).S(-17.45, 1999.92, 0, 0),
-                 LayerProblem::kNone, {"TR 3982,2035 4000,35 0,0 -17,2000"}, {}},
+                 Plan()
+                     .S(0, 0, 3999.85, 34.91)
+                     .S(3999.85, 34.91, 3982.39, 2034.83)
+                     .S(3982.39, 2034.83, -17.45, 1999.92)
+                     .S(-17.45, 1999.92, 0, 0),
+                 LayerProblem::kNone,
+                 {"TR 3982,2035 4000,35 0,0 -17,2000"},
+                 {}},
         FaceCase{"TurnedAlmostUpright",
-                 Plan().S(0, 0, 6.98, 3999.99).S(6.98, 3999.99, -1993.02, 4003.48)
-                     .S(-1993.02, 4003.48, -2000, 3.49).S(-2000, 3.49, 0, 0),
-                 LayerProblem::kNone, {"TR -1993,4003 7,4000 0,0 -2000,3"}, {}},
+                 Plan()
+                     .S(0, 0, 6.98, 3999.99)
+                     .S(6.98, 3999.99, -1993.02, 4003.48)
+                     .S(-1993.02, 4003.48, -2000, 3.49)
+                     .S(-2000, 3.49, 0, 0),
+                 LayerProblem::kNone,
+                 {"TR -1993,4003 7,4000 0,0 -2000,3"},
+                 {}},
         // The same room at 23.5 degrees with one corner a host unit off: no longer rectangular
         // within what the reader's rounding can do.
         FaceCase{"AlmostRectangularIsBad",
-                 Plan().S(0, 0, 3668.24, 1595).S(3668.24, 1595, 2871.74, 3429.12)
-                     .S(2871.74, 3429.12, -797.5, 1834.12).S(-797.5, 1834.12, 0, 0),
-                 LayerProblem::kBadFace, {}, {0, 1, 2, 3}},
+                 Plan()
+                     .S(0, 0, 3668.24, 1595)
+                     .S(3668.24, 1595, 2871.74, 3429.12)
+                     .S(2871.74, 3429.12, -797.5, 1834.12)
+                     .S(-797.5, 1834.12, 0, 0),
+                 LayerProblem::kBadFace,
+                 {},
+                 {0, 1, 2, 3}},
         // An L-shaped house turned by 23.5 degrees, its division line continuing the wing's wall
         // to the far side, where its rounded end bends that side a little.
         FaceCase{"TurnedLShapedHouseDivided",
-                 Plan().S(20000, 10000, 27336.48, 13189.99).S(27336.48, 13189.99, 25741.48, 16858.23)
-                     .S(25741.48, 16858.23, 22073.24, 15263.24).S(22073.24, 15263.24, 20079.5, 19848.54)
-                     .S(20079.5, 19848.54, 16411.26, 18253.54).S(16411.26, 18253.54, 20000, 10000)
+                 Plan()
+                     .S(20000, 10000, 27336.48, 13189.99)
+                     .S(27336.48, 13189.99, 25741.48, 16858.23)
+                     .S(25741.48, 16858.23, 22073.24, 15263.24)
+                     .S(22073.24, 15263.24, 20079.5, 19848.54)
+                     .S(20079.5, 19848.54, 16411.26, 18253.54)
+                     .S(16411.26, 18253.54, 20000, 10000)
                      .D(22073.24, 15263.24, 18405, 13668.24),
                  LayerProblem::kNone,
                  {"TR 20080,19849 22073,15263 18405,13668 16411,18254",
                   "TR 25741,16858 27336,13190 20000,10000 18405,13668"},
                  {}},
         FaceCase{"SiteInThreeTriangles",
-                 Plan().S(0, 0, 6000, -500).S(6000, -500, 8000, 3000).S(8000, 3000, 4000, 6000)
-                     .S(4000, 6000, -1000, 3500).S(-1000, 3500, 0, 0).D(0, 0, 8000, 3000)
+                 Plan()
+                     .S(0, 0, 6000, -500)
+                     .S(6000, -500, 8000, 3000)
+                     .S(8000, 3000, 4000, 6000)
+                     .S(4000, 6000, -1000, 3500)
+                     .S(-1000, 3500, 0, 0)
+                     .D(0, 0, 8000, 3000)
                      .D(0, 0, 4000, 6000),
                  LayerProblem::kNone,
                  {"GT 4000,6000 0,0 -1000,3500", "GT 4000,6000 8000,3000 0,0",
                   "GT 8000,3000 6000,-500 0,0"},
                  {}},
         FaceCase{"TrapezoidIsBad",
-                 Plan().S(0, 0, 4000, 0).S(4000, 0, 3000, 2000).S(3000, 2000, 1000, 2000)
+                 Plan()
+                     .S(0, 0, 4000, 0)
+                     .S(4000, 0, 3000, 2000)
+                     .S(3000, 2000, 1000, 2000)
                      .S(1000, 2000, 0, 0),
-                 LayerProblem::kBadFace, {}, {0, 1, 2, 3}},
+                 LayerProblem::kBadFace,
+                 {},
+                 {0, 1, 2, 3}},
         FaceCase{"FiveCornersAreBad",
-                 Plan().S(0, 0, 4000, 0).S(4000, 0, 4000, 2000).S(4000, 2000, 2000, 3000)
-                     .S(2000, 3000, 0, 2000).S(0, 2000, 0, 0),
-                 LayerProblem::kBadFace, {}, {0, 1, 2, 3, 4}},
+                 Plan()
+                     .S(0, 0, 4000, 0)
+                     .S(4000, 0, 4000, 2000)
+                     .S(4000, 2000, 2000, 3000)
+                     .S(2000, 3000, 0, 2000)
+                     .S(0, 2000, 0, 0),
+                 LayerProblem::kBadFace,
+                 {},
+                 {0, 1, 2, 3, 4}},
         FaceCase{"ReadingOrder",
-                 Plan().SolidBox(0, 0, 6000, 3000).D(0, 2000, 6000, 2000).D(2000, 0, 2000, 2000)
-                     .D(3000, 2000, 3000, 3000).D(2000, 0, 6000, 2000),
+                 Plan()
+                     .SolidBox(0, 0, 6000, 3000)
+                     .D(0, 2000, 6000, 2000)
+                     .D(2000, 0, 2000, 2000)
+                     .D(3000, 2000, 3000, 3000)
+                     .D(2000, 0, 6000, 2000),
                  LayerProblem::kNone,
-                 {"R 0,3000 3000,3000 3000,2000 0,2000", "R 3000,3000 6000,3000 6000,2000 3000,2000",
-                  "R 0,2000 2000,2000 2000,0 0,0", "T 2000,2000 6000,2000 2000,0",
-                  "T 6000,2000 6000,0 2000,0"},
+                 {"R 0,3000 3000,3000 3000,2000 0,2000",
+                  "R 3000,3000 6000,3000 6000,2000 3000,2000", "R 0,2000 2000,2000 2000,0 0,0",
+                  "T 2000,2000 6000,2000 2000,0", "T 6000,2000 6000,0 2000,0"},
                  {}}),
     CaseName<FaceCase>);
 
@@ -396,22 +546,48 @@ INSTANTIATE_TEST_SUITE_P(
     ObliqueOverlaps, FacesCasesTest,
     ::testing::Values(
         FaceCase{"HypotenuseDrawnOnceAndInPartCrossedByADivision",
-                 Plan().S(7000, 7000, 0, 7000).S(0, 7000, 0, 0).S(2000, 2000, 7000, 7000)
-                     .S(0, 0, 7000, 7000).D(4000, 0, 1000, 6000).D(3000, 4000, 1000, 7000),
-                 LayerProblem::kNone, {"T 0,7000 7000,7000 0,0"}, {}, false},
+                 Plan()
+                     .S(7000, 7000, 0, 7000)
+                     .S(0, 7000, 0, 0)
+                     .S(2000, 2000, 7000, 7000)
+                     .S(0, 0, 7000, 7000)
+                     .D(4000, 0, 1000, 6000)
+                     .D(3000, 4000, 1000, 7000),
+                 LayerProblem::kNone,
+                 {"T 0,7000 7000,7000 0,0"},
+                 {},
+                 false},
         FaceCase{"DoubledObliqueCrossedOnItsWayToAFreeEnd",
-                 Plan().S(0, 0, 7000, 7000).S(0, 0, 3000, 3000).S(3000, 4000, 7000, 0)
-                     .D(4000, 3000, 0, 5000).S(2000, 0, 3000, 7000),
-                 LayerProblem::kOpenOutline, {}, {0, 1, 2, 4}},
+                 Plan()
+                     .S(0, 0, 7000, 7000)
+                     .S(0, 0, 3000, 3000)
+                     .S(3000, 4000, 7000, 0)
+                     .D(4000, 3000, 0, 5000)
+                     .S(2000, 0, 3000, 7000),
+                 LayerProblem::kOpenOutline,
+                 {},
+                 {0, 1, 2, 4}},
         FaceCase{"ObliqueDivisionsCrossingOnAWall",
                  Plan().SolidBox(0, 0, 6000, 4000).D(1000, 0, 3000, 6000).D(7000, 2000, 0, 5000),
-                 LayerProblem::kBadFace, {}, {0, 1, 2, 3, 4, 5}},
+                 LayerProblem::kBadFace,
+                 {},
+                 {0, 1, 2, 3, 4, 5}},
         FaceCase{"FreeObliqueEndWithADivisionEndJustBesideIt",
-                 Plan().S(0, 0, 4000, 0).S(0, 4000, 0, 0).S(4000, 0, 2000, 2000).D(2000, 2000, 0, 4000)
+                 Plan()
+                     .S(0, 0, 4000, 0)
+                     .S(0, 4000, 0, 0)
+                     .S(4000, 0, 2000, 2000)
+                     .D(2000, 2000, 0, 4000)
                      .D(2000, 1999.5, 2000, 0),
-                 LayerProblem::kOpenOutline, {}, {1, 2}},
+                 LayerProblem::kOpenOutline,
+                 {},
+                 {1, 2}},
         FaceCase{"EndBesideACornerOnTheHypotenuseMeetsItThere",
-                 Plan().S(0, 0, 4000, 0).S(4000, 0, 0, 4000).S(0, 4000, 0, 0).D(2000, 0, 2000, 2000)
+                 Plan()
+                     .S(0, 0, 4000, 0)
+                     .S(4000, 0, 0, 4000)
+                     .S(0, 4000, 0, 0)
+                     .D(2000, 0, 2000, 2000)
                      .D(0, 2000, 1999.5, 2000),
                  LayerProblem::kNone,
                  {"T 0,4000 2000,2000 0,2000", "R 0,2000 2000,2000 2000,0 0,0",
@@ -439,30 +615,49 @@ TEST_P(FacesGapTest, MovesFreeEndsAlongTheirOwnLineOnly) {
 
 // A room whose right wall stops 5 short of the top and bottom walls (or runs past by 5).
 Plan Walls(double shortOfTop, double shortOfBottom) {
-  return Plan().S(0, 0, 4000, 0).S(4000, shortOfBottom, 4000, 2000 - shortOfTop)
-      .S(4000, 2000, 0, 2000).S(0, 2000, 0, 0);
+  return Plan()
+      .S(0, 0, 4000, 0)
+      .S(4000, shortOfBottom, 4000, 2000 - shortOfTop)
+      .S(4000, 2000, 0, 2000)
+      .S(0, 2000, 0, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tolerance, FacesGapTest,
     ::testing::Values(
-        GapCase{"UndershootWithin", Walls(5, 5), 0.01, LayerProblem::kNone,
+        GapCase{"UndershootWithin",
+                Walls(5, 5),
+                0.01,
+                LayerProblem::kNone,
                 {"R 0,2000 4000,2000 4000,0 0,0"}},
         GapCase{"UndershootBeyond", Walls(15, 0), 0.01, LayerProblem::kOpenOutline, {}},
-        GapCase{"OvershootWithin", Walls(-5, -9), 0.01, LayerProblem::kNone,
+        GapCase{"OvershootWithin",
+                Walls(-5, -9),
+                0.01,
+                LayerProblem::kNone,
                 {"R 0,2000 4000,2000 4000,0 0,0"}},
         GapCase{"OvershootBeyond", Walls(-15, 0), 0.01, LayerProblem::kOpenOutline, {}},
         GapCase{"ToleranceZeroMovesNothing", Walls(5, 0), 0.0, LayerProblem::kOpenOutline, {}},
-        GapCase{"DivisionLineShortOfTheWall", TwoByOne().D(2000, 5, 2000, 1996), 0.01,
+        GapCase{"DivisionLineShortOfTheWall",
+                TwoByOne().D(2000, 5, 2000, 1996),
+                0.01,
                 LayerProblem::kNone,
                 {"R 0,2000 2000,2000 2000,0 0,0", "R 2000,2000 4000,2000 4000,0 2000,0"}},
         GapCase{"CollinearGapClosedOnce",
-                Plan().S(0, 0, 1996, 0).S(2000, 0, 4000, 0).S(4000, 0, 4000, 2000)
-                    .S(4000, 2000, 0, 2000).S(0, 2000, 0, 0),
-                0.01, LayerProblem::kNone, {"R 0,2000 4000,2000 4000,0 0,0"}},
+                Plan()
+                    .S(0, 0, 1996, 0)
+                    .S(2000, 0, 4000, 0)
+                    .S(4000, 0, 4000, 2000)
+                    .S(4000, 2000, 0, 2000)
+                    .S(0, 2000, 0, 0),
+                0.01,
+                LayerProblem::kNone,
+                {"R 0,2000 4000,2000 4000,0 0,0"}},
         GapCase{"EndShortOfAnOblique",
-                Plan().S(0, 0, 3000, 0).S(3000, 0, 0, 2000).S(0, 1995, 0, 0), 0.01,
-                LayerProblem::kNone, {"T 0,2000 3000,0 0,0"}}),
+                Plan().S(0, 0, 3000, 0).S(3000, 0, 0, 2000).S(0, 1995, 0, 0),
+                0.01,
+                LayerProblem::kNone,
+                {"T 0,2000 3000,0 0,0"}}),
     CaseName<GapCase>);
 
 TEST(FacesSidesTest, RectangleSidesRunClockwiseFromTheTopLeftAndKeepTheirKind) {
@@ -485,8 +680,12 @@ TEST(FacesSidesTest, RectangleSidesRunClockwiseFromTheTopLeftAndKeepTheirKind) {
 
 TEST(FacesSidesTest, TriangleSidesMergeCollinearPiecesAndCarryTheObliqueCode) {
   // The hypotenuse is drawn in two pieces; the triangle stands on a room of its own.
-  const Plan plan = Plan().S(0, 0, 3000, 0).S(3000, 0, 1500, 1000).S(1500, 1000, 0, 2000)
-                        .S(0, 2000, 0, 0).SolidBox(0, -1000, 3000, 0);
+  const Plan plan = Plan()
+                        .S(0, 0, 3000, 0)
+                        .S(3000, 0, 1500, 1000)
+                        .S(1500, 1000, 0, 2000)
+                        .S(0, 2000, 0, 0)
+                        .SolidBox(0, -1000, 3000, 0);
   const CLayerRecognition result = RecognizeFaces(plan.segments, CFaceOptions{});
   ASSERT_TRUE(result.Ok());
   ASSERT_EQ(Describe(result.figures),
@@ -513,7 +712,8 @@ TEST(FacesSidesTest, EndWithinReachOfAnObliqueSplitsItWhereTheEndLies) {
 }
 
 TEST(FacesSidesTest, EndBeyondReachOfAnObliqueDangles) {
-  const CLayerRecognition result = RecognizeFaces(DiagonalAndDrop(1002).segments, CFaceOptions{0.0});
+  const CLayerRecognition result =
+      RecognizeFaces(DiagonalAndDrop(1002).segments, CFaceOptions{0.0});
   EXPECT_EQ(Describe(result.figures),
             (std::vector<std::string>{"T 0,2000 4000,2000 0,0", "T 4000,2000 4000,0 0,0"}));
 }

@@ -45,7 +45,8 @@ std::vector<int> Positions(CRandom& random, int low, int high, int most) {
   std::vector<int> all;
   for (int p = low + 1; p < high; ++p) all.push_back(p);
   for (std::size_t i = all.size(); i > 1; --i) {
-    std::swap(all[i - 1], all[static_cast<std::size_t>(random.Between(0, static_cast<int>(i) - 1))]);
+    std::swap(all[i - 1],
+              all[static_cast<std::size_t>(random.Between(0, static_cast<int>(i) - 1))]);
   }
   all.resize(std::min(all.size(), static_cast<std::size_t>(random.Between(0, most))));
   std::sort(all.begin(), all.end());
@@ -112,13 +113,15 @@ void CComponent::Wall(std::int32_t kind, int x1, int y1, int x2, int y2) {
   Line(kind, xm, ym, x2, y2);
 }
 
-void CComponent::DivideAcross(int w, int h, const std::vector<int>& xs, const std::vector<int>& ys) {
+void CComponent::DivideAcross(int w, int h, const std::vector<int>& xs,
+                              const std::vector<int>& ys) {
   Habit("division lines across");
   for (int x : xs) Line(kDivision, x, 0, x, h);
   for (int y : ys) Line(kDivision, 0, y, w, y);
 }
 
-void CComponent::DivideInPieces(int w, int h, const std::vector<int>& xs, const std::vector<int>& ys) {
+void CComponent::DivideInPieces(int w, int h, const std::vector<int>& xs,
+                                const std::vector<int>& ys) {
   Habit("division lines junction to junction");
   std::vector<int> gx = {0}, gy = {0};
   gx.insert(gx.end(), xs.begin(), xs.end());
@@ -143,14 +146,16 @@ void CComponent::DivideFromBothSides(int w, int h) {
   for (int x : Positions(random_, 0, w, 3)) Line(kDivision, x, 0, x, m);
 }
 
-void CComponent::DivideColumns(int w, int h, const std::vector<int>& xs, const std::vector<int>& ys) {
+void CComponent::DivideColumns(int w, int h, const std::vector<int>& xs,
+                               const std::vector<int>& ys) {
   Habit("rooms stacked in columns");
   for (int x : xs) Line(kDivision, x, 0, x, h);
   std::vector<int> columns = {0};
   columns.insert(columns.end(), xs.begin(), xs.end());
   columns.push_back(w);
   for (int y : ys) {
-    const auto c = static_cast<std::size_t>(random_.Between(0, static_cast<int>(columns.size()) - 2));
+    const auto c =
+        static_cast<std::size_t>(random_.Between(0, static_cast<int>(columns.size()) - 2));
     Line(kDivision, columns[c], y, columns[c + 1], y);
   }
 }
@@ -286,8 +291,14 @@ void CComponent::LShape() {
   Wall(kSolid, w1, h, 0, h);
   Wall(kSolid, 0, h, 0, 0);
   switch (random_.Between(0, 2)) {
-    case 0: Habit("L shape divided"); Line(kDivision, w1, h1, w1, 0); break;
-    case 1: Habit("L shape divided"); Line(kDivision, w1, h1, 0, h1); break;
+    case 0:
+      Habit("L shape divided");
+      Line(kDivision, w1, h1, w1, 0);
+      break;
+    case 1:
+      Habit("L shape divided");
+      Line(kDivision, w1, h1, 0, h1);
+      break;
     default: Habit("L-shaped face: division line missing"); break;
   }
 }
@@ -297,8 +308,14 @@ void CComponent::DuplicatedWall() {
   const int w = random_.Between(2, 5), h = random_.Between(1, 4);
   Rectangle(kSolid, 0, 0, w, h);
   switch (random_.Between(0, 2)) {
-    case 0: Habit("solid wall drawn twice"); Line(kSolid, w, 0, 0, 0); break;
-    case 1: Habit("solid wall drawn again in part"); Line(kSolid, 1, h, w, h); break;
+    case 0:
+      Habit("solid wall drawn twice");
+      Line(kSolid, w, 0, 0, 0);
+      break;
+    case 1:
+      Habit("solid wall drawn again in part");
+      Line(kSolid, 1, h, w, h);
+      break;
     default:
       Habit("solid walls overlapping");
       Line(kSolid, 0, 0, w - 1, 0);
@@ -477,8 +494,8 @@ std::vector<CEnd> MovableEnds(const std::vector<CPlanLine>& lines) {
         // A collinear line over the segment itself would hold the moved end: not movable.
         const double ox = first ? s.x2 : s.x1, oy = first ? s.y2 : s.y1;
         const double stepX = x + (ox > x) - (ox < x), stepY = y + (oy > y) - (oy < y);
-        overlapped = overlapped || OnInterior(o, stepX, stepY) ||
-                     OnInterior(s, o.x1, o.y1) || OnInterior(s, o.x2, o.y2);
+        overlapped = overlapped || OnInterior(o, stepX, stepY) || OnInterior(s, o.x1, o.y1) ||
+                     OnInterior(s, o.x2, o.y2);
         continued = true;
       }
       if (overlapped) continue;
@@ -508,7 +525,8 @@ void Perturb(CRandom& random, std::vector<CPlanLine>& drawn, std::vector<CPlanLi
   std::vector<std::pair<double, double>> moved;
   const int count = std::min(random.Between(0, 2), static_cast<int>(ends.size()));
   for (int n = 0; n < count; ++n) {
-    const CEnd end = ends[static_cast<std::size_t>(random.Between(0, static_cast<int>(ends.size()) - 1))];
+    const CEnd end =
+        ends[static_cast<std::size_t>(random.Between(0, static_cast<int>(ends.size()) - 1))];
     CPlanLine& line = drawn[end.line];
     const double x = end.first ? line.x1 : line.x2, y = end.first ? line.y1 : line.y2;
     const bool near = std::any_of(moved.begin(), moved.end(), [&](const auto& p) {

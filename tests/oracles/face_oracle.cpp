@@ -58,7 +58,8 @@ std::optional<CLayerRecognition> AmbiguousOutline(COracleDrawing& d, const CSegm
     for (std::size_t e : d.incident[v]) marks.Edge(d.edges[e], true);
   }
   // Where junctions are odd, inside and outside are undefined: only the junctions are marked.
-  const std::vector<std::size_t> outside = odd.empty() ? SolidEdgesOutside(d) : std::vector<std::size_t>{};
+  const std::vector<std::size_t> outside =
+      odd.empty() ? SolidEdgesOutside(d) : std::vector<std::size_t>{};
   for (std::size_t e : outside) marks.Edge(d.edges[e], true);
   if (odd.empty() && outside.empty()) return std::nullopt;
   return marks.Problem(LayerProblem::kAmbiguousOutline);

@@ -29,7 +29,8 @@ std::vector<std::pair<double, CDPoint>> EndsOnOblique(const CSegmentList& segmen
       if (DistanceToSegment(end, line.p2, line.p1) < kOnOblique) ends.emplace_back(t, end);
     }
   }
-  std::sort(ends.begin(), ends.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(ends.begin(), ends.end(),
+            [](const auto& a, const auto& b) { return a.first < b.first; });
   return ends;
 }
 

@@ -11,11 +11,11 @@ namespace qx::oracle {
 struct COracleEdge {
   std::size_t from = 0;
   std::size_t to = 0;
-  int solidCoverage = 0;             // solid segments as read that contain the edge
-  std::vector<std::size_t> sources;  // indices of every segment as read that contains it
+  int solidCoverage = 0;                    // solid segments as read that contain the edge
+  std::vector<std::size_t> sources;         // indices of every segment as read that contains it
   std::vector<std::size_t> obliqueSources;  // those of them that are oblique
-  std::size_t stretch = 0;           // the maximal collinear run of constant coverage it is in
-  bool oddEffective = false;         // crossing it changes sides, after the duplicate rule
+  std::size_t stretch = 0;    // the maximal collinear run of constant coverage it is in
+  bool oddEffective = false;  // crossing it changes sides, after the duplicate rule
 };
 
 // The layer's segments noded by GEOS: every crossing and touching is a vertex, duplicates are

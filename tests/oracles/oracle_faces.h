@@ -9,8 +9,8 @@ namespace qx::oracle {
 
 // One bounded face GEOS polygonizes from the noded edges.
 struct COracleFace {
-  std::vector<std::size_t> ring;            // vertices of the outer boundary, no repeat at the end
-  std::vector<std::size_t> boundaryEdges;   // edges of the outer boundary and of every hole
+  std::vector<std::size_t> ring;           // vertices of the outer boundary, no repeat at the end
+  std::vector<std::size_t> boundaryEdges;  // edges of the outer boundary and of every hole
   std::size_t holes = 0;
   bool inside = false;
 };

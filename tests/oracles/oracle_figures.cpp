@@ -13,7 +13,7 @@ namespace {
 
 struct CCorner {
   std::size_t vertex;
-  bool solidBefore;  // some edge from the previous kept corner to this one is solid
+  bool solidBefore;   // some edge from the previous kept corner to this one is solid
   bool onOneOblique;  // the edges before and after are pieces of one oblique segment
 };
 
@@ -107,7 +107,8 @@ bool IsRightTriangle(const std::vector<CDPoint>& c) {
 // Four corners make a rectangle when the diagonals halve each other and are equally long, up to
 // what the reader's rounding of the corners can move them.
 std::optional<FigureShape> ShapeOf(const std::vector<CDPoint>& c) {
-  if (c.size() == 3) return IsRightTriangle(c) ? FigureShape::kTriangle : FigureShape::kGeneralTriangle;
+  if (c.size() == 3)
+    return IsRightTriangle(c) ? FigureShape::kTriangle : FigureShape::kGeneralTriangle;
   if (IsRectangle(c)) return FigureShape::kRectangle;
   if (c.size() != 4) return std::nullopt;
   const CVector first = Between(c[0], c[2]), second = Between(c[1], c[3]);

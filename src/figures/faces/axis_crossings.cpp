@@ -19,8 +19,8 @@ std::vector<CSweepEvent> Events(const CLineRuns& runs) {
   std::vector<CSweepEvent> events;
   events.reserve(runs.firstOblique * 2);
   const std::uint32_t verticalsEnd = runs.firstOblique;
-  const std::uint32_t horizontalsEnd = runs.verticals.empty() ? verticalsEnd
-                                                              : runs.verticals.front().begin;
+  const std::uint32_t horizontalsEnd =
+      runs.verticals.empty() ? verticalsEnd : runs.verticals.front().begin;
   for (std::uint32_t e = 0; e < horizontalsEnd; ++e) {
     events.push_back({runs.edges[e].a.x, kEnter, e});
     events.push_back({runs.edges[e].b.x, kLeave, e});
@@ -29,7 +29,8 @@ std::vector<CSweepEvent> Events(const CLineRuns& runs) {
     events.push_back({runs.edges[e].a.x, kMeet, e});
   }
   std::sort(events.begin(), events.end(), [](const CSweepEvent& l, const CSweepEvent& r) {
-    return l.x < r.x || (l.x == r.x && (l.order < r.order || (l.order == r.order && l.edge < r.edge)));
+    return l.x < r.x ||
+           (l.x == r.x && (l.order < r.order || (l.order == r.order && l.edge < r.edge)));
   });
   return events;
 }

@@ -10,8 +10,8 @@ namespace qx::faces {
 
 // Which edges change inside and outside, and the junctions where that still cannot be told.
 struct CCoverageParity {
-  std::vector<char> odd;                   // per edge
-  std::vector<std::uint32_t> unbalanced;   // junctions met by an odd number of odd edges
+  std::vector<char> odd;                  // per edge
+  std::vector<std::uint32_t> unbalanced;  // junctions met by an odd number of odd edges
 };
 
 // Solid coverage counted as drawn; then, at every junction that leaves unbalanced, each

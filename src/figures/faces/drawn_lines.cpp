@@ -9,8 +9,8 @@ CDrawnLines DrawnLines(const CSegmentList& layerSegments) {
     const CSegment& segment = layerSegments[i];
     // A segment without length divides and encloses nothing.
     if (segment.p1 == segment.p2) continue;
-    lines.push_back({segment.p2, segment.p1, segment.kind == kSolid,
-                     static_cast<std::uint32_t>(i)});
+    lines.push_back(
+        {segment.p2, segment.p1, segment.kind == kSolid, static_cast<std::uint32_t>(i)});
   }
   return lines;
 }

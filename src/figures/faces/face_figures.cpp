@@ -73,7 +73,8 @@ void Corners(const std::vector<std::uint32_t>& halves, const CPlanarEdges& edges
     corner[k] = !Straight(edges[halves[before] / 2], edges[halves[k] / 2], from(before), from(k),
                           from(k + 1));
   }
-  const auto first = static_cast<std::size_t>(std::find(corner.begin(), corner.end(), 1) - corner.begin());
+  const auto first =
+      static_cast<std::size_t>(std::find(corner.begin(), corner.end(), 1) - corner.begin());
   if (first == count) return;
   for (std::size_t step = 0; step < count; ++step) {
     const std::size_t k = (first + step) % count;

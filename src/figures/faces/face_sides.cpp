@@ -26,13 +26,15 @@ class CParts {
 std::vector<std::uint32_t> LowestJunctions(const CJunctions& junctions, std::size_t edgeCount,
                                            std::vector<std::uint32_t>& partOf) {
   CParts parts(junctions.points.size());
-  for (std::size_t e = 0; e < edgeCount; ++e) parts.Join(junctions.ends[2 * e], junctions.ends[2 * e + 1]);
+  for (std::size_t e = 0; e < edgeCount; ++e)
+    parts.Join(junctions.ends[2 * e], junctions.ends[2 * e + 1]);
   std::vector<std::uint32_t> lowest(junctions.points.size(), kNoCycle);
   for (std::size_t k = 0; k < edgeCount * 2; ++k) {
     const std::uint32_t j = junctions.ends[k], root = parts.Find(j);
     const CDPoint& p = junctions.points[j];
-    const bool lower = lowest[root] == kNoCycle || p.y < junctions.points[lowest[root]].y ||
-                       (p.y == junctions.points[lowest[root]].y && p.x < junctions.points[lowest[root]].x);
+    const bool lower =
+        lowest[root] == kNoCycle || p.y < junctions.points[lowest[root]].y ||
+        (p.y == junctions.points[lowest[root]].y && p.x < junctions.points[lowest[root]].x);
     if (lower) lowest[root] = j;
   }
   std::vector<std::uint32_t> queries;
@@ -117,16 +119,19 @@ CFaceSides SideFaces(const CPlanarEdges& edges, const CJunctions& junctions,
   std::vector<std::uint32_t> partOf;
   const std::vector<std::uint32_t> lowest = LowestJunctions(junctions, edges.size(), partOf);
   sides.outer.assign(cycles, 0);
-  for (std::uint32_t j : lowest) sides.outer[faces.cycle[faces.HalfTowards(j, -1.5707963267948966)]] = 1;
+  for (std::uint32_t j : lowest)
+    sides.outer[faces.cycle[faces.HalfTowards(j, -1.5707963267948966)]] = 1;
   std::vector<std::uint32_t> partOfCycle(cycles);
-  for (std::uint32_t c = 0; c < cycles; ++c) partOfCycle[c] = partOf[junctions.ends[faces.cycleStart[c]]];
+  for (std::uint32_t c = 0; c < cycles; ++c)
+    partOfCycle[c] = partOf[junctions.ends[faces.cycleStart[c]]];
   // A drawing in one piece holds no other piece; the sweep is for drawings in many.
   const std::vector<std::uint32_t> below =
       lowest.size() > 1 ? CyclesBelow(edges, junctions, faces, lowest)
                         : std::vector<std::uint32_t>(lowest.size(), kNoCycle);
   const std::vector<std::uint32_t> holder = Holders(below, partOfCycle, sides);
   sides.face.resize(cycles);
-  for (std::uint32_t c = 0; c < cycles; ++c) sides.face[c] = sides.outer[c] ? holder[partOfCycle[c]] : c;
+  for (std::uint32_t c = 0; c < cycles; ++c)
+    sides.face[c] = sides.outer[c] ? holder[partOfCycle[c]] : c;
   SpreadInside(edges, faces, odd, sides);
   return sides;
 }

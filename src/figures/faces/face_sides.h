@@ -13,9 +13,9 @@ namespace qx::faces {
 // boundary of a connected part of the line work bounds the face that part lies in, so a part
 // inside a face is a hole of it.
 struct CFaceSides {
-  std::vector<std::uint32_t> face;   // per cycle
-  std::vector<char> outer;           // per cycle: the outer boundary of a connected part
-  std::vector<char> inside;          // per face, unbounded included
+  std::vector<std::uint32_t> face;  // per cycle
+  std::vector<char> outer;          // per cycle: the outer boundary of a connected part
+  std::vector<char> inside;         // per face, unbounded included
   std::uint32_t unbounded = 0;
 };
 

@@ -58,7 +58,8 @@ bool OnLine(const CDPoint& p, const CDrawnLine& line) {
   const CDPoint& a = line.first;
   const CDPoint& b = line.second;
   if (p == a || p == b) return true;
-  if (IsHorizontal(a, b)) return p.y == a.y && std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x);
+  if (IsHorizontal(a, b))
+    return p.y == a.y && std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x);
   if (IsVertical(a, b)) return p.x == a.x && std::min(a.y, b.y) <= p.y && p.y <= std::max(a.y, b.y);
   return NearInterior(p, a, b);
 }
@@ -94,7 +95,9 @@ void OfferMeeting(const CEndView& end, const CDrawnLine& other, double tolerance
                   CMeeting& meeting) {
   const double u0 = end.frame.U(other.first), u1 = end.frame.U(other.second);
   const double v0 = end.frame.V(other.first), v1 = end.frame.V(other.second);
-  auto offer = [&](double at) { meeting.Offer((at - end.u) * end.sense, at, tolerance, end.length); };
+  auto offer = [&](double at) {
+    meeting.Offer((at - end.u) * end.sense, at, tolerance, end.length);
+  };
   if (v0 == v1) {
     // A collinear line only stops an extension with its nearer end.
     if (v0 != end.v) return;
@@ -130,7 +133,9 @@ CEndView ViewOf(const CDrawnLine& line, bool firstEnd) {
 class CGapCloser {
  public:
   CGapCloser(CDrawnLines& lines, double tolerance)
-      : lines_(lines), tolerance_(tolerance), index_(lines, tolerance + kObliqueReach),
+      : lines_(lines),
+        tolerance_(tolerance),
+        index_(lines, tolerance + kObliqueReach),
         ends_(lines) {}
 
   void Run() {

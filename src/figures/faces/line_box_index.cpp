@@ -32,22 +32,21 @@ void CLineBoxIndex::Finish(std::vector<CEntry>& entries) {
   });
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const bool sameGroup = i > 0 && entries[i - 1].key == entries[i].key;
-    entries[i].reach = sameGroup ? std::max(entries[i - 1].reach, entries[i].high)
-                                 : entries[i].high;
+    entries[i].reach =
+        sameGroup ? std::max(entries[i - 1].reach, entries[i].high) : entries[i].high;
   }
 }
 
-void CLineBoxIndex::Near(const CDPoint& p, double reach,
-                         std::vector<std::uint32_t>& found) const {
+void CLineBoxIndex::Near(const CDPoint& p, double reach, std::vector<std::uint32_t>& found) const {
   found.clear();
   Search(horizontals_, p.y - reach, p.y + reach, p.x - reach, p.x + reach, found);
   Search(verticals_, p.x - reach, p.x + reach, p.y - reach, p.y + reach, found);
-  SearchGroup(obliques_, 0, obliques_.size(), p.x - reach, p.x + reach, p.y - reach,
-              p.y + reach, found);
+  SearchGroup(obliques_, 0, obliques_.size(), p.x - reach, p.x + reach, p.y - reach, p.y + reach,
+              found);
 }
 
-void CLineBoxIndex::Search(const std::vector<CEntry>& entries, double key0, double key1,
-                           double low, double high, std::vector<std::uint32_t>& found) {
+void CLineBoxIndex::Search(const std::vector<CEntry>& entries, double key0, double key1, double low,
+                           double high, std::vector<std::uint32_t>& found) {
   auto it = std::lower_bound(entries.begin(), entries.end(), key0,
                              [](const CEntry& e, double key) { return e.key < key; });
   while (it != entries.end() && it->key <= key1) {
@@ -64,9 +63,8 @@ void CLineBoxIndex::Search(const std::vector<CEntry>& entries, double key0, doub
 // Within one group sorted by `low`, the entries that can reach [low, high] stand before the
 // first whose `low` passes `high`, and the running `reach` tells when none further back can.
 void CLineBoxIndex::SearchGroup(const std::vector<CEntry>& entries, std::size_t begin,
-                                std::size_t end, double low, double high,
-                                double across0, double across1,
-                                std::vector<std::uint32_t>& found) {
+                                std::size_t end, double low, double high, double across0,
+                                double across1, std::vector<std::uint32_t>& found) {
   auto first = entries.begin() + static_cast<std::ptrdiff_t>(begin);
   auto last = std::upper_bound(first, entries.begin() + static_cast<std::ptrdiff_t>(end), high,
                                [](double value, const CEntry& e) { return value < e.low; });

@@ -30,9 +30,9 @@ class CLineBoxIndex {
   static void Finish(std::vector<CEntry>& entries);
   static void Search(const std::vector<CEntry>& entries, double key0, double key1, double low,
                      double high, std::vector<std::uint32_t>& found);
-  static void SearchGroup(const std::vector<CEntry>& entries, std::size_t begin,
-                          std::size_t end, double low, double high, double across0,
-                          double across1, std::vector<std::uint32_t>& found);
+  static void SearchGroup(const std::vector<CEntry>& entries, std::size_t begin, std::size_t end,
+                          double low, double high, double across0, double across1,
+                          std::vector<std::uint32_t>& found);
 
   std::vector<CEntry> horizontals_;  // run along x
   std::vector<CEntry> verticals_;    // run along y

@@ -15,8 +15,7 @@ bool HasLooseAxisEnd(const CPlanarEdges& edges, const CJunctions& junctions) {
   return false;
 }
 
-std::vector<std::uint32_t> FreeSolidEdges(const CPlanarEdges& edges,
-                                          const CJunctions& junctions) {
+std::vector<std::uint32_t> FreeSolidEdges(const CPlanarEdges& edges, const CJunctions& junctions) {
   std::vector<std::uint32_t> solidDegree(junctions.points.size(), 0);
   for (std::size_t e = 0; e < edges.size(); ++e) {
     if (edges[e].solid == 0) continue;

@@ -93,8 +93,7 @@ CDPoint CrossingPoint(const CPlanarEdge& p, const CPlanarEdge& q) {
   return CDPoint(p.a.y + (p.b.y - p.a.y) * t, p.a.x + (p.b.x - p.a.x) * t);
 }
 
-void MeetOblique(const CLineRuns& runs, std::uint32_t i, std::uint32_t j,
-                 std::vector<CCut>& cuts) {
+void MeetOblique(const CLineRuns& runs, std::uint32_t i, std::uint32_t j, std::vector<CCut>& cuts) {
   const CPlanarEdge& p = runs.edges[i];
   const CPlanarEdge& q = runs.edges[j];
   // Runs of one line meet only end to end, and rounding must not make them cross.

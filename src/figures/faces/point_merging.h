@@ -40,7 +40,7 @@ class CPointMerging {
   };
   std::size_t IndexOf(const CDPoint& p) const;
   std::vector<CRank> Ranks(const CPlanarEdges& runs, std::uint32_t firstOblique,
-                         const std::vector<CCut>& cuts) const;
+                           const std::vector<CCut>& cuts) const;
 
   std::vector<CPair> pairs_;
   std::vector<CDPoint> points_;  // every joined point, sorted

@@ -60,7 +60,8 @@ std::vector<CEvent> Events(const CPlanarEdges& edges, const CJunctions& junction
     events.push_back({junctions.points[queries[q]].x, kAsk, q});
   }
   std::sort(events.begin(), events.end(), [](const CEvent& l, const CEvent& r) {
-    return l.x < r.x || (l.x == r.x && (l.order < r.order || (l.order == r.order && l.item < r.item)));
+    return l.x < r.x ||
+           (l.x == r.x && (l.order < r.order || (l.order == r.order && l.item < r.item)));
   });
   return events;
 }
@@ -98,8 +99,9 @@ std::vector<std::uint32_t> CyclesBelow(const CPlanarEdges& edges, const CJunctio
       auto above = under.lower_bound(y);
       const bool edgeBelow = above != under.begin();
       const std::uint32_t edge = edgeBelow ? *std::prev(above) : 0;
-      const bool edgeHigher = edgeBelow && (junction == kNoCycle ||
-                                            under.key_comp().YAt(edge) > junctions.points[junction].y);
+      const bool edgeHigher =
+          edgeBelow &&
+          (junction == kNoCycle || under.key_comp().YAt(edge) > junctions.points[junction].y);
       if (edgeHigher) {
         found[event.item] = faces.cycle[2 * edge];
       } else if (junction != kNoCycle) {
