@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"RepeatedCommandsWithFourFieldsAreNoSegments",
                  {"lt1", "lg0", "lc1", "cn1", "lg1 2 3 4", "lc1 2 3 4", "cn1 2 3 4"},
                  {}},
-        // Issue 2: only an overflowing decimal text is not finite; the other junk reads 0.
+        // Only an overflowing decimal text is not finite; the other junk reads 0.
         LineCase{
             "MalformedNumbersReadZero",
             {"lt1", "0x10 0 12abc 1000", "1000 inf 1000 nan", "+1000 0 .5 -2000"},
