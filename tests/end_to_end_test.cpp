@@ -100,7 +100,7 @@ std::string SettingsFile(const std::map<int, std::string>& values, const std::st
   return CrLf(lines);
 }
 
-// The settings of the worked example file.
+// The settings of the one-rectangle example file below.
 std::map<int, std::string> ExampleSettings() {
   return {{1, "2"},    {2, "2"},    {3, "2"},  {4, "2"},   {5, "2"},  {6, "2"},
           {7, "3"},    {8, "1"},    {9, "0"},  {10, "30"}, {12, "5"}, {13, "2"},

@@ -77,7 +77,7 @@ CAreaRow Subtotal(const std::string& product, const std::string& rawProduct) {
   return row;
 }
 
-// The rectangle (0, 0) to (970, 340) of the worked example, with its marks on.
+// The rectangle (0, 0) to (970, 340) of the one-rectangle example, with its marks on.
 CAreaRow ExampleRectangle() {
   CAreaRow row = Rectangle(0.97, 0.34, 485, 170, "0.33", "(0.3298)");
   row.lengthXText = "0.97";

@@ -10,7 +10,7 @@
 
 namespace qx::test {
 
-// The five mending rules all off: the search exactly as first described, faults included.
+// The five mending rules all off: the plain search, faults included.
 CSearchRules LiteralRules();
 
 // A segment from a host-style quadruple already in reader units: the first point becomes p2,
