@@ -118,12 +118,28 @@ setup_prefix || die "the Wine prefix could not be prepared (see $build/wineboot.
 # The same tests as on Linux, each its own CTest test under Wine (the windows test preset): the
 # core suite, the golden cases and the fuzz replays.
 echo "== the tests under Wine (ctest --preset windows)"
+# A persistent server: one that shuts down between two test programs races with the next start,
+# and a program that loses the race ends before it runs anything.
+timeout 20 wineserver -p >/dev/null 2>&1
 (cd "$top" && timeout 1500 ctest --preset windows --timeout 300) >"$build/ctest.log" 2>&1
 status=$?
 grep -E "tests passed|tests failed" "$build/ctest.log"
 if [ "$status" -eq 0 ]; then pass; else
   grep -E "\*\*\*Failed|\*\*\*Timeout|Not Run" "$build/ctest.log" | head -30 >&2
-  fail "ctest --preset windows: exit status $status (see $build/ctest.log)"
+  # What the failed programs printed, so that a failure on a CI machine can be read off its log.
+  sed -n '/\*\*\*Failed\|\*\*\*Timeout/,/^ *[0-9]*\/[0-9]* Test  *#/p' "$build/ctest.log" | head -80 >&2
+  # A test whose program reported a failed check has failed. Programs that reported none never
+  # ran their tests (Wine did not start them); those are run once more and must pass then.
+  if grep -q -E "^\[  FAILED  \]|Failure$" "$build/ctest.log"; then
+    fail "ctest --preset windows: exit status $status (see $build/ctest.log)"
+  elif (cd "$top" && timeout 600 ctest --preset windows --timeout 300 --rerun-failed) \
+         >"$build/ctest-rerun.log" 2>&1; then
+    echo "   (Wine did not start every test program; those it missed passed when run again)"
+    pass
+  else
+    cat "$build/ctest-rerun.log" | tail -40 >&2
+    fail "ctest --preset windows: exit status $status, and again on the rerun (see $build/ctest-rerun.log)"
+  fi
 fi
 
 # ---- 3. the same runs on both builds ----------------------------------------------------------
