@@ -592,7 +592,19 @@ INSTANTIATE_TEST_SUITE_P(
                  LayerProblem::kNone,
                  {"T 0,4000 2000,2000 0,2000", "R 0,2000 2000,2000 2000,0 0,0",
                   "T 2000,2000 4000,0 2000,0"},
-                 {}}),
+                 {}},
+        // The horizontal's end is joined to the vertical's on the hypotenuse, which bends the
+        // horizontal's piece: it must still be found under the bad face it bounds.
+        FaceCase{"LineBentOntoAPointOfTheHypotenuseIsMarked",
+                 Plan()
+                     .S(0, 0, 4000, 0)
+                     .S(4000, 0, 0, 4000)
+                     .S(0, 4000, 0, 0)
+                     .D(2000, 0, 2000, 2000)
+                     .D(0, 2000.5, 1999.5, 2000.5),
+                 LayerProblem::kBadFace,
+                 {},
+                 {0, 2, 3, 4}}),
     CaseName<FaceCase>);
 
 struct GapCase {

@@ -168,9 +168,7 @@ TEST(FacesDifferential, RecognitionAgreesWithTheOracleOnSeededDrawings) {
 
 // The plans of the other recognition's tests, as drawn: their lattice points lie exactly on
 // hypotenuses beside division ends a fraction of the oblique reach off them, so both sides join
-// such points.  The marks are left out: where a horizontal or vertical line's end moves onto
-// the point on the hypotenuse, its piece is no longer straight, and the recognition does not
-// find the line as read under it.
+// such points.
 TEST(FacesDifferential, RecognitionAgreesWithTheOracleOnRandomPlansAsDrawn) {
   constexpr std::uint64_t kSeeds = 5000;
   CFaceOptions noGaps;
@@ -179,6 +177,12 @@ TEST(FacesDifferential, RecognitionAgreesWithTheOracleOnRandomPlansAsDrawn) {
   // division ending there too.  The oracle joins the points and finds three triangles; the
   // recognition refuses the layer as a bad face.  A refusal, never a wrong total.
   const std::vector<std::pair<std::uint64_t, int>> kOpen = {{3002, 5}};
+  // Open for the marks only (same problem, same figures): a horizontal or vertical division
+  // end half a host unit from a hypotenuse, beside another line's point there.  The pieces
+  // joined to that point lie within the oblique reach of two lines, and the two sides pick the
+  // line under such a piece differently: a line too many or too few is marked.
+  const std::vector<std::pair<std::uint64_t, int>> kOpenMarks = {
+      {932, 1}, {1292, 5}, {2733, 12}, {3667, 9}};
   int failures = 0;
   for (std::uint64_t seed = 1; seed <= kSeeds && failures < 10; ++seed) {
     const test::CPlan plan = test::RandomPlan(seed);
@@ -187,7 +191,9 @@ TEST(FacesDifferential, RecognitionAgreesWithTheOracleOnRandomPlansAsDrawn) {
         continue;
       }
       const CSegmentList drawn = test::PlanSegments(plan, layer);
-      const ::testing::AssertionResult same = SameRecognition(drawn, drawn, noGaps, false);
+      const bool marksOpen = std::find(kOpenMarks.begin(), kOpenMarks.end(),
+                                       std::make_pair(seed, layer)) != kOpenMarks.end();
+      const ::testing::AssertionResult same = SameRecognition(drawn, drawn, noGaps, !marksOpen);
       if (same) continue;
       ++failures;
       ADD_FAILURE() << "seed " << seed << ", layer " << layer << same.message();

@@ -1,6 +1,7 @@
 #include "figures/faces/marked_lines.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "figures/faces/plane_geometry.h"
 
@@ -63,7 +64,15 @@ std::vector<char> LinesUnderEdges(const CDrawnLines& lines, const CPlanarEdges& 
   for (std::uint32_t e : which) {
     const CPlanarEdge& edge = edges[e];
     const CDPoint middle((edge.a.y + edge.b.y) / 2.0, (edge.a.x + edge.b.x) / 2.0);
-    if (edge.oblique || IsOblique(edge.a, edge.b)) {
+    if (!edge.oblique && IsOblique(edge.a, edge.b)) {
+      // A piece of a horizontal or vertical line whose end was joined to a point of an oblique
+      // within its reach: one of its ends still lies on the line as read, so both are probed.
+      CProbes& probes =
+          std::fabs(edge.b.x - edge.a.x) >= std::fabs(edge.b.y - edge.a.y) ? horizontal : vertical;
+      const double u = (probes.frame.U(edge.a) + probes.frame.U(edge.b)) / 2.0;
+      probes.points.push_back(probes.frame.Point(u, probes.frame.V(edge.a)));
+      probes.points.push_back(probes.frame.Point(u, probes.frame.V(edge.b)));
+    } else if (edge.oblique || IsOblique(edge.a, edge.b)) {
       oblique.push_back(middle);
     } else if (IsHorizontal(edge.a, edge.b)) {
       horizontal.points.push_back(middle);
