@@ -5,7 +5,8 @@
 #   scripts/bench-process.sh [BUILD_DIR] [QX_BINARY]
 #
 # A plan whose single trial run takes longer than QX_BENCH_LIMIT seconds (default 10) is listed
-# as too slow instead of being timed.
+# as too slow instead of being timed; QX_BENCH_ONLY=REGEX times only the plans it matches
+# ("shared-staggered 320", say).
 # BUILD_DIR defaults to build/fast-release (configured with -DQX_BUILD_BENCH=ON, which also
 # builds the plan writer); QX_BINARY defaults to the qx of that build.
 set -euo pipefail
@@ -38,6 +39,7 @@ cases=(
 echo "| plan | lines | median | min | max | peak memory |"
 echo "|---|---:|---:|---:|---:|---:|"
 for entry in "${cases[@]}"; do
+  [[ "$entry" =~ ${QX_BENCH_ONLY:-.} ]] || continue
   read -r family size <<<"$entry"
   dir=$work/$family-$size
   mkdir -p "$dir"
@@ -52,11 +54,19 @@ for entry in "${cases[@]}"; do
     printf '| %s %s | %s | over %s s | | | |\n' "$family" "$size" "$lines" "$limit"
     continue
   fi
-  # Each run starts from the same settings file, since a run writes it back.  qx is started
-  # without a shell, whose own start would be part of every time, and often enough that the
-  # disk's moods (each run replaces the last run's output and flushes the settings) even out.
+  # Each run starts from the same settings file, since a run writes it back, and, as the host
+  # runs QX, without the last run's output: its batch file moves "jwc_temp.txt" away once the
+  # host has it.  With QX_BENCH_REPLACE_OUTPUT=1 every run replaces the last one's output
+  # instead, which on ext4 adds freeing the old file's blocks and, since the settings are then
+  # flushed, waiting for the new output to reach the disk.  qx is started without a shell,
+  # whose own start would be part of every time, and often enough that the disk's moods even
+  # out.
+  {
+    echo "cp '$root/examples/plan/QX2d.ini' '$dir/QX2d.ini'"
+    [ "${QX_BENCH_REPLACE_OUTPUT:-0}" = 1 ] || echo "rm -f '$dir/jwc_temp.txt'"
+  } >"$dir/prepare.sh"
   (cd "$dir" && hyperfine -N --warmup 3 --min-runs 30 --style none --export-json "$dir/times.json" \
-    --prepare "cp '$root/examples/plan/QX2d.ini' '$dir/QX2d.ini'" "$qx" >/dev/null)
+    --prepare "sh '$dir/prepare.sh'" "$qx" >/dev/null)
   read -r median low high < <(python3 -c "
 import json, sys
 r = json.load(open('$dir/times.json'))['results'][0]

@@ -41,10 +41,21 @@ void NumberFigures(std::vector<CFigure>& figures) {
   keys.reserve(figures.size());
   for (std::size_t i = 0; i < figures.size(); ++i) keys.push_back(KeyOf(figures[i], i));
   std::sort(keys.begin(), keys.end());
-  std::vector<CFigure> ordered;
-  ordered.reserve(figures.size());
-  for (const CReadingKey& key : keys) ordered.push_back(figures[key.figure]);
-  figures.swap(ordered);
+  // Moved into place along the cycles of the order, not copied: a copy of a large layer's
+  // figures is fresh memory, and clearing its pages costs more than the moves.
+  std::vector<char> placed(figures.size(), 0);
+  for (std::size_t start = 0; start < figures.size(); ++start) {
+    if (placed[start]) continue;
+    CFigure held = figures[start];
+    std::size_t at = start;
+    for (std::size_t from = keys[at].figure; from != start; from = keys[at].figure) {
+      figures[at] = figures[from];
+      placed[at] = 1;
+      at = from;
+    }
+    figures[at] = held;
+    placed[at] = 1;
+  }
 }
 
 }  // namespace qx::faces

@@ -22,6 +22,7 @@ CJunctions NumberJunctions(const CPlanarEdges& edges) {
             [](const CEnd& l, const CEnd& r) { return PointLess(l.at, r.at); });
   CJunctions junctions;
   junctions.ends.resize(ends.size());
+  junctions.points.reserve(ends.size());  // pages of the reserve that stay unused are never touched
   for (const CEnd& end : ends) {
     if (junctions.points.empty() || junctions.points.back() != end.at) {
       junctions.points.push_back(end.at);
