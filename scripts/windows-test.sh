@@ -157,8 +157,18 @@ run_twins() {  # name, argument ("" for none); the folders $work/NAME/{linux,win
   [ -n "$argument" ] && args=("$argument")
   (cd "$l" && timeout 60 "$qx_linux" "${args[@]}" </dev/null 2>"$work/$name/linux.messages" >/dev/null)
   local linux_status=$?
+  rm -rf "$w.before" && cp -a "$w" "$w.before"
   (cd "$w" && timeout 60 wine "$qx_exe" "${args[@]}" </dev/null 2>"$work/$name/windows.messages" >/dev/null)
   local windows_status=$?
+  # Wine that failed to start the program says so itself and ends with a status of its own; the
+  # run is made once more from the same files, so that only QX's own results are compared.
+  if [ "$linux_status" -ne "$windows_status" ] && grep -q '^wine' "$work/$name/windows.messages"; then
+    echo "   ($name: Wine did not start qx.exe; run again)"
+    rm -rf "$w" && cp -a "$w.before" "$w"
+    (cd "$w" && timeout 60 wine "$qx_exe" "${args[@]}" </dev/null 2>"$work/$name/windows.messages" >/dev/null)
+    windows_status=$?
+  fi
+  rm -rf "$w.before"
   local ok=1
   if [ "$linux_status" -ne "$windows_status" ]; then
     fail "$name '$argument': exit status $windows_status on Windows, $linux_status on Linux"; ok=0
