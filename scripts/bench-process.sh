@@ -55,8 +55,8 @@ for entry in "${cases[@]}"; do
     continue
   fi
   # Each run starts from the same settings file, since a run writes it back, and, as the host
-  # runs QX, without the last run's output: its batch file moves "jwc_temp.txt" away once the
-  # host has it.  With QX_BENCH_REPLACE_OUTPUT=1 every run replaces the last one's output
+  # starts QX, without a "jwc_temp.txt": the batch file has just moved the host's selection,
+  # which the host writes under that name, to "temp.txt".  With QX_BENCH_REPLACE_OUTPUT=1 every run replaces the last one's output
   # instead, which on ext4 adds freeing the old file's blocks and, since the settings are then
   # flushed, waiting for the new output to reach the disk.  qx is started without a shell,
   # whose own start would be part of every time, and often enough that the disk's moods even
