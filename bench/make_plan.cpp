@@ -1,5 +1,5 @@
 // Writes a generated plan as "temp.txt" bytes to standard output, for whole-process timings:
-//   qx_make_plan strip|staggered|shared-staggered|grid|repeated|squares-grid SIZE > temp.txt
+//   qx_make_plan strip|staggered|shared-staggered|grid|repeated|squares-grid|hatched SIZE > temp.txt
 //   qx_make_plan squares SIZE [PER_ROW] > temp.txt   (one row by default)
 //   qx_make_plan squares-hall SIZE > temp.txt        (one row over a hall)
 #include <cstdio>
@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   if (argc != 3 && argc != 4) {
     std::fprintf(
         stderr,
-        "usage: qx_make_plan strip|staggered|shared-staggered|grid|repeated|squares-grid SIZE"
+        "usage: qx_make_plan strip|staggered|shared-staggered|grid|repeated|squares-grid|hatched SIZE"
         " | squares SIZE [PER_ROW] | squares-hall SIZE\n");
     return 2;
   }
@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
     plan = SquaresPlan(size);
   } else if (family == "grid") {
     plan = CrossingGrid(size);
+  } else if (family == "hatched") {
+    plan = HatchedPlan(size);
   } else if (family == "squares-hall") {
     plan = SquaresOverAHall(size);
   } else if (family == "squares") {

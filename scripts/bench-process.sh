@@ -34,6 +34,8 @@ cases=(
   "grid 40" "grid 320"
   "repeated 1000000"
   "squares-grid 250000"
+  # A hatching selected with its outline: parallel obliques that overlap in x in every pair.
+  "hatched 2000" "hatched 20000"
 )
 
 echo "| plan | lines | median | min | max | peak memory |"
@@ -65,13 +67,13 @@ for entry in "${cases[@]}"; do
     echo "cp '$root/examples/plan/QX2d.ini' '$dir/QX2d.ini'"
     [ "${QX_BENCH_REPLACE_OUTPUT:-0}" = 1 ] || echo "rm -f '$dir/jwc_temp.txt'"
   } >"$dir/prepare.sh"
-  (cd "$dir" && hyperfine -N --warmup 3 --min-runs 30 --style none --export-json "$dir/times.json" \
+  (cd "$dir" && hyperfine -N -i --warmup 3 --min-runs 30 --style none --export-json "$dir/times.json" \
     --prepare "sh '$dir/prepare.sh'" "$qx" >/dev/null)
   read -r median low high < <(python3 -c "
 import json, sys
 r = json.load(open('$dir/times.json'))['results'][0]
 print(r['median'] * 1000, r['min'] * 1000, r['max'] * 1000)")
-  peak=$(cd "$dir" && /usr/bin/time -v "$qx" 2>&1 >/dev/null | awk -F': ' '/Maximum resident/ {print $2}')
+  peak=$(cd "$dir" && { /usr/bin/time -v "$qx" 2>&1 >/dev/null || true; } | awk -F': ' '/Maximum resident/ {print $2}')
   printf '| %s %s | %s | %.1f ms | %.1f ms | %.1f ms | %.1f MB |\n' "$family" "$size" "$lines" \
     "$median" "$low" "$high" "$(echo "$peak / 1024" | bc -l)"
 done

@@ -442,6 +442,22 @@ CPlan RepeatedPlan(int times) {
   return plan;
 }
 
+CPlan HatchedPlan(int lines) {
+  const double side = 100000, spacing = 10;
+  CPlan plan;
+  plan.Solid(0, 0, 0, side, 0);
+  plan.Solid(0, side, 0, side, side);
+  plan.Solid(0, side, side, 0, side);
+  plan.Solid(0, 0, side, 0, 0);
+  for (int i = 0; i < lines; ++i) {
+    // y = x + offset, clipped to the square.
+    const double offset = -side + (i + 1) * spacing;
+    const double x0 = std::max(0.0, -offset), x1 = std::min(side, side - offset);
+    plan.Division(0, x0, x0 + offset, x1, x1 + offset);
+  }
+  return plan;
+}
+
 CPlan SquareRows(int squares, int perRow) {
   const double side = 1000, pitch = 2000;
   if (perRow < 1) perRow = 1;

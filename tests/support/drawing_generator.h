@@ -66,5 +66,8 @@ CPlan SharedStaggeredPlan(int rooms);
 CPlan RepeatedPlan(int times);
 // `squares` separate solid squares in rows, none touching another.
 CPlan SquaresPlan(int squares);
+// A solid square of 100 m hatched by `lines` parallel division lines at 45°, 10 mm apart
+// along its sides: a hatching selected with its outline, which QX must refuse without a wait.
+CPlan HatchedPlan(int lines);
 
 }  // namespace qx::test

@@ -27,13 +27,15 @@ CPlanarEdges Obliques(const CDrawnLines& lines) {
 
 double Length(const CPlanarEdge& e) { return std::hypot(e.b.x - e.a.x, e.b.y - e.a.y); }
 
-bool NearLine(const CPlanarEdge& e, const CDPoint& p) {
-  return std::fabs(Cross(e.a, e.b, p)) < kObliqueReach * Length(e);
+bool NearLine(const CPlanarEdge& e, double length, const CDPoint& p) {
+  return std::fabs(Cross(e.a, e.b, p)) < kObliqueReach * length;
 }
 
-bool OnOneLine(const CPlanarEdge& p, const CPlanarEdge& q) {
+// Lengths are computed once: a hatching drawn with the outline pairs every line with every other.
+bool OnOneLine(const CPlanarEdge& p, double pLength, const CPlanarEdge& q, double qLength) {
   if (p.a == q.a && p.b == q.b) return true;
-  return NearLine(p, q.a) && NearLine(p, q.b) && NearLine(q, p.a) && NearLine(q, p.b);
+  return NearLine(p, pLength, q.a) && NearLine(p, pLength, q.b) && NearLine(q, qLength, p.a) &&
+         NearLine(q, qLength, p.b);
 }
 
 std::uint32_t Root(std::vector<std::uint32_t>& parent, std::uint32_t i) {
@@ -47,11 +49,15 @@ std::uint32_t Root(std::vector<std::uint32_t>& parent, std::uint32_t i) {
 // Sorted by their left end, an oblique can overlap only those that start before it ends.
 std::vector<std::uint32_t> Groups(const CPlanarEdges& obliques) {
   std::vector<std::uint32_t> parent(obliques.size());
-  for (std::uint32_t k = 0; k < obliques.size(); ++k) parent[k] = k;
+  std::vector<double> length(obliques.size());
+  for (std::uint32_t k = 0; k < obliques.size(); ++k) {
+    parent[k] = k;
+    length[k] = Length(obliques[k]);
+  }
   for (std::uint32_t k = 0; k < obliques.size(); ++k) {
     const CPlanarEdge& p = obliques[k];
     for (std::uint32_t m = k + 1; m < obliques.size() && obliques[m].a.x < p.b.x; ++m) {
-      if (!OnOneLine(p, obliques[m])) continue;
+      if (!OnOneLine(p, length[k], obliques[m], length[m])) continue;
       const std::uint32_t l = Root(parent, k), r = Root(parent, m);
       parent[std::max(l, r)] = std::min(l, r);
     }

@@ -111,18 +111,31 @@ void MeetOblique(const CLineRuns& runs, std::uint32_t i, std::uint32_t j, std::v
   cuts.push_back({j, at});
 }
 
-// Obliques are rare in plans; they are paired by overlapping x spans.
+// Whether q lies wholly on one side of p's line, twice the reach or more away from it.  Then no
+// end of either lies within reach of the other and they do not cross: the pair meets nowhere.
+// The margin of a whole reach covers the rounding of the two cross products.
+bool FarOnOneSide(const CPlanarEdge& p, double pLength, const CPlanarEdge& q) {
+  const double d1 = Cross(p.a, p.b, q.a), d2 = Cross(p.a, p.b, q.b);
+  const double far = 2.0 * kObliqueReach * pLength;
+  return (d1 >= far && d2 >= far) || (d1 <= -far && d2 <= -far);
+}
+
+// Obliques are rare in plans; they are paired by overlapping x spans.  Parallel lines close
+// together (a hatching drawn with the outline) overlap in x in every pair, so a pair that
+// cannot meet is told apart first by two cross products.
 void MeetObliques(const CLineRuns& runs, std::vector<CCut>& cuts) {
   std::vector<std::uint32_t> order;
   for (auto e = runs.firstOblique; e < runs.edges.size(); ++e) order.push_back(e);
   for (std::size_t k = 0; k < order.size(); ++k) {
     const CPlanarEdge& p = runs.edges[order[k]];
+    const double pLength = std::hypot(p.b.x - p.a.x, p.b.y - p.a.y);
     const double low = std::min(p.a.y, p.b.y) - kObliqueReach;
     const double high = std::max(p.a.y, p.b.y) + kObliqueReach;
     for (std::size_t m = k + 1; m < order.size(); ++m) {
       const CPlanarEdge& q = runs.edges[order[m]];
       if (q.a.x > p.b.x + kObliqueReach) break;
       if (std::max(q.a.y, q.b.y) < low || std::min(q.a.y, q.b.y) > high) continue;
+      if (FarOnOneSide(p, pLength, q)) continue;
       MeetOblique(runs, order[k], order[m], cuts);
     }
   }
