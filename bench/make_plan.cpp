@@ -1,5 +1,6 @@
 // Writes a generated plan as "temp.txt" bytes to standard output, for whole-process timings:
-//   qx_make_plan strip|staggered|shared-staggered|grid|repeated|squares-grid|hatched SIZE > temp.txt
+//   qx_make_plan FAMILY SIZE > temp.txt
+//     FAMILY: strip, staggered, shared-staggered, grid, repeated, squares-grid or hatched
 //   qx_make_plan squares SIZE [PER_ROW] > temp.txt   (one row by default)
 //   qx_make_plan squares-hall SIZE > temp.txt        (one row over a hall)
 #include <cstdio>
@@ -13,7 +14,8 @@ int main(int argc, char** argv) {
   if (argc != 3 && argc != 4) {
     std::fprintf(
         stderr,
-        "usage: qx_make_plan strip|staggered|shared-staggered|grid|repeated|squares-grid|hatched SIZE"
+        "usage: qx_make_plan strip|staggered|shared-staggered|grid|repeated|squares-grid|hatched"
+        " SIZE"
         " | squares SIZE [PER_ROW] | squares-hall SIZE\n");
     return 2;
   }
