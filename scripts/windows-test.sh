@@ -129,12 +129,13 @@ if [ "$status" -eq 0 ]; then pass; else
   # What the failed programs printed, so that a failure on a CI machine can be read off its log.
   sed -n '/\*\*\*Failed\|\*\*\*Timeout/,/^ *[0-9]*\/[0-9]* Test  *#/p' "$build/ctest.log" | head -80 >&2
   # A test whose program reported a failed check has failed. Programs that reported none never
-  # ran their tests (Wine did not start them); those are run once more and must pass then.
+  # ran their tests (Wine did not start them, or not the one that lists them): the suite, a
+  # quarter of a minute, is run once more and must pass then.
   if grep -q -E "^\[  FAILED  \]|Failure$" "$build/ctest.log"; then
     fail "ctest --preset windows: exit status $status (see $build/ctest.log)"
-  elif (cd "$top" && timeout 600 ctest --preset windows --timeout 300 --rerun-failed) \
+  elif (cd "$top" && timeout 1500 ctest --preset windows --timeout 300) \
          >"$build/ctest-rerun.log" 2>&1; then
-    echo "   (Wine did not start every test program; those it missed passed when run again)"
+    echo "   (Wine did not start every test program; the suite passed when run again)"
     pass
   else
     cat "$build/ctest-rerun.log" | tail -40 >&2
