@@ -178,11 +178,10 @@ TEST(FacesDifferential, RecognitionAgreesWithTheOracleOnRandomPlansAsDrawn) {
   // recognition refuses the layer as a bad face.  A refusal, never a wrong total.
   const std::vector<std::pair<std::uint64_t, int>> kOpen = {{3002, 5}};
   // Open for the marks only (same problem, same figures): a horizontal or vertical division
-  // end half a host unit from a hypotenuse, beside another line's point there.  The pieces
-  // joined to that point lie within the oblique reach of two lines, and the two sides pick the
-  // line under such a piece differently: a line too many or too few is marked.
-  const std::vector<std::pair<std::uint64_t, int>> kOpenMarks = {
-      {932, 1}, {1292, 5}, {2733, 12}, {3667, 9}};
+  // end half a host unit from a hypotenuse, beside another line's point there.  The two sides
+  // join the points differently, so a piece there bounds the bad face on one side and not on
+  // the other: a line too many or too few is marked.
+  const std::vector<std::pair<std::uint64_t, int>> kOpenMarks = {{932, 1}, {2733, 12}, {3667, 9}};
   int failures = 0;
   for (std::uint64_t seed = 1; seed <= kSeeds && failures < 10; ++seed) {
     const test::CPlan plan = test::RandomPlan(seed);

@@ -57,21 +57,53 @@ bool Reaches(const CDrawnLine& line, const CProbes& horizontal, const CProbes& v
 
 }  // namespace
 
+namespace {
+
+bool IsBent(const CPlanarEdge& edge) { return !edge.oblique && IsOblique(edge.a, edge.b); }
+
+// The points where pieces of obliques end, sorted; empty unless some edge is bent.
+std::vector<CDPoint> ObliqueEnds(const CPlanarEdges& edges,
+                                 const std::vector<std::uint32_t>& which) {
+  std::vector<CDPoint> ends;
+  if (std::none_of(which.begin(), which.end(), [&](std::uint32_t e) { return IsBent(edges[e]); })) {
+    return ends;
+  }
+  for (const CPlanarEdge& edge : edges) {
+    if (!edge.oblique) continue;
+    ends.push_back(edge.a);
+    ends.push_back(edge.b);
+  }
+  std::sort(ends.begin(), ends.end(), CPointOrder());
+  return ends;
+}
+
+}  // namespace
+
 std::vector<char> LinesUnderEdges(const CDrawnLines& lines, const CPlanarEdges& edges,
                                   const std::vector<std::uint32_t>& which, bool solidOnly) {
   CProbes horizontal{CAxisFrame{false}, {}}, vertical{CAxisFrame{true}, {}};
   std::vector<CDPoint> oblique;
+  const std::vector<CDPoint> obliqueEnds = ObliqueEnds(edges, which);
+  auto onOblique = [&](const CDPoint& p) {
+    return std::binary_search(obliqueEnds.begin(), obliqueEnds.end(), p, CPointOrder());
+  };
   for (std::uint32_t e : which) {
     const CPlanarEdge& edge = edges[e];
     const CDPoint middle((edge.a.y + edge.b.y) / 2.0, (edge.a.x + edge.b.x) / 2.0);
-    if (!edge.oblique && IsOblique(edge.a, edge.b)) {
+    if (IsBent(edge)) {
       // A piece of a horizontal or vertical line whose end was joined to a point of an oblique
-      // within its reach: one of its ends still lies on the line as read, so both are probed.
+      // within its reach: its other end still lies on the line as read, which is probed there.
+      // Where both ends are such points, or neither, both lines are probed.
       CProbes& probes =
           std::fabs(edge.b.x - edge.a.x) >= std::fabs(edge.b.y - edge.a.y) ? horizontal : vertical;
       const double u = (probes.frame.U(edge.a) + probes.frame.U(edge.b)) / 2.0;
-      probes.points.push_back(probes.frame.Point(u, probes.frame.V(edge.a)));
-      probes.points.push_back(probes.frame.Point(u, probes.frame.V(edge.b)));
+      const bool joinedA = onOblique(edge.a), joinedB = onOblique(edge.b);
+      if (joinedA == joinedB || joinedB) {
+        probes.points.push_back(probes.frame.Point(u, probes.frame.V(edge.a)));
+      }
+      if (joinedA == joinedB || joinedA) {
+        probes.points.push_back(probes.frame.Point(u, probes.frame.V(edge.b)));
+      }
     } else if (edge.oblique || IsOblique(edge.a, edge.b)) {
       oblique.push_back(middle);
     } else if (IsHorizontal(edge.a, edge.b)) {
