@@ -278,7 +278,7 @@ TEST(SettingsFormReload, ReloadedSettingsReplaceTheWorkingValuesAndChecks) {
   document.settingValues[kShowRawValues] = 0;
   view.OnInitialUpdate(document);
 
-  EXPECT_EQ(view.factorDigits, 0);
+  EXPECT_EQ(view.working.factorDigits, 0);
   EXPECT_EQ(Cp932ToUtf8(view.Controls().captions[2]), "0(F)");
   EXPECT_EQ(view.Controls().checkedTextKind, 6);
   EXPECT_FALSE(view.Controls().showRawValuesChecked);

@@ -1,7 +1,6 @@
 #include "settings/qx_view.h"
 
 #include "numbers/conversions.h"
-#include "settings/rounding_codes.h"
 
 namespace qx {
 namespace {
@@ -33,12 +32,7 @@ std::string CQXView::RoundingLabel(std::int32_t code) {
 void CQXView::OnInitialUpdate(CQXDoc& document) {
   WriteBoundFields();
   document_ = &document;
-  factorDigits = document.Value(kFactorDigits);
-  factorRounding = document.Value(kFactorRounding);
-  productDigits = document.Value(kProductDigits);
-  productRounding = document.Value(kProductRounding);
-  totalDigits = document.Value(kTotalDigits);
-  totalRounding = document.Value(kTotalRounding);
+  working = CDigitsAndRounding::Of(document);
   textKindIndex = Wrap32(static_cast<std::int64_t>(document.Value(kTextKind)) - 1);
   controls_.showRawValuesChecked = IsChecked(document.Value(kShowRawValues));
   controls_.showSideLengthsChecked = IsChecked(document.Value(kShowSideLengths));
@@ -50,71 +44,67 @@ void CQXView::RefreshControls() {
   controls_.productRoundingEnabled = true;
   controls_.totalRoundingEnabled = true;
 
-  CDigitsAndRounding values{factorDigits,    factorRounding, productDigits,
-                            productRounding, totalDigits,    totalRounding};
-  std::string productLabel = IntToText(productDigits);
-  if (ProductFollowsFactors(values)) {
+  std::string productLabel = IntToText(working.productDigits);
+  if (ProductFollowsFactors(working)) {
     productLabel += kFollowsMark;
     controls_.productRoundingEnabled = false;
   }
-  std::string totalLabel = IntToText(totalDigits);
-  if (TotalFollowsProduct(values)) {
+  std::string totalLabel = IntToText(working.totalDigits);
+  if (TotalFollowsProduct(working)) {
     totalLabel += kFollowsMark;
     controls_.totalRoundingEnabled = false;
   }
-  NormaliseRoundingCodes(values);
-  productRounding = values.productRounding;
-  totalRounding = values.totalRounding;
+  NormaliseRoundingCodes(working);
 
-  controls_.captions = {IntToText(factorDigits),
-                        RoundingLabel(factorRounding),
+  controls_.captions = {IntToText(working.factorDigits),
+                        RoundingLabel(working.factorRounding),
                         productLabel,
-                        RoundingLabel(productRounding),
+                        RoundingLabel(working.productRounding),
                         totalLabel,
-                        RoundingLabel(totalRounding)};
+                        RoundingLabel(working.totalRounding)};
   WriteBoundFields();
   StoreWorkingValues();
 }
 
 void CQXView::OnFactorDigits() {
-  factorDigits = factorDigits >= 3 ? 0 : factorDigits + 1;
-  productDigits = Wrap32(Twice(factorDigits));
-  totalDigits = productDigits;
+  working.factorDigits = working.factorDigits >= 3 ? 0 : working.factorDigits + 1;
+  working.productDigits = Wrap32(Twice(working.factorDigits));
+  working.totalDigits = working.productDigits;
   productArrowText = kArrow;
   totalArrowText = kArrow;
   RefreshControls();
 }
 
 void CQXView::OnFactorRounding() {
-  factorRounding = NextRounding(factorRounding);
+  working.factorRounding = NextRounding(working.factorRounding);
   RefreshControls();
 }
 
 void CQXView::OnProductDigits() {
-  const std::int64_t next = static_cast<std::int64_t>(productDigits) + 1;
-  productDigits = next > Twice(factorDigits) ? 0 : Wrap32(next);
-  if (productRounding == 0) productRounding = 1;
-  totalDigits = productDigits;
+  const std::int64_t next = static_cast<std::int64_t>(working.productDigits) + 1;
+  working.productDigits = next > Twice(working.factorDigits) ? 0 : Wrap32(next);
+  if (working.productRounding == 0) working.productRounding = 1;
+  working.totalDigits = working.productDigits;
   productArrowText = kNoArrow;
   totalArrowText = kArrow;
   RefreshControls();
 }
 
 void CQXView::OnProductRounding() {
-  productRounding = NextRounding(productRounding);
+  working.productRounding = NextRounding(working.productRounding);
   RefreshControls();
 }
 
 void CQXView::OnTotalDigits() {
-  const std::int64_t next = static_cast<std::int64_t>(totalDigits) + 1;
-  totalDigits = next > productDigits ? 0 : Wrap32(next);
-  if (totalRounding == 0) totalRounding = 1;
+  const std::int64_t next = static_cast<std::int64_t>(working.totalDigits) + 1;
+  working.totalDigits = next > working.productDigits ? 0 : Wrap32(next);
+  if (working.totalRounding == 0) working.totalRounding = 1;
   totalArrowText = kNoArrow;
   RefreshControls();
 }
 
 void CQXView::OnTotalRounding() {
-  totalRounding = NextRounding(totalRounding);
+  working.totalRounding = NextRounding(working.totalRounding);
   RefreshControls();
 }
 
@@ -162,13 +152,7 @@ void CQXView::ReadBoundFields() {
 
 void CQXView::StoreWorkingValues() {
   if (document_ == nullptr) return;
-  CQXDoc& document = *document_;
-  document.settingValues[kFactorDigits] = factorDigits;
-  document.settingValues[kFactorRounding] = factorRounding;
-  document.settingValues[kProductDigits] = productDigits;
-  document.settingValues[kProductRounding] = productRounding;
-  document.settingValues[kTotalDigits] = totalDigits;
-  document.settingValues[kTotalRounding] = totalRounding;
+  working.StoreInto(*document_);
 }
 
 }  // namespace qx

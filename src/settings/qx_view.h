@@ -5,6 +5,7 @@
 #include <string>
 
 #include "settings/qx_doc.h"
+#include "settings/rounding_codes.h"
 
 namespace qx {
 
@@ -79,12 +80,7 @@ class CQXView {
   std::int32_t textKindIndex = -1;
   std::string productArrowText;
   std::string totalArrowText;
-  std::int32_t factorDigits = 0;
-  std::int32_t factorRounding = 0;
-  std::int32_t productDigits = 0;
-  std::int32_t productRounding = 0;
-  std::int32_t totalDigits = 0;
-  std::int32_t totalRounding = 0;
+  CDigitsAndRounding working;
 
  private:
   void WriteBoundFields();
