@@ -5,40 +5,20 @@
 #include <string>
 #include <utility>
 
+#include "support/seeded_random.h"
+
 namespace qx::oracle {
 namespace {
 
 using test::CPlan;
 using test::CPlanLine;
+using test::CRandom;
 
 constexpr double kGrid = 1000.0;  // host units between grid lines
 // Host units, below the tolerance of 10, and still more than 1 (0.001 in reader units) from a
 // hypotenuse that an end next to it is moved onto.
 constexpr double kWithin[] = {4.0, 6.0, 8.0};
 constexpr double kBeyond[] = {15.0, 25.0, 40.0};
-
-// splitmix64, as the other generators use: the same numbers on every platform.
-class CRandom {
- public:
-  explicit CRandom(std::uint64_t seed) : state_(seed) {}
-  std::uint64_t Next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  int Between(int low, int high) {
-    return low + static_cast<int>(Next() % static_cast<std::uint64_t>(high - low + 1));
-  }
-  bool Chance(int percent) { return Between(1, 100) <= percent; }
-  template <typename T, std::size_t N>
-  T Pick(const T (&values)[N]) {
-    return values[static_cast<std::size_t>(Between(0, static_cast<int>(N) - 1))];
-  }
-
- private:
-  std::uint64_t state_;
-};
 
 // Distinct positions strictly between low and high, ascending, at most `most` of them.
 std::vector<int> Positions(CRandom& random, int low, int high, int most) {

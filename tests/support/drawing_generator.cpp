@@ -5,34 +5,12 @@
 #include <utility>
 
 #include "numbers/rounding.h"
+#include "support/seeded_random.h"
 
 namespace qx::test {
 namespace {
 
 constexpr double kUnit = 1000.0;  // host units per reader unit
-
-// splitmix64: the standard library's distributions differ between platforms, so a failing seed
-// printed on one machine would not reproduce on another.
-class CRandom {
- public:
-  explicit CRandom(std::uint64_t seed) : state_(seed) {}
-
-  std::uint64_t Next() {
-    std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  // Uniform in [low, high].
-  int Between(int low, int high) {
-    const auto span = static_cast<std::uint64_t>(high - low + 1);
-    return low + static_cast<int>(Next() % span);
-  }
-  bool Chance(int percent) { return Between(1, 100) <= percent; }
-
- private:
-  std::uint64_t state_;
-};
 
 std::string NumberText(double value) {
   char text[40];
