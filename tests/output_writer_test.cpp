@@ -54,6 +54,8 @@ void SetTableSettings(CQXDoc& document) {
   document.settingValues[kMultiplicationSign] = 0;
   document.settingValues[kOutsideSideLengths] = 0;
   document.settingNames[kLabelOption] = "/NA";
+  document.settingValues[kTableHeadings] = 0;
+  document.settingValues[kGrandTotal] = 0;
 }
 
 CAreaRow Rectangle(double lengthX, double lengthY, double centreX, double centreY,

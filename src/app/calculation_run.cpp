@@ -33,15 +33,13 @@ class CCalculationSteps : public ICalculationSteps {
     return ReadDrawing(files_, messages_, drawing_);
   }
 
-  bool LayerHasSegments(std::size_t layer) override {
-    return !drawing_.layerSegments[layer].empty();
-  }
+  bool LayerHasSegments(const CLayerKey& key) override { return !drawing_.SegmentsOf(key).empty(); }
   // The walk visits each layer once, so its lists move into the recognition.
-  CLayerRecognition Recognize(std::size_t layer) override {
-    progress_ = {kRecognisingStep, static_cast<int>(layer)};
-    CSegmentList segments = std::move(drawing_.layerSegments[layer]);
-    CSegmentList divisionLines = std::move(drawing_.layerDivisionLines[layer]);
-    if (document_.Value(kRecognition) == kChainRecognition) {
+  CLayerRecognition Recognize(const CLayerKey& key) override {
+    progress_ = {kRecognisingStep, static_cast<int>(key.layer)};
+    CSegmentList segments = std::move(drawing_.layerSegments[key.group][key.layer]);
+    CSegmentList divisionLines = std::move(drawing_.layerDivisionLines[key.group][key.layer]);
+    if (ChainRecognition()) {
       return RecognizeChains(std::move(segments), std::move(divisionLines));
     }
     divisionLines = CSegmentList();
@@ -49,17 +47,24 @@ class CCalculationSteps : public ICalculationSteps {
     options.gapTolerance = document_.Value(kGapTolerance) * 0.001;
     return RecognizeFaces(segments, options);
   }
-  void WriteErrorReport(std::size_t layer, const CLayerRecognition& recognition) override {
+  void WriteErrorReport(const CLayerKey& key, const CLayerRecognition& recognition) override {
     progress_ = {kWritingOutputStep, -1};
-    result_.output = qx::WriteErrorReport(static_cast<int>(layer), recognition, drawing_, document_,
+    result_.output = qx::WriteErrorReport(ReportedLayer(key), recognition, drawing_, document_,
                                           messages_, files_);
   }
-  void AddFigureRows(const std::vector<CFigure>& figures) override {
-    qx::AddFigureRows(figures, areaRows_, document_);
+  void AddFigureRows(const CLayerKey& key, const std::vector<CFigure>& figures) override {
+    qx::AddFigureRows(figures, areaRows_, document_, key);
   }
-  void AddLayerSubtotal() override { qx::AddLayerSubtotal(areaRows_, document_); }
+  // A layer that encloses nothing, say one of grid lines only, has no subtotal in the faces
+  // recognition; the chain recognition keeps the sheet it has always drawn.
+  void AddLayerSubtotal(const CLayerKey& key) override {
+    const bool layerHasRows = areaRows_.subtotalStart < areaRows_.rows.size();
+    if (!layerHasRows && !ChainRecognition()) return;
+    qx::AddLayerSubtotal(areaRows_, document_, key);
+  }
   void WriteResult() override {
     progress_ = {kWritingOutputStep, -1};
+    AddGrandTotal(areaRows_, document_);
     BuildFormulaTexts(areaRows_, document_);
     const CAreaOutputResult written =
         WriteAreaOutput(drawing_, areaRows_.rows, document_, firstArgument_, files_);
@@ -71,6 +76,10 @@ class CCalculationSteps : public ICalculationSteps {
   CalculationResult& Result() { return result_; }
 
  private:
+  bool ChainRecognition() const { return document_.Value(kRecognition) == kChainRecognition; }
+  // A drawing of one layer group is reported as it always was, by its layer alone.
+  CReportedLayer ReportedLayer(const CLayerKey& key) const { return {key, drawing_.severalGroups}; }
+
   const std::string& firstArgument_;
   CQXDoc& document_;
   IFileSystem& files_;

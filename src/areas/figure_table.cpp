@@ -33,12 +33,15 @@ CFigureSettings CFigureSettings::From(const CQXDoc& document) {
 }
 
 void AddFigureRows(const std::vector<CFigure>& figures, CAreaRowList& areaRows,
-                   const CQXDoc& document) {
+                   const CQXDoc& document, const CLayerKey& key) {
   if (figures.empty()) return;
   const CFigureSettings settings = CFigureSettings::From(document);
   // Room for this layer's rows and its subtotal at once, so that no row is copied twice.
   areaRows.rows.reserve(areaRows.rows.size() + figures.size() + 1);
-  for (const CFigure& figure : figures) areaRows.rows.push_back(FigureRow(figure, settings));
+  for (const CFigure& figure : figures) {
+    areaRows.rows.push_back(FigureRow(figure, settings));
+    areaRows.rows.back().layerKey = key;
+  }
 }
 
 }  // namespace qx

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "numbers/conversions.h"
 #include "output/area_output_writer.h"
 #include "output/output_lines.h"
 
@@ -52,21 +53,20 @@ void CAreaOutputWriter::AppendOutputLines(COutputLines& lines) {
   lines.Add("cn" + SettingCode(document_.Value(kTextKind), drawing_.firstTextKind));
   lines.Add(kSolidLineType);
 
-  const bool showSideLengths = document_.Value(kShowSideLengths) == 1;
+  if (layout_.headingRows != 0) AppendHeadingBlock(lines);
   std::int32_t figureNumber = 0;
   for (std::size_t index = 0; index < rows_.size(); ++index) {
-    if (rows_[index].Kind() == kSubtotalRow) {
+    if (rows_[index].IsTotal()) {
       AppendSubtotalBlock(lines, index);
       continue;
     }
     ++figureNumber;
-    AppendMarkerBlock(lines, figureNumber, index);
-    AppendTableLine(lines, index);
-    if (showSideLengths) AppendSideLengthBlock(lines, rows_[index]);
+    AppendFigureBlocks(lines, figureNumber, index);
   }
   AppendTableFrame(lines);
 
   // The host's own state when it wrote the input, whatever the settings asked for.
+  if (DrawsAtFiguresOwnLayer()) lines.Add("lg" + IntToCodeText(drawing_.layerGroup));
   lines.Add("ly" + drawing_.layer.first);
   lines.Add("lc" + drawing_.firstLineColor);
   lines.Add("cn" + drawing_.firstTextKind);
