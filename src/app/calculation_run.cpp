@@ -1,7 +1,10 @@
 #include "app/calculation_run.h"
 
+#include <optional>
 #include <utility>
+#include <vector>
 
+#include "app/layer_recognitions.h"
 #include "areas/area_row.h"
 #include "areas/figure_table.h"
 #include "areas/formula_texts.h"
@@ -30,22 +33,18 @@ class CCalculationSteps : public ICalculationSteps {
 
   bool Read() {
     progress_.step = kReadingDrawingStep;
-    return ReadDrawing(files_, messages_, drawing_);
+    if (!ReadDrawing(files_, messages_, drawing_)) return false;
+    StartRecognitions();
+    return true;
   }
 
-  bool LayerHasSegments(const CLayerKey& key) override { return !drawing_.SegmentsOf(key).empty(); }
-  // The walk visits each layer once, so its lists move into the recognition.
+  bool LayerHasSegments(const CLayerKey& key) override {
+    return hasSegments_[key.group][key.layer];
+  }
   CLayerRecognition Recognize(const CLayerKey& key) override {
-    progress_ = {kRecognisingStep, static_cast<int>(key.layer)};
-    CSegmentList segments = std::move(drawing_.layerSegments[key.group][key.layer]);
-    CSegmentList divisionLines = std::move(drawing_.layerDivisionLines[key.group][key.layer]);
-    if (ChainRecognition()) {
-      return RecognizeChains(std::move(segments), std::move(divisionLines));
-    }
-    divisionLines = CSegmentList();
-    CFaceOptions options;
-    options.gapTolerance = document_.Value(kGapTolerance) * 0.001;
-    return RecognizeFaces(segments, options);
+    progress_ = {kRecognisingStep, static_cast<int>(key.layer),
+                 drawing_.severalGroups ? static_cast<int>(key.group) : -1};
+    return recognitions_->Take(key);
   }
   void WriteErrorReport(const CLayerKey& key, const CLayerRecognition& recognition) override {
     progress_ = {kWritingOutputStep, -1};
@@ -77,6 +76,30 @@ class CCalculationSteps : public ICalculationSteps {
 
  private:
   bool ChainRecognition() const { return document_.Value(kRecognition) == kChainRecognition; }
+
+  // Each layer is recognised once, so its lists move into the recognition; the recognitions
+  // run ahead of the walk, each on nothing but its own layer's lists and the options taken here.
+  void StartRecognitions() {
+    std::vector<CLayerKey> keys;
+    for (std::size_t group = 0; group < kLayerGroupCount; ++group) {
+      for (std::size_t layer = 0; layer < kWalkedLayers; ++layer) {
+        hasSegments_[group][layer] = !drawing_.layerSegments[group][layer].empty();
+        if (hasSegments_[group][layer]) keys.push_back({group, layer});
+      }
+    }
+    const bool chains = ChainRecognition();
+    CFaceOptions options;
+    options.gapTolerance = document_.Value(kGapTolerance) * 0.001;
+    auto recognise = [this, chains, options](const CLayerKey& key) {
+      CSegmentList segments = std::move(drawing_.layerSegments[key.group][key.layer]);
+      CSegmentList divisionLines = std::move(drawing_.layerDivisionLines[key.group][key.layer]);
+      if (chains) return RecognizeChains(std::move(segments), std::move(divisionLines));
+      divisionLines = CSegmentList();
+      return RecognizeFaces(segments, options);
+    };
+    const unsigned helpers = CLayerRecognitions::HelperThreads(keys.size());
+    recognitions_.emplace(std::move(keys), std::move(recognise), helpers);
+  }
   // A drawing of one layer group is reported as it always was, by its layer alone.
   CReportedLayer ReportedLayer(const CLayerKey& key) const { return {key, drawing_.severalGroups}; }
 
@@ -86,8 +109,11 @@ class CCalculationSteps : public ICalculationSteps {
   IMessageBox& messages_;
   CProgress& progress_;
   CDrawing drawing_;
+  ByLayerOfGroup<bool> hasSegments_{};
   CAreaRowList areaRows_;
   CalculationResult result_;
+  // Last, so that it ends first: its threads use the drawing's lists.
+  std::optional<CLayerRecognitions> recognitions_;
 };
 
 }  // namespace
