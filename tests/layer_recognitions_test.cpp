@@ -61,10 +61,14 @@ TEST(LayerRecognitions, AFailureIsThrownWhereItsLayerIsTaken) {
   EXPECT_THROW(recognitions.Take({0, 5}), std::bad_alloc);
 }
 
-TEST(LayerRecognitions, ThreadsAreAtMostOnePerLayerBesideTheAskingOne) {
-  EXPECT_EQ(CLayerRecognitions::HelperThreads(0), 0u);
-  EXPECT_EQ(CLayerRecognitions::HelperThreads(1), 0u);
-  EXPECT_LE(CLayerRecognitions::HelperThreads(3), 2u);
+TEST(LayerRecognitions, ThreadsAreAtMostOnePerLayerAndFewerForLargeLayers) {
+  EXPECT_EQ(CLayerRecognitions::HelperThreads(0, 0), 0u);
+  EXPECT_EQ(CLayerRecognitions::HelperThreads(1, 100), 0u);
+  EXPECT_LE(CLayerRecognitions::HelperThreads(3, 100), 2u);
+  const std::size_t budget = CLayerRecognitions::kSegmentsUnderWay;
+  EXPECT_EQ(CLayerRecognitions::HelperThreads(16, budget), 0u);
+  EXPECT_EQ(CLayerRecognitions::HelperThreads(16, budget * 4), 0u);
+  EXPECT_LE(CLayerRecognitions::HelperThreads(16, budget / 2), 1u);
 }
 
 TEST(LayerRecognitions, TheFailureMessageNamesTheGroupWhereTheDrawingHasSeveral) {

@@ -1,5 +1,6 @@
 #include "app/calculation_run.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -81,10 +82,13 @@ class CCalculationSteps : public ICalculationSteps {
   // run ahead of the walk, each on nothing but its own layer's lists and the options taken here.
   void StartRecognitions() {
     std::vector<CLayerKey> keys;
+    std::size_t largest = 0;
     for (std::size_t group = 0; group < kLayerGroupCount; ++group) {
       for (std::size_t layer = 0; layer < kWalkedLayers; ++layer) {
-        hasSegments_[group][layer] = !drawing_.layerSegments[group][layer].empty();
-        if (hasSegments_[group][layer]) keys.push_back({group, layer});
+        const std::size_t count = drawing_.layerSegments[group][layer].size();
+        hasSegments_[group][layer] = count != 0;
+        if (count != 0) keys.push_back({group, layer});
+        largest = std::max(largest, count);
       }
     }
     const bool chains = ChainRecognition();
@@ -97,7 +101,7 @@ class CCalculationSteps : public ICalculationSteps {
       divisionLines = CSegmentList();
       return RecognizeFaces(segments, options);
     };
-    const unsigned helpers = CLayerRecognitions::HelperThreads(keys.size());
+    const unsigned helpers = CLayerRecognitions::HelperThreads(keys.size(), largest);
     recognitions_.emplace(std::move(keys), std::move(recognise), helpers);
   }
   // A drawing of one layer group is reported as it always was, by its layer alone.

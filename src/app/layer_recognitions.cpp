@@ -27,9 +27,11 @@ CLayerRecognitions::~CLayerRecognitions() {
   for (std::thread& thread : threads_) thread.join();
 }
 
-unsigned CLayerRecognitions::HelperThreads(std::size_t layerCount) {
+unsigned CLayerRecognitions::HelperThreads(std::size_t layerCount,
+                                           std::size_t largestLayerSegments) {
   const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t used = std::min<std::size_t>(cores, layerCount);
+  const std::size_t affordable = kSegmentsUnderWay / std::max<std::size_t>(1, largestLayerSegments);
+  const std::size_t used = std::min<std::size_t>({cores, layerCount, affordable});
   return used > 1 ? static_cast<unsigned>(used - 1) : 0u;
 }
 

@@ -34,8 +34,11 @@ class CLayerRecognitions {
   // The recognition of `key`, one of the keys; once per key.
   CLayerRecognition Take(const CLayerKey& key);
 
-  // The threads a run of `layerCount` layers uses besides the one that asks.
-  static unsigned HelperThreads(std::size_t layerCount);
+  // The threads a run of `layerCount` layers uses besides the one that asks.  Layers under way
+  // at once each hold their working memory, so a run of large layers recognises fewer of them
+  // side by side: at most about kSegmentsUnderWay segments at a time, and always one layer.
+  static unsigned HelperThreads(std::size_t layerCount, std::size_t largestLayerSegments);
+  static constexpr std::size_t kSegmentsUnderWay = 2'000'000;
 
  private:
   void RecogniseNext();
