@@ -287,15 +287,17 @@ screenshot() {
   export DISPLAY=":$(head -n1 "$display_file")"
   set_managed N
   fresh_desktop
+  local title
+  title="Varnok  設定  $(timeout 60 wine "$qx_exe" --version 2>/dev/null | tr -d '\r')"
   (cd "$dir" && exec timeout 120 wine "$qx_exe" /s >"$dir/qx.log" 2>&1) &
   local qx_pid=$! window=
   for _ in $(seq 150); do
-    window=$(xdotool search --name '^Varnok  設定$' 2>/dev/null | head -n1)
+    window=$(xdotool search --name "^$title\$" 2>/dev/null | head -n1)
     [ -n "$window" ] && break
     sleep 0.1
   done
   if [ -z "$window" ]; then
-    fail "screenshot: no window titled 'Varnok  設定'"
+    fail "screenshot: no window titled '$title'"
   else
     sleep 1
     # Wine's frame: 4 pixels of border around the client area and a 19-pixel title bar above it.

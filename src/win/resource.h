@@ -30,6 +30,7 @@
 #define IDC_PRODUCT_ARROW 1019
 #define IDC_TOTAL_ARROW 1020
 #define IDC_SHOW_SIDE_LENGTHS 1021
+#define IDC_ABOUT_VERSION 1022
 
 // The standard command numbers that the accelerators send.
 #define ID_FILE_NEW 57600
