@@ -202,8 +202,9 @@ new_twins() {  # name, source folder of temp.txt and QX2d.ini (either may be mis
 
 mkdir -p "$work"
 echo "== the bundled examples"
-for example in plan office site; do
-  [ -d "$top/examples/$example" ] || continue
+for folder in "$top"/examples/*/; do
+  example=$(basename "$folder")
+  [ -f "$folder/temp.txt" ] || continue
   new_twins "example-$example" "$top/examples/$example"
   run_twins "example-$example" ""
   if [ -f "$top/examples/$example/expected-jwc_temp.txt" ]; then
