@@ -7,7 +7,9 @@
 #      byte-identical "jwc_temp.txt" and "QX2d.ini" (and the same exit status and messages)
 #      with qx.exe under Wine and with the Linux build;
 #   4. `qx.exe /s` under Xvfb: the settings window is driven by scripts/gui-test.sh as the Linux
-#      one is, and a screenshot of it is taken (docs/settings-windows.png with --screenshot).
+#      one is, and a screenshot of it is taken (docs/settings-windows.png with --screenshot);
+#   5. the Windows package, dist/QX-<version>-windows.zip, unpacked into a clean folder, its
+#      batch files run as the host runs them (scripts/package-test.sh).
 # Installs nothing (scripts/install-deps.sh does); builds into build/windows; every step is
 # bounded in time; exits non-zero on any failure.
 #
@@ -328,6 +330,13 @@ screenshot() {
 }
 mkdir -p "$top/docs"
 screenshot
+
+# ---- 5. the package ---------------------------------------------------------------------------
+# dist/QX-<version>-windows.zip unpacked as a user unpacks it, each batch file run as the host
+# runs it and compared with the Linux build (scripts/package-test.sh).
+timeout 900 "$top/scripts/package-test.sh" "$qx_linux" 9>&-
+status=$?
+if [ "$status" -eq 0 ]; then pass; else fail "the package test (scripts/package-test.sh): status $status"; fi
 
 echo "windows: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]
