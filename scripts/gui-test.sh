@@ -57,11 +57,7 @@ HEIGHT=
 LEFT=
 TOP=
 
-# The title ends with the version that `qx --version` prints, so that a user who reports a
-# problem can read it off the window.
-VERSION_LINE=$("$QX" --version 2>/dev/null | tr -d '\r')
-[ -n "$VERSION_LINE" ] || fail "qx --version printed nothing"
-TITLE="Varnok  設定  $VERSION_LINE"
+TITLE=
 
 # Finds the window by its title and waits until it is shown.
 find_window() {
@@ -150,6 +146,12 @@ check_settings() {
 }
 
 start_display
+# The title ends with the version that `qx --version` prints, so that a user who reports a
+# problem can read it off the window.  Asked on the display the windows will use: under Wine a
+# program started without one would leave a desktop that keeps later windows from opening.
+VERSION_LINE=$("$QX" --version 2>/dev/null | tr -d '\r')
+[ -n "$VERSION_LINE" ] || fail "qx --version printed nothing"
+TITLE="Varnok  設定  $VERSION_LINE"
 
 # Confirm: factor digits 2 -> 3 pulls product and total digits to 6 in the followed state (their
 # rounding none); factor rounding 1 -> 2; then text kind 5 and show raw values.
