@@ -26,6 +26,7 @@ pass() { passed=$((passed + 1)); }
 fail() { echo "FAIL: $*" >&2; failed=$((failed + 1)); }
 finish() { echo "package: $passed passed, $failed failed"; [ "$failed" -eq 0 ]; exit; }
 
+. "$top/scripts/wine-window.sh"
 xvfb_pid=
 trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null' EXIT
 
@@ -167,19 +168,12 @@ settings_batch() {
   timeout 30 wineserver -k 2>/dev/null; timeout 30 wineserver -w 2>/dev/null
   timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d Y /f >/dev/null 2>&1
   run_batch "$w" qx-settings.bat &
-  local batch_pid=$! window= title="Varnok  設定  QX $version"
-  for _ in $(seq 200); do
-    window=$(xdotool search --name "^$title\$" 2>/dev/null | head -n1)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  if [ -z "$window" ]; then
+  local batch_pid=$! window title="Varnok  設定  QX $version"
+  if ! window=$(wait_for_window "$title" 200); then
     fail "qx-settings.bat: no window titled '$title'"
   else
-    sleep 1
-    local geometry width height
-    geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
-    width=${geometry%x*} height=${geometry#*x}
+    local width height
+    read -r width height < <(window_size "$window")
     # Cancel: 33, 161, 51, 13 in dialog units of the form's 164 by 180, which fills the window.
     xdotool mousemove --window "$window" $(( (33 * 2 + 51) * width / 328 )) \
       $(( (161 * 2 + 13) * height / 360 )) click 1

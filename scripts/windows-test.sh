@@ -43,6 +43,7 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export QX_MESSAGES=stderr
 
+. "$top/scripts/wine-window.sh"
 xvfb_pid=
 cleanup() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
@@ -293,20 +294,14 @@ screenshot() {
   local title
   title="Varnok  設定  $(timeout 60 wine "$qx_exe" --version 2>/dev/null | tr -d '\r')"
   (cd "$dir" && exec timeout 120 wine "$qx_exe" /s >"$dir/qx.log" 2>&1) &
-  local qx_pid=$! window=
-  for _ in $(seq 150); do
-    window=$(xdotool search --name "^$title\$" 2>/dev/null | head -n1)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  if [ -z "$window" ]; then
+  local qx_pid=$! window
+  if ! window=$(wait_for_window "$title" 150); then
     fail "screenshot: no window titled '$title'"
   else
-    sleep 1
     # Wine's frame: 4 pixels of border around the client area and a 19-pixel title bar above it.
-    local geometry width height
-    geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
-    width=$(( ${geometry%x*} - 8 )); height=$(( ${geometry#*x} - 27 ))
+    local width height
+    read -r width height < <(window_size "$window")
+    width=$(( width - 8 )); height=$(( height - 27 ))
     click() { xdotool mousemove --window "$window" $(( 4 + ($1 * 2 + $3) * width / 328 )) \
                 $(( 23 + ($2 * 2 + $4) * height / 360 )) click 1; sleep 0.3; }
     click 45 99 33 13    # factor digits
