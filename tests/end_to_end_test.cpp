@@ -216,5 +216,26 @@ TEST(EndToEnd, BundledExamplesGiveTheirAreaTables) {
   }
 }
 
+// The bundled example of the most common mistake: an L-shaped room without the division line
+// that makes two rectangles of it.  The report marks its six sides and names the layer.
+TEST(EndToEnd, BundledMissingDivisionExampleIsReported) {
+  CScratchDirectory directory;
+  const fs::path folder = fs::path(QX_EXAMPLES_DIR) / "missing-division";
+  fs::copy_file(folder / "temp.txt", directory.Path() / "temp.txt");
+  fs::copy_file(folder / "QX2d.ini", directory.Path() / "QX2d.ini");
+  const CRunResult run = RunQx(directory);
+  EXPECT_EQ(run.status, 1) << run.messages;
+  // ...分割線で三角形か長方形に分けてください。（レイヤ 1）
+  EXPECT_NE(
+      run.messages.find(
+          u8"\u5206\u3051\u3066\u304f\u3060\u3055\u3044\u3002\uff08\u30ec\u30a4\u30e4 1\uff09"),
+      std::string::npos)
+      << run.messages;
+  std::ifstream expected(folder / "expected-jwc_temp.txt", std::ios::binary);
+  std::ostringstream bytes;
+  bytes << expected.rdbuf();
+  EXPECT_EQ(directory.Get("jwc_temp.txt"), bytes.str());
+}
+
 }  // namespace
 }  // namespace qx
