@@ -24,6 +24,11 @@ NOT_MESSAGES = {
     "切り捨て": "a caption of the rounding buttons",
     "×": "the multiplication sign of the formula texts",
     "Varnok  設定": "the settings window's title",
+    "記号": "a caption of the area table's heading row",
+    "計算式": "a caption of the area table's heading row",
+    "面積(㎡": "a caption of the area table's heading row",
+    "小計(㎡": "a caption of the area table's heading row",
+    "合計": "the caption of the grand total",
 }
 # Bytes that stand for no text of their own.
 NOT_TEXTS = {"\ufffd": "the UTF-8 replacement character for bytes that are no character"}
