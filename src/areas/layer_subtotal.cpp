@@ -4,15 +4,17 @@
 
 #include "areas/fitted_text.h"
 #include "numbers/rounding.h"
+#include "numbers/running_sum.h"
 
 namespace qx {
 
 void AddLayerSubtotal(CAreaRowList& areaRows, const CQXDoc& document) {
   // The rounded areas are summed, so the subtotal is the sum of the areas as printed.
-  double sum = 0.0;
+  CRunningSum areas;
   for (std::size_t i = areaRows.subtotalStart; i < areaRows.rows.size(); ++i) {
-    sum = sum + areaRows.rows[i].product;
+    areas.Add(areaRows.rows[i].product);
   }
+  const double sum = areas.Total();
   const int totalDigits = document.Value(kTotalDigits);
   const double total = RoundValue(sum, totalDigits, document.Value(kTotalRounding));
 
