@@ -9,6 +9,10 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "numbers/decimal_digits.h"
 
 namespace qx {
 namespace {
@@ -180,6 +184,36 @@ TEST(RoundValueDecimals, MatchesRoundingTheDecimalByHand) {
         const std::string expected = Rounded(mantissa, scale, digits, code, negative);
         ASSERT_EQ(RoundValue(value, digits, code), Parse(expected) + 0.0)
             << mantissa << "e-" << scale << " at " << digits << " digits, code " << code;
+      }
+    }
+  }
+}
+
+// The shortcut through one multiplication must give what the digit strings give, also for
+// values a few units of the last place beside a half or a grid point, and for products.
+TEST(RoundValueShortcut, AgreesWithTheDigitStrings) {
+  std::mt19937_64 random(1817);
+  std::vector<double> values;
+  for (int sample = 0; sample < 3000; ++sample) {
+    const int scale = static_cast<int>(random() % 9);
+    double value = Parse(std::to_string(random() % 100000000) + "e-" + std::to_string(scale));
+    if (sample % 3 == 1)
+      value = Parse(std::to_string(random() % 100000) + "5e-" + std::to_string(scale + 1));
+    if (sample % 3 == 2) value *= Parse(std::to_string(random() % 100000) + "e-3");
+    for (int step = -3; step <= 3; ++step) {
+      values.push_back(value);
+      value = std::nextafter(value, step < 0 ? 0.0 : 1e300);
+    }
+  }
+  for (const double value : values) {
+    for (int digits = 0; digits <= kMaxDigits; ++digits) {
+      for (const auto& [code, cut] :
+           {std::pair{ROUND_UP, DigitCut::kUp}, std::pair{ROUND_HALF_UP, DigitCut::kHalfUp},
+            std::pair{ROUND_TRUNCATE, DigitCut::kDown}}) {
+        CDecimalDigits number = SignificantDigitsExact(value);
+        CutAtDecimals(number, digits, cut);
+        ASSERT_EQ(RoundValue(value, digits, code), NearestDouble(number))
+            << std::hexfloat << value << " at " << digits << " digits, code " << code;
       }
     }
   }
