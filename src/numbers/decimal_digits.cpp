@@ -95,6 +95,12 @@ ExactProduct TwoProduct(double a, double b) {
   return {high, low};
 }
 
+// floor(value) for |value| well below 2^63, without the library call.
+double SmallFloor(double value) {
+  const auto truncated = static_cast<double>(static_cast<std::int64_t>(value));
+  return truncated > value ? truncated - 1.0 : truncated;
+}
+
 // The power of two of a positive normal double: magnitude lies in [2^e, 2^(e+1)).
 int BinaryExponent(double magnitude) {
   std::uint64_t bits = 0;
@@ -179,11 +185,6 @@ bool FifteenDigitsFromSixteen(double magnitude, CDecimalDigits& number) {
 
 double ExactPowerOfTen(int exponent) { return kPowersOfTen[exponent]; }
 
-double SmallFloor(double value) {
-  const auto truncated = static_cast<double>(static_cast<std::int64_t>(value));
-  return truncated > value ? truncated - 1.0 : truncated;
-}
-
 CDecimalDigits SignificantDigitsExact(double magnitude) {
   CDecimalDigits number;
   if (magnitude == 0.0) return number;
@@ -260,6 +261,29 @@ double NearestDouble(const CDecimalDigits& number) {
     return exponent > 0 ? std::numeric_limits<double>::max() : 0.0;
   }
   return result;
+}
+
+// y = magnitude * 10^decimals is rounded once, by less than 1.12e-16 * y, and the 15 significant
+// digits differ from the exact value by at most half a unit of the 15th digit, 5e-15 * y after
+// scaling.  Where the fraction of y is farther than both together from the point where the cut
+// changes its mind (one half for half up, the integers for up and down), the 15-digit decimal
+// lies on the same side of it, so the cut applied to y gives the same integer.  Below 2^53 the
+// fraction is exact, and a margin below one half keeps y below 10^14.  (Where the printed digits
+// go beyond the 15th, y is 10^15 or more and the margin is too wide.)
+bool ScaledCut(double magnitude, int decimals, DigitCut cut, double& kept) {
+  const double y = magnitude * kPowersOfTen[decimals];
+  const double margin = y * 5.2e-15;
+  if (!(margin < 0.5)) return false;
+  kept = SmallFloor(y);
+  const double fraction = y - kept;
+  if (cut == DigitCut::kHalfUp) {
+    if (!(std::fabs(fraction - 0.5) > margin)) return false;
+    if (fraction > 0.5) kept += 1.0;
+  } else {
+    if (!(fraction > margin && fraction < 1.0 - margin)) return false;
+    if (cut == DigitCut::kUp) kept += 1.0;
+  }
+  return true;
 }
 
 }  // namespace qx

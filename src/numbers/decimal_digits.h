@@ -32,11 +32,14 @@ void CutAtDecimals(CDecimalDigits& number, int decimals, DigitCut cut);
 // The double nearest to the number; beyond the largest double, the largest double.
 double NearestDouble(const CDecimalDigits& number);
 
+// The integer that cutting the magnitude's 15 digits at `decimals` (0 to 15) leaves, scaled by
+// 10^decimals, found with one multiplication where that decides it; false elsewhere, leaving the
+// number to the digit strings.  Most numbers are decided so: the integer over 10^decimals is
+// then the nearest double to the rounded decimal, and its digits are the text.
+bool ScaledCut(double magnitude, int decimals, DigitCut cut, double& kept);
+
 // 10^0 to 10^22, the powers of ten that are exact doubles.
 constexpr int kLargestExactPower = 22;
 double ExactPowerOfTen(int exponent);
-
-// floor(value) for |value| well below 2^63, without the library call.
-double SmallFloor(double value);
 
 }  // namespace qx

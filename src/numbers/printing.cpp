@@ -24,26 +24,6 @@ void WriteEightDigits(char* to, std::uint32_t value) {
   WriteTwoDigits(to + 6, value % 100);
 }
 
-// Most numbers QX prints are decided by one multiplication.  y = magnitude * 10^precision is
-// rounded once, by at most half a unit in its last place (below 1.12e-16 * y); the first
-// rounding to 15 significant digits moves the exact product by at most half a unit of its 15th
-// digit (at most 5e-15 * y).  Below 2^53 the fraction t of the rounded y is exact, and when t
-// is farther than both together from one half, rounding the 15-digit string at the printed
-// decimal gives the integer nearest y, just as t says.  (Where the printed digits go beyond
-// the 15th, y is 10^15 or more and no fraction is that far from a half.)  The text is then the
-// digits of that integer with the point put in.  Returns false, leaving the number to the
-// digit-string paths, wherever that margin does not hold.
-bool ScaledInteger(double magnitude, int precision, std::uint64_t& scaled) {
-  const double y = magnitude * ExactPowerOfTen(precision);
-  if (!(y < 9e15)) return false;
-  const double whole = SmallFloor(y);
-  const double fraction = y - whole;
-  const double margin = y * 5.2e-15;
-  if (!(std::fabs(fraction - 0.5) > margin)) return false;
-  scaled = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1u : 0u);
-  return true;
-}
-
 // The largest double has 309 integer digits; a sign, the point and 15 decimals come on top.
 static_assert(kLongestFixedText == 1 + 309 + 1 + 15, "room for the longest text");
 
@@ -131,9 +111,11 @@ char* WriteFixedWith(bool exactOnly, char* to, double value, int precision) {
   if (!std::isfinite(value)) value = 0.0;
   precision = ClampDigits(precision);
   const double magnitude = std::fabs(value);
-  std::uint64_t scaled = 0;
-  if (!exactOnly && ScaledInteger(magnitude, precision, scaled)) {
-    return WriteScaled(to, scaled, std::signbit(value), precision);
+  // Most numbers QX prints are decided by one multiplication; the text is then the digits of
+  // that integer with the point put in.
+  double scaled = 0.0;
+  if (!exactOnly && ScaledCut(magnitude, precision, DigitCut::kHalfUp, scaled)) {
+    return WriteScaled(to, static_cast<std::uint64_t>(scaled), std::signbit(value), precision);
   }
   CDecimalDigits number =
       exactOnly ? SignificantDigitsExact(magnitude) : SignificantDigits(magnitude);

@@ -8,32 +8,6 @@
 namespace qx {
 namespace {
 
-// Most values are decided by one multiplication.  y = magnitude * 10^digits is rounded once, by
-// less than 1.12e-16 * y, and the 15 significant digits differ from the exact value by at most
-// half a unit of the 15th digit, 5e-15 * y after scaling.  Where the fraction of y is farther
-// than both together from the point where the rule changes its mind (one half for half up,
-// the integers for up and truncate), the 15-digit decimal lies on the same side of it, so the
-// rule applied to y gives its integer k, and k / 10^digits is the nearest double to the
-// rounded decimal, as the digit-string path would give it.  Returns false elsewhere.
-bool ScaledRounding(double magnitude, int digits, DigitCut cut, double& result) {
-  const double power = ExactPowerOfTen(digits);
-  const double y = magnitude * power;
-  const double margin = y * 5.2e-15;
-  if (!(margin < 0.25)) return false;
-  const double whole = SmallFloor(y);
-  const double fraction = y - whole;
-  double kept = whole;
-  if (cut == DigitCut::kHalfUp) {
-    if (!(std::fabs(fraction - 0.5) > margin)) return false;
-    if (fraction > 0.5) kept += 1.0;
-  } else {
-    if (!(fraction > margin && fraction < 1.0 - margin)) return false;
-    if (cut == DigitCut::kUp) kept += 1.0;
-  }
-  result = kept / power;
-  return true;
-}
-
 // The decimal rounding of every rounding code: the value's 15 significant digits, cut by the
 // code's rule at `digits` decimals, as the double nearest to the result.  The rule acts on the
 // magnitude, so negative values round as their positive counterparts do (-2.5 to 0 decimals
@@ -42,7 +16,9 @@ double RoundDecimal(double value, int digits, DigitCut cut) {
   if (!std::isfinite(value)) return value;
   digits = ClampDigits(digits);
   double magnitude = 0.0;
-  if (!ScaledRounding(std::fabs(value), digits, cut, magnitude)) {
+  if (ScaledCut(std::fabs(value), digits, cut, magnitude)) {
+    magnitude /= ExactPowerOfTen(digits);
+  } else {
     CDecimalDigits number = SignificantDigits(std::fabs(value));
     CutAtDecimals(number, digits, cut);
     magnitude = NearestDouble(number);
