@@ -159,6 +159,18 @@ INSTANTIATE_TEST_SUITE_P(
                             Rectangle(0, 20000, 4350, 22000),
                             {{kFactorRounding, "3"}},
                             {"4.35  x   2.00", "8.70", "8.70"}},
+                    // 45127.806 - 45123.456 is 4.349999999998545: beyond the 15 digits, the
+                    // length stands for its 0.01 mm value.
+                    RunCase{"SideOfFourPointThreeFiveAtSurveyCoordinatesFaces",
+                            "0",
+                            Rectangle(45123456, -30000000, 45127806, -29998000),
+                            {{kFactorRounding, "3"}},
+                            {"4.35  x   2.00", "8.70", "8.70"}},
+                    RunCase{"SideOfFourPointThreeFiveAtSurveyCoordinatesChains",
+                            "1",
+                            Rectangle(45123456, -30000000, 45127806, -29998000),
+                            {{kFactorRounding, "3"}},
+                            {"4.35  x   2.00", "8.70", "8.70"}},
                     RunCase{"TurnedEightMetreSideTruncated",
                             "0",
                             kTurnedEightMetreRoom,
