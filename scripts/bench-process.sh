@@ -36,6 +36,8 @@ cases=(
   "squares-grid 250000"
   # A hatching selected with its outline: parallel obliques that overlap in x in every pair.
   "hatched 2000" "hatched 20000"
+  # Every layer in use: the rows of all layers in one table.
+  "layered-strip 20000"
 )
 
 echo "| plan | lines | median | min | max | peak memory |"
