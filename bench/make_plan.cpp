@@ -1,6 +1,7 @@
 // Writes a generated plan as "temp.txt" bytes to standard output, for whole-process timings:
 //   qx_make_plan FAMILY SIZE > temp.txt
-//     FAMILY: strip, staggered, shared-staggered, grid, repeated, squares-grid or hatched
+//     FAMILY: strip, layered-strip, staggered, shared-staggered, grid, repeated, squares-grid or
+//     hatched
 //   qx_make_plan squares SIZE [PER_ROW] > temp.txt   (one row by default)
 //   qx_make_plan squares-hall SIZE > temp.txt        (one row over a hall)
 #include <cstdio>
@@ -12,11 +13,11 @@
 int main(int argc, char** argv) {
   using namespace qx::test;
   if (argc != 3 && argc != 4) {
-    std::fprintf(
-        stderr,
-        "usage: qx_make_plan strip|staggered|shared-staggered|grid|repeated|squares-grid|hatched"
-        " SIZE"
-        " | squares SIZE [PER_ROW] | squares-hall SIZE\n");
+    std::fprintf(stderr,
+                 "usage: qx_make_plan "
+                 "strip|layered-strip|staggered|shared-staggered|grid|repeated|squares-grid|hatched"
+                 " SIZE"
+                 " | squares SIZE [PER_ROW] | squares-hall SIZE\n");
     return 2;
   }
   const std::string family = argv[1];
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
   CPlan plan;
   if (family == "strip") {
     plan = StripPlan(size);
+  } else if (family == "layered-strip") {
+    plan = LayeredStripPlan(size);
   } else if (family == "staggered") {
     plan = StaggeredPlan(size);
   } else if (family == "shared-staggered") {

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Whole-process timings of qx on generated plans: the median of 30 or more runs (hyperfine) and
-# the peak memory of one run (/usr/bin/time -v), as a Markdown table on standard output.
+# Whole-process timings of qx on generated plans: the median of 30 or more runs (hyperfine), that
+# median as a multiple of the limit program's (bench/run_limit.cpp: reading the plan, parsing
+# its numbers and writing as many bytes as qx wrote, timed in the same hyperfine run), and the
+# peak memory of one run (/usr/bin/time -v), as a Markdown table on standard output.
 #
 #   scripts/bench-process.sh [BUILD_DIR] [QX_BINARY]
 #
@@ -15,7 +17,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(realpath "${1:-$root/build/fast-release}")
 qx=$(realpath "${2:-$build/src/qx}")
 make_plan=$build/bench/qx_make_plan
-for tool in hyperfine /usr/bin/time "$qx" "$make_plan"; do
+run_limit=$build/bench/qx_run_limit
+for tool in hyperfine /usr/bin/time "$qx" "$make_plan" "$run_limit"; do
   command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
 done
 
@@ -36,10 +39,12 @@ cases=(
   "squares-grid 250000"
   # A hatching selected with its outline: parallel obliques that overlap in x in every pair.
   "hatched 2000" "hatched 20000"
+  # Every layer in use: the rows of all layers in one table.
+  "layered-strip 20000"
 )
 
-echo "| plan | lines | median | min | max | peak memory |"
-echo "|---|---:|---:|---:|---:|---:|"
+echo "| plan | lines | median | min | max | limit | × limit | peak memory |"
+echo "|---|---:|---:|---:|---:|---:|---:|---:|"
 for entry in "${cases[@]}"; do
   [[ "$entry" =~ ${QX_BENCH_ONLY:-.} ]] || continue
   read -r family size <<<"$entry"
@@ -53,9 +58,11 @@ for entry in "${cases[@]}"; do
   status=0
   (cd "$dir" && timeout "$limit" "$qx" >/dev/null 2>&1) || status=$?
   if [ "$status" -eq 124 ]; then
-    printf '| %s %s | %s | over %s s | | | |\n' "$family" "$size" "$lines" "$limit"
+    printf '| %s %s | %s | over %s s | | | | | |\n' "$family" "$size" "$lines" "$limit"
     continue
   fi
+  # The limit program writes as many bytes as this run wrote (an error report, say).
+  bytes=$(stat -c %s "$dir/jwc_temp.txt" 2>/dev/null || echo 0)
   # Each run starts from the same settings file, since a run writes it back, and, as the host
   # starts QX, without a "jwc_temp.txt": the batch file has just moved the host's selection,
   # which the host writes under that name, to "temp.txt".  With QX_BENCH_REPLACE_OUTPUT=1 every run replaces the last one's output
@@ -68,12 +75,13 @@ for entry in "${cases[@]}"; do
     [ "${QX_BENCH_REPLACE_OUTPUT:-0}" = 1 ] || echo "rm -f '$dir/jwc_temp.txt'"
   } >"$dir/prepare.sh"
   (cd "$dir" && hyperfine -N -i --warmup 3 --min-runs 30 --style none --export-json "$dir/times.json" \
-    --prepare "sh '$dir/prepare.sh'" "$qx" >/dev/null)
-  read -r median low high < <(python3 -c "
+    --prepare "sh '$dir/prepare.sh'" "$qx" "$run_limit $bytes" >/dev/null)
+  read -r median low high bound < <(python3 -c "
 import json, sys
-r = json.load(open('$dir/times.json'))['results'][0]
-print(r['median'] * 1000, r['min'] * 1000, r['max'] * 1000)")
+r, b = json.load(open('$dir/times.json'))['results']
+print(r['median'] * 1000, r['min'] * 1000, r['max'] * 1000, b['median'] * 1000)")
   peak=$(cd "$dir" && { /usr/bin/time -v "$qx" 2>&1 >/dev/null || true; } | awk -F': ' '/Maximum resident/ {print $2}')
-  printf '| %s %s | %s | %.1f ms | %.1f ms | %.1f ms | %.1f MB |\n' "$family" "$size" "$lines" \
-    "$median" "$low" "$high" "$(echo "$peak / 1024" | bc -l)"
+  printf '| %s %s | %s | %.1f ms | %.1f ms | %.1f ms | %.1f ms | %.1f | %.1f MB |\n' "$family" \
+    "$size" "$lines" "$median" "$low" "$high" "$bound" "$(echo "$median / $bound" | bc -l)" \
+    "$(echo "$peak / 1024" | bc -l)"
 done

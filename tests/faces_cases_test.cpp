@@ -357,6 +357,17 @@ INSTANTIATE_TEST_SUITE_P(
                  LayerProblem::kBadFace,
                  {},
                  {0, 1, 2, 3, 4, 5, 6, 7}},
+        // Rooms apart from it span the courtyard on one axis each, one of them from the same
+        // height: the courtyard is still found in its own room.
+        FaceCase{"CourtyardBesideSeparateRooms",
+                 Plan()
+                     .SolidBox(-4000, -1000, -3000, 4000)
+                     .SolidBox(-2000, 1000, -1000, 2000)
+                     .SolidBox(0, 0, 3000, 3000)
+                     .SolidBox(1000, 1000, 2000, 2000),
+                 LayerProblem::kBadFace,
+                 {},
+                 {8, 9, 10, 11, 12, 13, 14, 15}},
         FaceCase{"CourtyardDividedIntoRectangles",
                  Plan()
                      .SolidBox(0, 0, 3000, 3000)

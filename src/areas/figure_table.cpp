@@ -1,5 +1,6 @@
 #include "areas/figure_table.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "numbers/rounding.h"
@@ -42,11 +43,14 @@ void AddFigureRows(const std::vector<CFigure>& figures, CAreaRowList& areaRows,
                    const CQXDoc& document, const CLayerKey& key) {
   if (figures.empty()) return;
   const CFigureSettings settings = CFigureSettings::From(document);
-  // Room for this layer's rows and its subtotal at once, so that no row is copied twice.
-  areaRows.rows.reserve(areaRows.rows.size() + figures.size() + 1);
+  // Room for this layer's rows and its subtotal at once, and at least twice the room so far: an
+  // exact reservation would move every earlier layer's rows again at each layer.
+  std::vector<CAreaRow>& rows = areaRows.rows;
+  const std::size_t needed = rows.size() + figures.size() + 1;
+  if (needed > rows.capacity()) rows.reserve(std::max(needed, 2 * rows.capacity()));
   for (const CFigure& figure : figures) {
-    areaRows.rows.push_back(FigureRow(figure, settings));
-    areaRows.rows.back().layerKey = key;
+    rows.push_back(FigureRow(figure, settings));
+    rows.back().layerKey = key;
   }
 }
 

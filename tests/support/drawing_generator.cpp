@@ -356,6 +356,17 @@ CPlan StripPlan(int rooms) {
   return plan;
 }
 
+CPlan LayeredStripPlan(int rooms) {
+  CPlan plan;
+  for (int layer = 0; layer < 16; ++layer) {
+    for (CPlanLine line : StripPlan(rooms).lines) {
+      line.layer = layer;
+      plan.lines.push_back(line);
+    }
+  }
+  return plan;
+}
+
 CPlan StaggeredPlan(int rooms) {
   const double w = 3000, h = 5000, wall = 200, length = rooms * w;
   CPlan plan;

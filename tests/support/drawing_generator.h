@@ -46,6 +46,8 @@ CPlan RandomPlan(std::uint64_t seed);
 // `rooms` rooms in a row sharing their walls: the long top and bottom walls are one solid
 // segment each, the walls between rooms division lines.
 CPlan StripPlan(int rooms);
+// Such a strip of `rooms` rooms on each of the 16 layers, at the same coordinates.
+CPlan LayeredStripPlan(int rooms);
 // `rooms` rows of `rooms` rooms; each row is a strip bounded by its own solid walls, the rows
 // are separated by a wall's thickness and every other row is shifted by half a room, so every
 // junction is a T.

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "figures/faces/held_parts.h"
 #include "figures/faces/ray_below.h"
 
 namespace qx::faces {
@@ -46,6 +47,27 @@ std::vector<std::uint32_t> LowestJunctions(const CJunctions& junctions, std::siz
   }
   for (std::uint32_t j = 0; j < junctions.points.size(); ++j) partOf[j] = partOf[parts.Find(j)];
   return queries;
+}
+
+// The cycle straight below each part's lowest junction, asked only of the parts another part
+// may hold: the others, and a drawing in one piece, lie in the unbounded face.
+std::vector<std::uint32_t> PartsBelow(const CPlanarEdges& edges, const CJunctions& junctions,
+                                      const CPlanarFaces& faces,
+                                      const std::vector<std::uint32_t>& lowest,
+                                      const std::vector<std::uint32_t>& partOf) {
+  std::vector<std::uint32_t> below(lowest.size(), kNoCycle);
+  if (lowest.size() < 2) return below;
+  const std::vector<char> held = MayBeHeld(junctions, partOf, lowest.size());
+  std::vector<std::uint32_t> asked, queries;
+  for (std::uint32_t part = 0; part < lowest.size(); ++part) {
+    if (!held[part]) continue;
+    asked.push_back(part);
+    queries.push_back(lowest[part]);
+  }
+  if (queries.empty()) return below;
+  const std::vector<std::uint32_t> found = CyclesBelow(edges, junctions, faces, queries);
+  for (std::size_t k = 0; k < asked.size(); ++k) below[asked[k]] = found[k];
+  return below;
 }
 
 // The bounded face that holds each part: found by following outer boundaries down to a part
@@ -124,10 +146,7 @@ CFaceSides SideFaces(const CPlanarEdges& edges, const CJunctions& junctions,
   std::vector<std::uint32_t> partOfCycle(cycles);
   for (std::uint32_t c = 0; c < cycles; ++c)
     partOfCycle[c] = partOf[junctions.ends[faces.cycleStart[c]]];
-  // A drawing in one piece holds no other piece; the sweep is for drawings in many.
-  const std::vector<std::uint32_t> below =
-      lowest.size() > 1 ? CyclesBelow(edges, junctions, faces, lowest)
-                        : std::vector<std::uint32_t>(lowest.size(), kNoCycle);
+  const std::vector<std::uint32_t> below = PartsBelow(edges, junctions, faces, lowest, partOf);
   const std::vector<std::uint32_t> holder = Holders(below, partOfCycle, sides);
   sides.face.resize(cycles);
   for (std::uint32_t c = 0; c < cycles; ++c)
