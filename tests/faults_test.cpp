@@ -388,13 +388,15 @@ TEST_F(RealFault, WorkingDirectoryNotWritable) {
   if (::access(work_.c_str(), W_OK) == 0) {
     GTEST_SKIP() << "running as root: permissions do not stop writes here";
   }
+  // Not even the lock file can be made there, and a run without the lock writes nothing.
   const QxRun run = RunQx();
   EXPECT_EQ(run.status, kExitWriteFailed);
-  EXPECT_EQ(run.messages, Shown({WriteFailureMessage(kOutputFileName, std::strerror(EACCES)),
-                                 WriteFailureMessage(kSettingsFileName, std::strerror(EACCES))}));
+  EXPECT_EQ(run.messages,
+            Shown({LockFailureMessage(kSettingsFileName,
+                                      kLockFile + (": " + std::string(std::strerror(EACCES))))}));
   EXPECT_EQ(Get(kOutputFileName), kEarlierOutput);
   EXPECT_EQ(Get(kSettingsFileName), UserSettings());
-  ExpectNoTemporaryFiles({kInputFileName, kSettingsFileName, kOutputFileName, kLockFile});
+  ExpectNoTemporaryFiles({kInputFileName, kSettingsFileName, kOutputFileName});
 }
 
 // A working directory on a tmpfs of 64 KiB, filled up so that one page stays free: the new

@@ -15,7 +15,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -311,6 +313,36 @@ TEST_F(FilesInPlace, TwoRunsAtOnceNumberTheirFiguresOneAfterTheOther) {
   EXPECT_NE(output.find("\"2000\r\n"), std::string::npos);
   EXPECT_EQ(output.find("\"1000\r\n"), std::string::npos);
   EXPECT_EQ(output.substr(output.size() - 5), "lt1\r\n");
+}
+
+// A folder, a link or a pipe planted at the lock file's name once let the run go on unlocked and
+// silent, so two runs at once took the same labels.  It is no lock: the run says so, waits for
+// nothing and writes nothing.
+TEST_F(FilesInPlace, ANamePlantedAtTheLockStopsTheRunWithAMessage) {
+  Put(kInputFileName, Rooms(1));
+  Put(kSettingsFileName, UserSettings("/N7"));
+  PutAt(work_.string() + ".elsewhere", "");
+  const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> planted = {
+      {"folder", [](const fs::path& at) { fs::create_directory(at); }},
+      {"link to a file",
+       [&](const fs::path& at) { fs::create_symlink(work_.string() + ".elsewhere", at); }},
+      {"dangling link", [](const fs::path& at) { fs::create_symlink("nowhere", at); }},
+      {"pipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
+  };
+  const std::string notRegular = ReadProblemText(ReadProblem::kNotRegularFile);
+  for (const auto& [what, plant] : planted) {
+    plant(work_ / kLockFile);
+    const QxRun run = Run({"/T"});
+    EXPECT_EQ(run.status, 3) << what;
+    EXPECT_EQ(run.messages,
+              Shown({LockFailureMessage(kSettingsFileName, kLockFile + (": " + notRegular))}))
+        << what;
+    EXPECT_FALSE(fs::exists(work_ / kOutputFileName)) << what;
+    EXPECT_EQ(Get(kSettingsFileName), UserSettings("/N7")) << what;
+    EXPECT_EQ(LeftBehind(kAllFiles), Lines{}) << what;
+    fs::remove(work_ / kLockFile);
+  }
+  fs::remove(work_.string() + ".elsewhere");
 }
 
 TEST_F(FilesInPlace, ARunThatCannotGetTheLockInTimeWritesNothing) {

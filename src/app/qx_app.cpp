@@ -38,8 +38,9 @@ int CQXApp::InitInstance(const std::vector<std::string>& arguments) {
   // From loading the settings to saving them, so that two runs in one folder cannot both take
   // the same next label.
   const LockResult lock = files_.LockFile(kSettingsFileName, settingsLockWait_);
-  if (lock.busy) {
-    messages_.ShowError(BusyFileMessage(kSettingsFileName));
+  if (!lock.lock) {
+    messages_.ShowError(lock.busy ? BusyFileMessage(kSettingsFileName)
+                                  : LockFailureMessage(kSettingsFileName, lock.problem));
     return kExitWriteFailed;
   }
   progress_ = {kLoadingSettingsStep, -1};

@@ -67,12 +67,14 @@ class IFileLock {
   virtual ~IFileLock() = default;
 };
 
-// A lock, or why there is none: `busy` when another run held it for the whole wait.  Neither
-// (no lock and not busy) when no lock can be made there at all, as in a folder nobody may write
-// to; the run then goes on unlocked, since it cannot replace that folder's files either.
+// A lock, or why there is none: `busy` when another run held it for the whole wait, otherwise
+// `problem` says why no lock could be made (the lock file's name and the reason).  A run without
+// the lock writes nothing: something planted at the lock file's name (a folder, a link, a pipe)
+// must not let two runs take the same labels.
 struct LockResult {
   std::unique_ptr<IFileLock> lock;
   bool busy = false;
+  std::string problem;
 };
 
 // How long a run waits for another run in the same folder before it gives up.
@@ -112,6 +114,8 @@ std::string WriteFailureMessage(const std::string& name, const std::string& reas
 std::string WriteFailureMessage(const std::string& name, const FileResult& result);
 // The message of a run that waited in vain for another run using `name`.
 std::string BusyFileMessage(const std::string& name);
+// The message of a run that could not make the lock of `name`, and why.
+std::string LockFailureMessage(const std::string& name, const std::string& problem);
 
 // The bytes of a text file with CR LF after every line, as QX writes all its files.
 std::string JoinCrLf(const std::vector<std::string>& lines);
