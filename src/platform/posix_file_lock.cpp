@@ -42,9 +42,10 @@ std::string ProblemOf(const std::string& path, int error) {
 int OpenLockFile(const std::string& path, std::string& problem) {
   constexpr int kFlags = O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC;
   int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0666);
-  if (descriptor < 0 && errno != ELOOP) descriptor = ::open(path.c_str(), O_RDONLY | kFlags);
+  const int error = errno;  // why it cannot be made says more than why it is not there
+  if (descriptor < 0 && error != ELOOP) descriptor = ::open(path.c_str(), O_RDONLY | kFlags);
   if (descriptor < 0) {
-    problem = ProblemOf(path, errno);
+    problem = ProblemOf(path, error);
     return -1;
   }
   struct stat info {};
