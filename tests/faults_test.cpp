@@ -426,7 +426,8 @@ class DiskFull : public RealFault {
  protected:
   bool Supported() const { return std::system("unshare -rm true > /dev/null 2>&1") == 0; }
 
-  void RunOnAFullDisk(const std::string& input) {
+  // The run ends with status 3 and says that `failing` found no room.
+  void RunOnAFullDisk(const std::string& input, const std::string& failing) {
     fs::create_directory(staging_);
     std::ofstream(staging_ / kInputFileName, std::ios::binary) << input;
     std::ofstream(staging_ / kSettingsFileName, std::ios::binary) << UserSettings();
@@ -441,6 +442,9 @@ class DiskFull : public RealFault {
         Quoted(QX_EXECUTABLE) + " /T 2> " + s + "/stderr < /dev/null; echo $? > " + s +
         "/status; }" + " && rm filler && cp -a . " + s + "/after";
     ASSERT_EQ(std::system(("unshare -rm sh -c " + Quoted(script)).c_str()), 0);
+    EXPECT_EQ(ReadWhole(staging_ / "status"), std::to_string(kExitWriteFailed) + "\n");
+    EXPECT_EQ(ReadWhole(staging_ / "stderr"),
+              Shown({WriteFailureMessage(failing, std::strerror(ENOSPC))}));
   }
 
   std::string After(const std::string& name) const { return ReadWhole(staging_ / "after" / name); }
@@ -463,10 +467,7 @@ class DiskFull : public RealFault {
 // write; the settings would fit, and stay as they were, since no label was drawn.
 TEST_F(DiskFull, InTheMiddleOfTheOutput) {
   if (!Supported()) GTEST_SKIP() << "cannot mount a small tmpfs here (no mount namespace)";
-  RunOnAFullDisk(Rooms(12));
-  EXPECT_EQ(ReadWhole(staging_ / "status"), std::to_string(kExitWriteFailed) + "\n");
-  EXPECT_EQ(ReadWhole(staging_ / "stderr"),
-            Shown({WriteFailureMessage(kOutputFileName, std::strerror(ENOSPC))}));
+  RunOnAFullDisk(Rooms(12), kOutputFileName);
   ExpectTheEarlierOutputAlone();
   EXPECT_TRUE(HasLine(After(kSettingsFileName), "/N1 0")) << "no label reached the host";
   EXPECT_TRUE(HasLine(After(kSettingsFileName), "RowPitch 300"));
@@ -476,10 +477,7 @@ TEST_F(DiskFull, InTheMiddleOfTheOutput) {
 // name anyway, and the next "/T" drew its labels again.  Now neither file is replaced.
 TEST_F(DiskFull, ForTheSettingsAfterTheOutput) {
   if (!Supported()) GTEST_SKIP() << "cannot mount a small tmpfs here (no mount namespace)";
-  RunOnAFullDisk(Rooms(1));
-  EXPECT_EQ(ReadWhole(staging_ / "status"), std::to_string(kExitWriteFailed) + "\n");
-  EXPECT_EQ(ReadWhole(staging_ / "stderr"),
-            Shown({WriteFailureMessage(kSettingsFileName, std::strerror(ENOSPC))}));
+  RunOnAFullDisk(Rooms(1), kSettingsFileName);
   ExpectTheEarlierOutputAlone();
   EXPECT_EQ(After(kSettingsFileName), UserSettings());
 }

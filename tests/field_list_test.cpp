@@ -33,16 +33,19 @@ std::vector<std::string> TokenFields(int first, int last) {
   return fields;
 }
 
+void ExpectFilled(const CFieldList& list, const std::vector<std::string>& filled) {
+  for (std::size_t k = 0; k < list.fields.size(); ++k) {
+    const std::string expected = k < filled.size() ? filled[k] : "Dummy";
+    EXPECT_EQ(list.fields[k], expected) << "field " << k;
+  }
+}
+
 class SplitTest : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitTest, FillsTheFieldsThenDummy) {
   CFieldList list;
   list.Split(GetParam().line, ' ');
-  const std::vector<std::string>& filled = GetParam().filled;
-  for (std::size_t k = 0; k < list.fields.size(); ++k) {
-    const std::string expected = k < filled.size() ? filled[k] : "Dummy";
-    EXPECT_EQ(list.fields[k], expected) << "field " << k;
-  }
+  ExpectFilled(list, GetParam().filled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,11 +73,7 @@ TEST_P(SplitAtBlanksTest, FillsTheFieldsThenDummy) {
   CFieldList list;
   list.Split("stale fields of the line before", ' ');
   list.SplitAtBlanks(GetParam().line);
-  const std::vector<std::string>& filled = GetParam().filled;
-  for (std::size_t k = 0; k < list.fields.size(); ++k) {
-    const std::string expected = k < filled.size() ? filled[k] : "Dummy";
-    EXPECT_EQ(list.fields[k], expected) << "field " << k;
-  }
+  ExpectFilled(list, GetParam().filled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
