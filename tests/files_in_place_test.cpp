@@ -261,6 +261,20 @@ TEST_F(FilesInPlace, ReadOnlyFilesAreRefusedAndNamed) {
   EXPECT_EQ(LeftBehind(kAllFiles), Lines{});
 }
 
+// A settings file marked read-only is the user's wish to keep it: it holds no output back.
+TEST_F(FilesInPlace, AReadOnlyQX2dIniAloneStillLetsTheOutputThrough) {
+  Put(kInputFileName, Rooms(1));
+  Put(kSettingsFileName, UserSettings());
+  ASSERT_EQ(::chmod((work_ / kSettingsFileName).c_str(), 0444), 0);
+  const QxRun run = Run();
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.messages,
+            Shown({WriteFailureMessage(kSettingsFileName, FileResult::ReadOnly(""))}));
+  EXPECT_NE(Get(kOutputFileName).find("\"1.00\r\n"), std::string::npos);
+  EXPECT_EQ(Get(kSettingsFileName), UserSettings());
+  EXPECT_EQ(LeftBehind(kAllFiles), Lines{});
+}
+
 // A file that is one endless line (half a sparse gigabyte without a line end) costs the read
 // buffer, not the line: the run stays far below a limit of 300 MB of address space.
 TEST_F(FilesInPlace, OneEndlessLineKeepsMemoryBounded) {
