@@ -116,7 +116,13 @@ INSTANTIATE_TEST_SUITE_P(
                  {"0 solid h (1e-05,0)-(1.23457,0)"}},
         LineCase{
             "LeadingAndRepeatedBlanks", {"lt1", "   1000    0 2000  0"}, {"0 solid h (1,0)-(2,0)"}},
-        LineCase{"TrailingSpaceIsNoSegment", {"lt1", "1000 2000 1000 5000 "}, {}},
+        LineCase{"TrailingBlanksAndTabsAreNothing",
+                 {"lt1", "1000 2000 1000 5000 ", "0 0 3000 0\t", "0 0 0 3000 \t  \t"},
+                 {"0 solid v (1,2)-(1,5)", "0 solid h (0,0)-(3,0)", "0 solid v (0,0)-(0,3)"}},
+        LineCase{"TabsSeparateFields", {"lt1", "\t1000\t0 \t2000\t\t0"}, {"0 solid h (1,0)-(2,0)"}},
+        // A trailing blank once filled the fourth field with an empty text, read as 0.
+        LineCase{"ThreeNumbersAndBlanksAreNoSegment", {"lt1", "1000 2000 3000 ", "1 2 3\t"}, {}},
+        LineCase{"FiveNumbersAndATrailingBlankAreNoSegment", {"lt1", "1 2 3 4 5 "}, {}},
         LineCase{"FiveNumbersAreNoSegment", {"lt1", "1 2 3 4 5"}, {}},
         LineCase{"ThreeNumbersAreNoSegment", {"lt1", "1 2 3"}, {}},
         LineCase{"CircleIsNoSegment", {"lt1", "ci 1000 1000 500"}, {}},
@@ -150,8 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "0 0 99999999999 -1e11"},
                  {"0 solid o (0,0)-(1e+08,-1e+08)"}},
         LineCase{"FirstFieldMustBeginLikeANumber",
-                 {"lt1", "file=C:\\My Documents\\plan a b.jww", "x1 0 0 0", "inf 0 0 0", "# 1 2 3",
-                  "\t1 2 3 4"},
+                 {"lt1", "file=C:\\My Documents\\plan a b.jww", "x1 0 0 0", "inf 0 0 0", "# 1 2 3"},
                  {}},
         LineCase{
             "BinaryJunkIsIgnored",
@@ -181,6 +186,27 @@ TEST(ExchangeReader, HeaderValuesFirstOccurrencesAndCurrentValues) {
   EXPECT_EQ(file.lineType.first, "1");
   EXPECT_EQ(file.lineType.current, "2");
   EXPECT_EQ(file.firstTextKind, "7");
+}
+
+// Blanks and tabs after the values change nothing: a missing value still reads 0.
+TEST(ExchangeReader, HeaderLinesWithTrailingBlanksKeepTheirValues) {
+  const Texts plain = {"hs 1 2 3", "hcw 1 2", "hch 0.5", "hcd 9", "hp1 -3000.5",
+                       "lg3",      "ly4",     "lc2",     "lt1",   "cn7"};
+  Texts blanks;
+  for (const std::string& line : plain) blanks.push_back(line + " \t ");
+  const CDrawing a = ReadText(CrLf(plain)).file;
+  const CDrawing b = ReadText(CrLf(blanks)).file;
+  EXPECT_EQ(b.scales, a.scales);
+  EXPECT_EQ(b.textWidth, a.textWidth);
+  EXPECT_EQ(b.textHeight, a.textHeight);
+  EXPECT_EQ(b.textSpacing, a.textSpacing);
+  EXPECT_EQ(b.originX, -3000.5);
+  EXPECT_EQ(b.originY, 0.0);
+  EXPECT_EQ(b.layerGroup, 3);
+  EXPECT_EQ(b.layer.first, "4");
+  EXPECT_EQ(b.firstLineColor, "2");
+  EXPECT_EQ(b.lineType.first, "1");
+  EXPECT_EQ(b.firstTextKind, "7");
 }
 
 TEST(ExchangeReader, HeaderValuesThatAreNotFiniteReadZero) {

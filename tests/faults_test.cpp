@@ -90,12 +90,17 @@ std::string ParamName(const ::testing::TestParamInfo<Case>& param) {
   return param.param.name;
 }
 
+// A full disk (or a failed rename) at each step of putting the files in place.  Both files are
+// written whole before either takes its name, the settings first: a label the host draws is
+// always one the settings name as used, so the next "/T" run never draws it again.
 struct WriteFault {
   std::string name;
   std::string drawing;
-  bool outputFails;
-  bool settingsFail;
-  Lines messages;  // in the order the user sees them
+  Lines failWrites;     // no room for these files' new contents
+  Lines failPublishes;  // written, but they cannot take their names
+  Lines messages;       // in the order the user sees them
+  bool outputPublished;
+  std::string labelOption;  // in the settings afterwards; empty: the earlier file stays
 };
 
 void PrintTo(const WriteFault& fault, std::ostream* out) { *out << fault.name; }
@@ -103,15 +108,21 @@ void PrintTo(const WriteFault& fault, std::ostream* out) { *out << fault.name; }
 std::vector<WriteFault> WriteFaults() {
   const std::string output = WriteFailureMessage(kOutputFileName, "disk full");
   const std::string settings = WriteFailureMessage(kSettingsFileName, "disk full");
+  const std::string out = kOutputFileName;
+  const std::string ini = kSettingsFileName;
   return {
-      {"output_after_areas", Rooms(1), true, false, {output}},
-      {"output_after_the_error_report",
+      {"writing_the_output", Rooms(1), {out}, {}, {output}, false, "/N1 0"},
+      {"writing_the_error_report",
        StrayLine(),
-       true,
+       {out},
+       {},
+       {OpenOutlineMessage("0"), output},
        false,
-       {OpenOutlineMessage("0"), output}},
-      {"settings", Rooms(1), false, true, {settings}},
-      {"output_and_settings", Rooms(1), true, true, {output, settings}},
+       "/N1 0"},
+      {"writing_the_settings", Rooms(1), {ini}, {}, {settings}, false, ""},
+      {"writing_both", Rooms(1), {out, ini}, {}, {output, settings}, false, ""},
+      {"publishing_the_settings", Rooms(1), {}, {ini}, {settings}, false, ""},
+      {"publishing_the_output", Rooms(1), {}, {out}, {output}, false, "/N2 0"},
   };
 }
 
@@ -123,29 +134,38 @@ TEST_P(FailedWrite, LeavesTheEarlierFileTellsWhichAndWhyAndSaysSoInTheStatus) {
   files.files[kInputFileName] = fault.drawing;
   files.files[kSettingsFileName] = UserSettings();
   files.files[kOutputFileName] = kEarlierOutput;
-  if (fault.outputFails) files.failWrites[kOutputFileName] = "disk full";
-  if (fault.settingsFail) files.failWrites[kSettingsFileName] = "disk full";
+  for (const std::string& name : fault.failWrites) files.failWrites[name] = "disk full";
+  for (const std::string& name : fault.failPublishes) files.failPublishes[name] = "disk full";
   CRecordingMessageBox messages;
   CQXApp app(files, messages, nullptr);
 
-  EXPECT_EQ(app.InitInstance({}), kExitWriteFailed);
+  EXPECT_EQ(app.InitInstance({"/T"}), kExitWriteFailed);
   EXPECT_EQ(messages.messages, fault.messages);
-  if (fault.outputFails) {
-    EXPECT_EQ(files.files[kOutputFileName], kEarlierOutput);
-  } else {
-    EXPECT_NE(files.files[kOutputFileName], kEarlierOutput);
-  }
-  if (fault.settingsFail) {
+  EXPECT_EQ(files.files[kOutputFileName] != kEarlierOutput, fault.outputPublished);
+  if (fault.labelOption.empty()) {
     EXPECT_EQ(files.files[kSettingsFileName], UserSettings());
   } else {
     // Labels that never reached the host must not be skipped by the next "/T" run.
-    EXPECT_TRUE(HasLine(files.files[kSettingsFileName], fault.outputFails ? "/N1 0" : "/N2 0"));
+    EXPECT_TRUE(HasLine(files.files[kSettingsFileName], fault.labelOption));
     EXPECT_TRUE(HasLine(files.files[kSettingsFileName], "RowPitch 300"));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Injected, FailedWrite, ::testing::ValuesIn(WriteFaults()),
                          ParamName<WriteFault>);
+
+TEST(Publication, BothFilesAreWrittenBeforeEitherTakesItsNameTheSettingsFirst) {
+  for (const std::string& drawing : {Rooms(1), StrayLine()}) {
+    CMemoryFileSystem files;
+    files.files[kInputFileName] = drawing;
+    files.files[kSettingsFileName] = UserSettings();
+    CRecordingMessageBox messages;
+    CQXApp app(files, messages, nullptr);
+    app.InitInstance({"/T"});
+    EXPECT_EQ(files.steps, (Lines{"write jwc_temp.txt", "write QX2d.ini", "publish QX2d.ini",
+                                  "publish jwc_temp.txt"}));
+  }
+}
 
 // A drawing cut short by a read error is not the drawing the user selected: its areas (or an
 // error report about lines that are in fact fine) would be a wrong result presented as a good one.
@@ -388,52 +408,78 @@ TEST_F(RealFault, WorkingDirectoryNotWritable) {
   if (::access(work_.c_str(), W_OK) == 0) {
     GTEST_SKIP() << "running as root: permissions do not stop writes here";
   }
+  // Not even the lock file can be made there, and a run without the lock writes nothing.
   const QxRun run = RunQx();
   EXPECT_EQ(run.status, kExitWriteFailed);
-  EXPECT_EQ(run.messages, Shown({WriteFailureMessage(kOutputFileName, std::strerror(EACCES)),
-                                 WriteFailureMessage(kSettingsFileName, std::strerror(EACCES))}));
+  EXPECT_EQ(run.messages,
+            Shown({LockFailureMessage(kSettingsFileName,
+                                      kLockFile + (": " + std::string(std::strerror(EACCES))))}));
   EXPECT_EQ(Get(kOutputFileName), kEarlierOutput);
   EXPECT_EQ(Get(kSettingsFileName), UserSettings());
-  ExpectNoTemporaryFiles({kInputFileName, kSettingsFileName, kOutputFileName, kLockFile});
+  ExpectNoTemporaryFiles({kInputFileName, kSettingsFileName, kOutputFileName});
 }
 
-// A working directory on a tmpfs of 64 KiB, filled up so that one page stays free: the new
-// "jwc_temp.txt" is larger and runs out of space in the middle of its write; the settings fit.
-// The tmpfs is mounted in a private mount namespace, so nothing outlives the test.
-TEST_F(RealFault, DiskFullInTheMiddleOfTheOutput) {
-  if (std::system("unshare -rm true > /dev/null 2>&1") != 0) {
-    GTEST_SKIP() << "cannot mount a small tmpfs here (no mount namespace)";
-  }
-  const std::string input = Rooms(12);
-  ASSERT_GT(input.size(), 0u);
-  const fs::path staging = directory_.Path() / "staging";
-  fs::create_directory(staging);
-  std::ofstream(staging / kInputFileName, std::ios::binary) << input;
-  std::ofstream(staging / kSettingsFileName, std::ios::binary) << UserSettings();
-  std::ofstream(staging / kOutputFileName, std::ios::binary) << kEarlierOutput;
-  // Inside the namespace: mount, copy the files in, fill the disk, run, copy the results out.
-  const std::string w = Quoted(work_.string());
-  const std::string s = Quoted(staging.string());
-  const std::string script =
-      "mount -t tmpfs -o size=64k tmpfs " + w + " && cp " + s + "/* " + w +
-      " && { dd if=/dev/zero of=" + w + "/filler bs=4096 > /dev/null 2>&1; true; }" +
-      " && truncate -s -4096 " + w + "/filler && cd " + w + " && { QX_MESSAGES=stderr " +
-      Quoted(QX_EXECUTABLE) + " 2> " + s + "/stderr < /dev/null; echo $? > " + s + "/status; }" +
-      " && rm filler && cp -a . " + s + "/after";
-  ASSERT_EQ(std::system(("unshare -rm sh -c " + Quoted(script)).c_str()), 0);
+// A working directory on a tmpfs of 64 KiB, filled up so that one page stays free, in a private
+// mount namespace, so nothing outlives the test.  The run's status, messages and the folder as it
+// left it (the filler removed) are put beside `staging`.
+class DiskFull : public RealFault {
+ protected:
+  bool Supported() const { return std::system("unshare -rm true > /dev/null 2>&1") == 0; }
 
-  const fs::path after = staging / "after";
-  EXPECT_EQ(ReadWhole(staging / "status"), std::to_string(kExitWriteFailed) + "\n");
-  EXPECT_EQ(ReadWhole(staging / "stderr"),
-            Shown({WriteFailureMessage(kOutputFileName, std::strerror(ENOSPC))}));
-  EXPECT_EQ(ReadWhole(after / kOutputFileName), kEarlierOutput);
-  EXPECT_TRUE(HasLine(ReadWhole(after / kSettingsFileName), "/N1 0"))
-      << "no label reached the host";
-  EXPECT_TRUE(HasLine(ReadWhole(after / kSettingsFileName), "RowPitch 300"));
-  Lines names;
-  for (const auto& entry : fs::directory_iterator(after)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (Lines{kLockFile, kSettingsFileName, kOutputFileName, kInputFileName}));
+  // The run ends with status 3 and says that `failing` found no room.
+  void RunOnAFullDisk(const std::string& input, const std::string& failing) {
+    fs::create_directory(staging_);
+    std::ofstream(staging_ / kInputFileName, std::ios::binary) << input;
+    std::ofstream(staging_ / kSettingsFileName, std::ios::binary) << UserSettings();
+    std::ofstream(staging_ / kOutputFileName, std::ios::binary) << kEarlierOutput;
+    // Inside the namespace: mount, copy the files in, fill the disk, run, copy the results out.
+    const std::string w = Quoted(work_.string());
+    const std::string s = Quoted(staging_.string());
+    const std::string script =
+        "mount -t tmpfs -o size=64k tmpfs " + w + " && cp " + s + "/* " + w +
+        " && { dd if=/dev/zero of=" + w + "/filler bs=4096 > /dev/null 2>&1; true; }" +
+        " && truncate -s -4096 " + w + "/filler && cd " + w + " && { QX_MESSAGES=stderr " +
+        Quoted(QX_EXECUTABLE) + " /T 2> " + s + "/stderr < /dev/null; echo $? > " + s +
+        "/status; }" + " && rm filler && cp -a . " + s + "/after";
+    ASSERT_EQ(std::system(("unshare -rm sh -c " + Quoted(script)).c_str()), 0);
+    EXPECT_EQ(ReadWhole(staging_ / "status"), std::to_string(kExitWriteFailed) + "\n");
+    EXPECT_EQ(ReadWhole(staging_ / "stderr"),
+              Shown({WriteFailureMessage(failing, std::strerror(ENOSPC))}));
+  }
+
+  std::string After(const std::string& name) const { return ReadWhole(staging_ / "after" / name); }
+
+  // The earlier output stayed, and nothing was left beside the files.
+  void ExpectTheEarlierOutputAlone() const {
+    const fs::path after = staging_ / "after";
+    EXPECT_EQ(After(kOutputFileName), kEarlierOutput);
+    Lines names;
+    for (const auto& entry : fs::directory_iterator(after))
+      names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (Lines{kLockFile, kSettingsFileName, kOutputFileName, kInputFileName}));
+  }
+
+  fs::path staging_ = directory_.Path() / "staging";
+};
+
+// The new "jwc_temp.txt" is larger than the free page and runs out of space in the middle of its
+// write; the settings would fit, and stay as they were, since no label was drawn.
+TEST_F(DiskFull, InTheMiddleOfTheOutput) {
+  if (!Supported()) GTEST_SKIP() << "cannot mount a small tmpfs here (no mount namespace)";
+  RunOnAFullDisk(Rooms(12), kOutputFileName);
+  ExpectTheEarlierOutputAlone();
+  EXPECT_TRUE(HasLine(After(kSettingsFileName), "/N1 0")) << "no label reached the host";
+  EXPECT_TRUE(HasLine(After(kSettingsFileName), "RowPitch 300"));
+}
+
+// The output fits in the free page and the new settings find no room: the output once took its
+// name anyway, and the next "/T" drew its labels again.  Now neither file is replaced.
+TEST_F(DiskFull, ForTheSettingsAfterTheOutput) {
+  if (!Supported()) GTEST_SKIP() << "cannot mount a small tmpfs here (no mount namespace)";
+  RunOnAFullDisk(Rooms(1), kSettingsFileName);
+  ExpectTheEarlierOutputAlone();
+  EXPECT_EQ(After(kSettingsFileName), UserSettings());
 }
 
 }  // namespace

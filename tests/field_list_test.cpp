@@ -33,16 +33,19 @@ std::vector<std::string> TokenFields(int first, int last) {
   return fields;
 }
 
+void ExpectFilled(const CFieldList& list, const std::vector<std::string>& filled) {
+  for (std::size_t k = 0; k < list.fields.size(); ++k) {
+    const std::string expected = k < filled.size() ? filled[k] : "Dummy";
+    EXPECT_EQ(list.fields[k], expected) << "field " << k;
+  }
+}
+
 class SplitTest : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitTest, FillsTheFieldsThenDummy) {
   CFieldList list;
   list.Split(GetParam().line, ' ');
-  const std::vector<std::string>& filled = GetParam().filled;
-  for (std::size_t k = 0; k < list.fields.size(); ++k) {
-    const std::string expected = k < filled.size() ? filled[k] : "Dummy";
-    EXPECT_EQ(list.fields[k], expected) << "field " << k;
-  }
+  ExpectFilled(list, GetParam().filled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,6 +65,30 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"TabIsNoSeparator", "a\tb c", {"a\tb", "c"}},
         // 設定 in code page 932: no byte of a double-byte character is a blank.
         SplitCase{"DoubleByteText", "\x90\xdd\x92\xe8 7", {"\x90\xdd\x92\xe8", "7"}}),
+    [](const ::testing::TestParamInfo<SplitCase>& row) { return std::string(row.param.name); });
+
+class SplitAtBlanksTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitAtBlanksTest, FillsTheFieldsThenDummy) {
+  CFieldList list;
+  list.Split("stale fields of the line before", ' ');
+  list.SplitAtBlanks(GetParam().line);
+  ExpectFilled(list, GetParam().filled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, SplitAtBlanksTest,
+    ::testing::Values(
+        SplitCase{"FourNumbers", "1 2 3 4", {"1", "2", "3", "4"}},
+        SplitCase{"TrailingSpaceIsNothing", "1 2 3 4 ", {"1", "2", "3", "4"}},
+        SplitCase{"TrailingTabIsNothing", "1 2 3 4\t", {"1", "2", "3", "4"}},
+        SplitCase{"TrailingMixedRunIsNothing", "1 2 \t \t", {"1", "2"}},
+        SplitCase{"TabsAndMixedRunsSeparate", "\t1\t2 \t 3\t\t4", {"1", "2", "3", "4"}},
+        SplitCase{"LeadingBlanksAreNothing", " \t hs 1", {"hs", "1"}},
+        SplitCase{"EmptyLine", "", {""}}, SplitCase{"OnlyBlanks", " \t ", {""}},
+        SplitCase{"TwentyTokensAndATrailingTab", Tokens(1, 20) + "\t", TokenFields(1, 20)},
+        SplitCase{"TwentyFiveTokensKeepTheFirstTwenty", Tokens(1, 25), TokenFields(1, 20)},
+        SplitCase{"DoubleByteText", "\x90\xdd\x92\xe8\t7 ", {"\x90\xdd\x92\xe8", "7"}}),
     [](const ::testing::TestParamInfo<SplitCase>& row) { return std::string(row.param.name); });
 
 TEST(FieldList, NewListReadsZeroAndASecondSplitForgetsTheFirst) {

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -15,7 +16,9 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 #include <thread>
 #include <vector>
 
@@ -175,6 +178,29 @@ TEST_F(FilesInPlace, AnUnreadableQX2dIniIsNeverReplaced) {
   EXPECT_NE(Get(kOutputFileName).find("\"1\r\n"), std::string::npos) << "labels from the defaults";
 }
 
+// A million short lines that belong to no figure, the error report's worst case: the report
+// once held the noded drawing beside a copy of every marked line and took 13 times the input
+// (ten million lines: 2.9 GB for 265 MB); the run's peak is now the recognition's own.  Measured
+// as the peak resident memory of the real run, so this is a slow test of an optimised build.
+TEST(StrayLinesMemory, TheErrorReportOfAMillionStrayLinesStaysWithinElevenTimesTheInput) {
+  if (kAddressSanitizer) GTEST_SKIP() << "the sanitizer's shadow memory is no measure";
+  CScratchDirectory scratch;
+  std::string input =
+      "hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100\r\nhp1 0 -5000\r\n"
+      "lg0\r\nlc1\r\ncn1\r\nly0\r\nlt1\r\n";
+  for (int i = 0; i < 1000000; ++i) {
+    const std::string x = std::to_string(i % 10000 * 100), y = std::to_string(i / 10000 * 100);
+    input += x + " " + y + " " + std::to_string(i % 10000 * 100 + 50) + " " + y + "\r\n";
+  }
+  std::ofstream(scratch.Path() / kInputFileName, std::ios::binary) << input;
+  EXPECT_EQ(RunQx(scratch.Path(), {}).status, 1);
+  struct rusage usage {};
+  ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
+  const double peakBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;
+  EXPECT_LT(peakBytes, 11.0 * static_cast<double>(input.size()))
+      << "peak " << peakBytes / 1e6 << " MB for " << input.size() << " bytes of input";
+}
+
 // ---- links, modes, read-only files -----------------------------------------------------------
 
 // A settings file shared by several folders through links: every folder's run reaches it.
@@ -231,6 +257,20 @@ TEST_F(FilesInPlace, ReadOnlyFilesAreRefusedAndNamed) {
   EXPECT_EQ(run.messages, Shown({WriteFailureMessage(kOutputFileName, readOnly),
                                  WriteFailureMessage(kSettingsFileName, readOnly)}));
   EXPECT_EQ(Get(kOutputFileName), "old\r\n");
+  EXPECT_EQ(Get(kSettingsFileName), UserSettings());
+  EXPECT_EQ(LeftBehind(kAllFiles), Lines{});
+}
+
+// A settings file marked read-only is the user's wish to keep it: it holds no output back.
+TEST_F(FilesInPlace, AReadOnlyQX2dIniAloneStillLetsTheOutputThrough) {
+  Put(kInputFileName, Rooms(1));
+  Put(kSettingsFileName, UserSettings());
+  ASSERT_EQ(::chmod((work_ / kSettingsFileName).c_str(), 0444), 0);
+  const QxRun run = Run();
+  EXPECT_EQ(run.status, 3);
+  EXPECT_EQ(run.messages,
+            Shown({WriteFailureMessage(kSettingsFileName, FileResult::ReadOnly(""))}));
+  EXPECT_NE(Get(kOutputFileName).find("\"1.00\r\n"), std::string::npos);
   EXPECT_EQ(Get(kSettingsFileName), UserSettings());
   EXPECT_EQ(LeftBehind(kAllFiles), Lines{});
 }
@@ -311,6 +351,36 @@ TEST_F(FilesInPlace, TwoRunsAtOnceNumberTheirFiguresOneAfterTheOther) {
   EXPECT_NE(output.find("\"2000\r\n"), std::string::npos);
   EXPECT_EQ(output.find("\"1000\r\n"), std::string::npos);
   EXPECT_EQ(output.substr(output.size() - 5), "lt1\r\n");
+}
+
+// A folder, a link or a pipe planted at the lock file's name once let the run go on unlocked and
+// silent, so two runs at once took the same labels.  It is no lock: the run says so, waits for
+// nothing and writes nothing.
+TEST_F(FilesInPlace, ANamePlantedAtTheLockStopsTheRunWithAMessage) {
+  Put(kInputFileName, Rooms(1));
+  Put(kSettingsFileName, UserSettings("/N7"));
+  PutAt(work_.string() + ".elsewhere", "");
+  const std::vector<std::pair<std::string, std::function<void(const fs::path&)>>> planted = {
+      {"folder", [](const fs::path& at) { fs::create_directory(at); }},
+      {"link to a file",
+       [&](const fs::path& at) { fs::create_symlink(work_.string() + ".elsewhere", at); }},
+      {"dangling link", [](const fs::path& at) { fs::create_symlink("nowhere", at); }},
+      {"pipe", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }},
+  };
+  const std::string notRegular = ReadProblemText(ReadProblem::kNotRegularFile);
+  for (const auto& [what, plant] : planted) {
+    plant(work_ / kLockFile);
+    const QxRun run = Run({"/T"});
+    EXPECT_EQ(run.status, 3) << what;
+    EXPECT_EQ(run.messages,
+              Shown({LockFailureMessage(kSettingsFileName, kLockFile + (": " + notRegular))}))
+        << what;
+    EXPECT_FALSE(fs::exists(work_ / kOutputFileName)) << what;
+    EXPECT_EQ(Get(kSettingsFileName), UserSettings("/N7")) << what;
+    EXPECT_EQ(LeftBehind(kAllFiles), Lines{}) << what;
+    fs::remove(work_ / kLockFile);
+  }
+  fs::remove(work_.string() + ".elsewhere");
 }
 
 TEST_F(FilesInPlace, ARunThatCannotGetTheLockInTimeWritesNothing) {

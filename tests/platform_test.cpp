@@ -116,7 +116,8 @@ TEST_F(DiskFiles, ALockIsBusyForASecondTakerUntilReleasedAndAbsentWhereNoneCanBe
   CDiskFileSystem missing((directory_ / "no such folder").string());
   const LockResult none = missing.LockFile("QX2d.ini", std::chrono::milliseconds(0));
   EXPECT_EQ(none.lock, nullptr);
-  EXPECT_FALSE(none.busy) << "a run there goes on unlocked";
+  EXPECT_FALSE(none.busy);
+  EXPECT_NE(none.problem.find("QX2d.ini.lock: "), std::string::npos) << "names the lock file";
 }
 
 // A leftover of a killed run under the fixed temporary name does not stop the next replace.

@@ -89,6 +89,16 @@ TEST_F(WindowsFiles, ALockIsBusyForASecondTakerUntilReleased) {
   EXPECT_NE(files_.LockFile("QX2d.ini", std::chrono::milliseconds(0)).lock, nullptr);
 }
 
+// A folder planted at the lock file's name is no lock: the run is told why instead of going on
+// unlocked.
+TEST_F(WindowsFiles, AFolderAtTheLockFilesNameIsNoLock) {
+  fs::create_directory(scratch_.Path() / "QX2d.ini.lock");
+  const LockResult planted = files_.LockFile("QX2d.ini", std::chrono::milliseconds(0));
+  EXPECT_EQ(planted.lock, nullptr);
+  EXPECT_FALSE(planted.busy);
+  EXPECT_EQ(planted.problem.rfind("QX2d.ini.lock: ", 0), 0u) << planted.problem;
+}
+
 TEST_F(WindowsFiles, AReplaceRemovesTheTemporaryFileAKilledRunLeft) {
   scratch_.Put("jwc_temp.txt.qx-new", "half of an earlier output");
   ASSERT_TRUE(files_.ReplaceFile("jwc_temp.txt", "new\r\n", FileDurability::kHandOver).ok);

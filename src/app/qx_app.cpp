@@ -1,6 +1,7 @@
 #include "app/qx_app.h"
 
 #include "app/calculation_run.h"
+#include "app/staged_files.h"
 #include "output/area_output.h"
 #include "settings/qx_doc.h"
 #include "settings/qx_view.h"
@@ -38,23 +39,51 @@ int CQXApp::InitInstance(const std::vector<std::string>& arguments) {
   // From loading the settings to saving them, so that two runs in one folder cannot both take
   // the same next label.
   const LockResult lock = files_.LockFile(kSettingsFileName, settingsLockWait_);
-  if (lock.busy) {
-    messages_.ShowError(BusyFileMessage(kSettingsFileName));
+  if (!lock.lock) {
+    messages_.ShowError(lock.busy ? BusyFileMessage(kSettingsFileName)
+                                  : LockFailureMessage(kSettingsFileName, lock.problem));
     return kExitWriteFailed;
   }
+  const std::string firstArgument = arguments.empty() ? std::string() : arguments.front();
+  const bool settingsMode = firstArgument == kSettingsMode;
+  // The settings form saves as it is confirmed; a calculation run holds its files back.
+  CStagedFiles staged(files_, !settingsMode);
   progress_ = {kLoadingSettingsStep, -1};
-  CQXDoc document(files_, messages_);
+  CQXDoc document(staged, messages_);
   document.LoadSettings();
   // Both modes compute and save with the rounding codes the form would show.
   NormaliseRoundingCodes(document);
 
-  const std::string firstArgument = arguments.empty() ? std::string() : arguments.front();
-  int status = firstArgument == kSettingsMode ? RunSettingsMode(document)
-                                              : RunCalculationMode(firstArgument, document);
+  int status = settingsMode ? RunSettingsMode(document)
+                            : RunCalculationMode(firstArgument, document, staged);
   // The settings table is written back at the end of every run, in both modes.
   progress_ = {kSavingSettingsStep, -1};
-  if (!document.SaveSettings().ok) status = kExitWriteFailed;
-  return status;
+  const FileResult saved = document.SaveSettings();
+  if (!saved.ok) status = kExitWriteFailed;
+  return PublishHeldFiles(staged, saved, document.KeepsFile(), status);
+}
+
+// Both files are written whole before either takes its name, the settings first: a label the
+// host draws is then one the settings already name as used (a label skipped, when the output
+// cannot take its name, is harmless; one drawn twice is not).  Settings that could not be
+// written keep the output back, since the next "/T" run would draw its labels again; settings
+// left as they are on purpose (a file that could not be read, or one marked read-only) do not.
+int CQXApp::PublishHeldFiles(CStagedFiles& staged, const FileResult& saved, bool settingsKept,
+                             int status) {
+  bool outputMayFollow = saved.ok || saved.readOnly || settingsKept;
+  if (saved.ok) {
+    const FileResult published = staged.Publish(kSettingsFileName);
+    if (!published.ok) {
+      messages_.ShowError(WriteFailureMessage(kSettingsFileName, published));
+      status = kExitWriteFailed;
+      outputMayFollow = false;
+    }
+  }
+  if (!outputMayFollow || !staged.Holds(kOutputFileName)) return status;
+  const FileResult output = staged.Publish(kOutputFileName);
+  if (output.ok) return status;
+  messages_.ShowError(WriteFailureMessage(kOutputFileName, output));
+  return kExitWriteFailed;
 }
 
 int CQXApp::RunSettingsMode(CQXDoc& document) {
@@ -66,9 +95,10 @@ int CQXApp::RunSettingsMode(CQXDoc& document) {
   return kExitNoWindow;
 }
 
-int CQXApp::RunCalculationMode(const std::string& firstArgument, CQXDoc& document) {
+int CQXApp::RunCalculationMode(const std::string& firstArgument, CQXDoc& document,
+                               IFileSystem& files) {
   const CalculationResult run =
-      RunCalculation(firstArgument, document, files_, messages_, progress_);
+      RunCalculation(firstArgument, document, files, messages_, progress_);
   if (!run.output.ok) messages_.ShowError(WriteFailureMessage(kOutputFileName, run.output));
   return StatusOf(run);
 }

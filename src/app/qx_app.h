@@ -13,6 +13,8 @@
 
 namespace qx {
 
+class CStagedFiles;
+
 // Exit statuses of the program.
 enum ExitStatus : int {
   kExitOk = 0,                // areas written, or settings mode ended
@@ -40,7 +42,9 @@ class CQXApp {
 
  private:
   int RunSettingsMode(CQXDoc& document);
-  int RunCalculationMode(const std::string& firstArgument, CQXDoc& document);
+  int RunCalculationMode(const std::string& firstArgument, CQXDoc& document, IFileSystem& files);
+  int PublishHeldFiles(CStagedFiles& staged, const FileResult& saved, bool settingsKept,
+                       int status);
 
   IFileSystem& files_;
   IMessageBox& messages_;

@@ -173,7 +173,7 @@ void ReadFields(CReading& reading, CPen& pen, const Fields& fields) {
     return;  // "ci" and every other command
   }
   if (fields[3] == kNoField) return;  // fewer than four fields
-  if (fields[4] != kNoField) return;  // more than four, or a trailing space
+  if (fields[4] != kNoField) return;  // more than four
   ReadCoordinateLine(file, pen, fields);
 }
 
@@ -203,7 +203,9 @@ bool ReadDrawing(IFileSystem& files, IMessageBox& messages, CDrawing& drawing) {
   CPen pen = CPen::Of(reading);
   std::string line;
   while (reader.ReadLine(line)) {
-    fieldList.Split(line, ' ');
+    // Blanks and tabs that an editor or a script leaves around the numbers must not make a wall
+    // vanish from the drawing.
+    fieldList.SplitAtBlanks(line);
     ReadFields(reading, pen, fieldList.fields);
   }
   drawing.severalGroups = HasSeveralGroups(drawing);

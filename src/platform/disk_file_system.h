@@ -12,8 +12,8 @@ class CDiskFileSystem : public IFileSystem {
   explicit CDiskFileSystem(std::string directory = {});
   FileOpening OpenForReading(const std::string& name) override;
   LockResult LockFile(const std::string& name, std::chrono::milliseconds wait) override;
-  FileResult ReplaceFileWith(const std::string& name, FileDurability durability,
-                             const std::function<void(IFileSink&)>& produce) override;
+  FilePreparation PrepareFile(const std::string& name, FileDurability durability,
+                              const std::function<void(IFileSink&)>& produce) override;
 
  private:
   std::string PathOf(const std::string& name) const;

@@ -47,6 +47,12 @@ std::string BusyFileMessage(const std::string& name) {
          "\x82\xbe\x82\xb3\x82\xa2\x81j";
 }
 
+std::string LockFailureMessage(const std::string& name, const std::string& problem) {
+  // ロックを取れません
+  return name + ": \x83\x8d\x83\x62\x83\x4e\x82\xf0\x8e\xe6\x82\xea\x82\xdc\x82\xb9\x82\xf1 (" +
+         problem + ")";
+}
+
 std::string WriteFailureMessage(const std::string& name, const std::string& reason) {
   return name + ": \x8f\x91\x82\xab\x8d\x9e\x82\xdf\x82\xdc\x82\xb9\x82\xf1 (" + reason +
          ")";  // 書き込めません

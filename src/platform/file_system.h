@@ -67,16 +67,33 @@ class IFileLock {
   virtual ~IFileLock() = default;
 };
 
-// A lock, or why there is none: `busy` when another run held it for the whole wait.  Neither
-// (no lock and not busy) when no lock can be made there at all, as in a folder nobody may write
-// to; the run then goes on unlocked, since it cannot replace that folder's files either.
+// A lock, or why there is none: `busy` when another run held it for the whole wait, otherwise
+// `problem` says why no lock could be made (the lock file's name and the reason).  A run without
+// the lock writes nothing: something planted at the lock file's name (a folder, a link, a pipe)
+// must not let two runs take the same labels.
 struct LockResult {
   std::unique_ptr<IFileLock> lock;
   bool busy = false;
+  std::string problem;
 };
 
 // How long a run waits for another run in the same folder before it gives up.
 constexpr std::chrono::milliseconds kSettingsLockWait{10000};
+
+// The new contents of a file, written whole beside it (and on the disk where they must be), that
+// take the file's name only when published.  Destroyed unpublished, they are removed and the file
+// stays as it was.
+class IPreparedFile {
+ public:
+  virtual ~IPreparedFile() = default;
+  // Atomically: a reader sees the old contents or all of the new ones.
+  virtual FileResult Publish() = 0;
+};
+
+struct FilePreparation {
+  FileResult result;
+  std::unique_ptr<IPreparedFile> file;  // null unless `result` is ok
+};
 
 // The working directory's files, named without a path.  Texts are code page 932 bytes.
 class IFileSystem {
@@ -87,13 +104,21 @@ class IFileSystem {
   // An exclusive lock that belongs to the file `name` (a lock file beside its real place, so
   // that folders sharing one file through links share the lock too), waiting at most `wait`.
   virtual LockResult LockFile(const std::string& name, std::chrono::milliseconds wait) = 0;
-  // Replaces the file atomically with what `produce` writes to the sink it is handed: a reader
-  // sees the old contents or all of the new ones, never a part.  When anything fails the old
-  // file is left as it was.  `produce` is not called when no new file can be made.  A symbolic
-  // link stays a link: its target is replaced.  A replaced file keeps its permission bits; a
-  // read-only file is refused.
+  // Writes what `produce` writes to the sink it is handed as the new contents of the file,
+  // ready to replace it.  When anything fails the old file is left as it was and nothing stays
+  // beside it.  `produce` is not called when no new file can be made.  A symbolic link stays a
+  // link: its target is replaced.  A replaced file keeps its permission bits; a read-only file
+  // is refused.
+  virtual FilePreparation PrepareFile(const std::string& name, FileDurability durability,
+                                      const std::function<void(IFileSink&)>& produce) = 0;
+  // Prepares the new contents and publishes them at once, unless the files are held back (see
+  // the run's staged files).
   virtual FileResult ReplaceFileWith(const std::string& name, FileDurability durability,
-                                     const std::function<void(IFileSink&)>& produce) = 0;
+                                     const std::function<void(IFileSink&)>& produce) {
+    FilePreparation prepared = PrepareFile(name, durability, produce);
+    if (!prepared.result.ok) return prepared.result;
+    return prepared.file->Publish();
+  }
   // The same for contents that are known whole.
   FileResult ReplaceFile(const std::string& name, const std::string& contents,
                          FileDurability durability) {
@@ -112,6 +137,8 @@ std::string WriteFailureMessage(const std::string& name, const std::string& reas
 std::string WriteFailureMessage(const std::string& name, const FileResult& result);
 // The message of a run that waited in vain for another run using `name`.
 std::string BusyFileMessage(const std::string& name);
+// The message of a run that could not make the lock of `name`, and why.
+std::string LockFailureMessage(const std::string& name, const std::string& problem);
 
 // The bytes of a text file with CR LF after every line, as QX writes all its files.
 std::string JoinCrLf(const std::vector<std::string>& lines);

@@ -4,7 +4,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/chunk_line_reader.h"
@@ -115,6 +117,32 @@ int Complete(int descriptor, FileDurability durability, const struct stat* repla
   return 0;
 }
 
+// A temporary file written whole and closed; removed unless it took the target's name.
+class CPreparedDiskFile : public IPreparedFile {
+ public:
+  CPreparedDiskFile(std::string temporary, std::string target)
+      : temporary_(std::move(temporary)), target_(std::move(target)), pending_(temporary_) {}
+  ~CPreparedDiskFile() override {
+    if (!published_) ::unlink(temporary_.c_str());
+  }
+  CPreparedDiskFile(const CPreparedDiskFile&) = delete;
+  CPreparedDiskFile& operator=(const CPreparedDiskFile&) = delete;
+
+  FileResult Publish() override {
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+      return FileResult::Failure(ErrnoText(errno));
+    }
+    published_ = true;
+    return FileResult::Success();
+  }
+
+ private:
+  std::string temporary_;
+  std::string target_;
+  CPendingTemporary pending_;
+  bool published_ = false;
+};
+
 }  // namespace
 
 CDiskFileSystem::CDiskFileSystem(std::string directory) : directory_(std::move(directory)) {}
@@ -137,46 +165,42 @@ FileOpening CDiskFileSystem::OpenForReading(const std::string& name) {
 }
 
 // The new contents go to a temporary file beside the target (and reach the disk where they must)
-// and only then take the target's name, so the host or the next run never finds a half-written
-// file.  The target is where a symbolic link leads, so the link and whoever shares it keep it.
-// The temporary name is fixed, so a run removes what a killed run left; runs in one folder are
-// serialised by the settings lock.
-FileResult CDiskFileSystem::ReplaceFileWith(const std::string& name, FileDurability durability,
-                                            const std::function<void(IFileSink&)>& produce) {
+// and only then may take the target's name, so the host or the next run never finds a
+// half-written file.  The target is where a symbolic link leads, so the link and whoever shares
+// it keep it.  The temporary name is fixed, so a run removes what a killed run left; runs in one
+// folder are serialised by the settings lock.
+FilePreparation CDiskFileSystem::PrepareFile(const std::string& name, FileDurability durability,
+                                             const std::function<void(IFileSink&)>& produce) {
   std::string path;
   int error = 0;
-  if (!FollowLinks(PathOf(name), path, error)) return FileResult::Failure(ErrnoText(error));
+  if (!FollowLinks(PathOf(name), path, error)) return {FileResult::Failure(ErrnoText(error)), {}};
   struct stat info {};
   const bool exists = ::stat(path.c_str(), &info) == 0;
   if (exists) {
     FileResult refused = RefusedTarget(path, info);
-    if (!refused.ok) return refused;
+    if (!refused.ok) return {std::move(refused), {}};
   }
   const std::string temporary = HiddenBeside(path, ".qx-new");
-  const CPendingTemporary pending(temporary);
+  // From here the temporary file is removed on every way out, a signal's included.
+  auto prepared = std::make_unique<CPreparedDiskFile>(temporary, path);
   ::unlink(temporary.c_str());
   // A new file gets 0666 less the umask, like any file the user makes.
   const int descriptor =
       ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-  if (descriptor < 0) return FileResult::Failure(ErrnoText(errno));
+  if (descriptor < 0) return {FileResult::Failure(ErrnoText(errno)), {}};
 
   CDescriptorSink sink(descriptor);
   try {
     produce(sink);
   } catch (...) {
     ::close(descriptor);
-    ::unlink(temporary.c_str());
     throw;
   }
   error = sink.Error();
   if (error == 0) error = Complete(descriptor, durability, exists ? &info : nullptr);
   if (::close(descriptor) != 0 && error == 0) error = errno;
-  if (error == 0 && ::rename(temporary.c_str(), path.c_str()) != 0) error = errno;
-  if (error != 0) {
-    ::unlink(temporary.c_str());
-    return FileResult::Failure(ErrnoText(error));
-  }
-  return FileResult::Success();
+  if (error != 0) return {FileResult::Failure(ErrnoText(error)), {}};
+  return {FileResult::Success(), std::move(prepared)};
 }
 
 }  // namespace qx

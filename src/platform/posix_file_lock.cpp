@@ -5,6 +5,8 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <string>
 #include <thread>
 
 #include "platform/disk_file_system.h"
@@ -26,15 +28,29 @@ class CDescriptorLock : public IFileLock {
   int descriptor_;
 };
 
+// What keeps `path` from serving as a lock: its name and why.
+std::string ProblemOf(const std::string& path, int error) {
+  // O_NOFOLLOW refuses a symbolic link with ELOOP.
+  return NameOf(path) + ": " +
+         (error == ELOOP ? ReadProblemText(ReadProblem::kNotRegularFile) : std::strerror(error));
+}
+
 // The lock file stays: removing it would let a waiting run lock a file nobody else sees.  One
 // that another user made (and this one may not write) still locks when opened for reading.
-int OpenLockFile(const std::string& path) {
+// Anything else at its name (a folder, a symbolic link, a pipe) is refused with the reason, so
+// that no name planted there can switch the lock off; a pipe is opened without waiting.
+int OpenLockFile(const std::string& path, std::string& problem) {
   constexpr int kFlags = O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC;
   int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | kFlags, 0666);
-  if (descriptor < 0) descriptor = ::open(path.c_str(), O_RDONLY | kFlags);
-  if (descriptor < 0) return -1;
+  const int error = errno;  // why it cannot be made says more than why it is not there
+  if (descriptor < 0 && error != ELOOP) descriptor = ::open(path.c_str(), O_RDONLY | kFlags);
+  if (descriptor < 0) {
+    problem = ProblemOf(path, error);
+    return -1;
+  }
   struct stat info {};
   if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+    problem = ProblemOf(path, ELOOP);
     ::close(descriptor);
     return -1;
   }
@@ -48,20 +64,27 @@ int OpenLockFile(const std::string& path) {
 LockResult CDiskFileSystem::LockFile(const std::string& name, std::chrono::milliseconds wait) {
   std::string target;
   int error = 0;
-  if (!FollowLinks(PathOf(name), target, error)) return {};
-  const int descriptor = OpenLockFile(HiddenBeside(target, ".lock"));
-  if (descriptor < 0) return {};
+  LockResult refused;
+  if (!FollowLinks(PathOf(name), target, error)) {
+    refused.problem = ProblemOf(PathOf(name), error);
+    return refused;
+  }
+  const int descriptor = OpenLockFile(HiddenBeside(target, ".lock"), refused.problem);
+  if (descriptor < 0) return refused;
   const auto deadline = std::chrono::steady_clock::now() + wait;
   for (;;) {
     if (::flock(descriptor, LOCK_EX | LOCK_NB) == 0) {
-      return {std::make_unique<CDescriptorLock>(descriptor), false};
+      LockResult taken;
+      taken.lock = std::make_unique<CDescriptorLock>(descriptor);
+      return taken;
     }
-    const bool held = errno == EWOULDBLOCK || errno == EINTR;
+    const int lockError = errno;
+    const bool held = lockError == EWOULDBLOCK || lockError == EINTR;
     if (!held || std::chrono::steady_clock::now() >= deadline) {
       ::close(descriptor);
-      LockResult result;
-      result.busy = held;
-      return result;
+      refused.busy = held;
+      if (!held) refused.problem = ProblemOf(HiddenBeside(target, ".lock"), lockError);
+      return refused;
     }
     std::this_thread::sleep_for(kRetryPause);
   }

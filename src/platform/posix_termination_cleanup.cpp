@@ -10,13 +10,15 @@ namespace {
 
 // A signal handler reaches nothing but process-wide state, and may only use it with
 // async-signal-safe calls: the path is prepared here, the handler only unlinks it.
-char pendingPath[4096];
-volatile sig_atomic_t pendingArmed = 0;
+char pendingPaths[kMaxPendingTemporaries][4096];
+volatile sig_atomic_t pendingArmed[kMaxPendingTemporaries] = {};
 
 constexpr int kCleanedSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 void RemovePendingAndEnd(int signalNumber) {
-  if (pendingArmed != 0) ::unlink(pendingPath);
+  for (int slot = 0; slot < kMaxPendingTemporaries; ++slot) {
+    if (pendingArmed[slot] != 0) ::unlink(pendingPaths[slot]);
+  }
   // The default action was restored on entry (SA_RESETHAND): the parent sees the signal.
   ::raise(signalNumber);
 }
@@ -54,15 +56,21 @@ void InstallTerminationCleanup() {
 }
 
 CPendingTemporary::CPendingTemporary(const std::string& path) {
-  if (path.size() >= sizeof pendingPath) return;  // too long to prepare: left to the next run
+  if (path.size() >= sizeof pendingPaths[0]) return;  // too long to prepare: left to the next run
   const CSignalsBlocked blocked;
-  std::memcpy(pendingPath, path.c_str(), path.size() + 1);
-  pendingArmed = 1;
+  for (int slot = 0; slot < kMaxPendingTemporaries; ++slot) {
+    if (pendingArmed[slot] != 0) continue;
+    std::memcpy(pendingPaths[slot], path.c_str(), path.size() + 1);
+    pendingArmed[slot] = 1;
+    slot_ = slot;
+    return;
+  }
 }
 
 CPendingTemporary::~CPendingTemporary() {
+  if (slot_ < 0) return;
   const CSignalsBlocked blocked;
-  pendingArmed = 0;
+  pendingArmed[slot_] = 0;
 }
 
 }  // namespace qx

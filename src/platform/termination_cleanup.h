@@ -9,8 +9,12 @@ namespace qx {
 // the user's files.  Called once at start-up.
 void InstallTerminationCleanup();
 
-// Marks the temporary file being written for removal on such an end, for as long as it lives.
-// Only one temporary file is written at a time.
+// At most this many temporary files are pending at a time: the output and the settings, both
+// written before either takes its name.
+constexpr int kMaxPendingTemporaries = 2;
+
+// Marks a temporary file for removal on such an end, for as long as it lives.  A mark beyond
+// kMaxPendingTemporaries is not made; such a file is left to the next run, which removes it.
 class CPendingTemporary {
  public:
   explicit CPendingTemporary(const std::string& path);   // POSIX
@@ -18,6 +22,9 @@ class CPendingTemporary {
   ~CPendingTemporary();
   CPendingTemporary(const CPendingTemporary&) = delete;
   CPendingTemporary& operator=(const CPendingTemporary&) = delete;
+
+ private:
+  int slot_ = -1;  // none
 };
 
 }  // namespace qx

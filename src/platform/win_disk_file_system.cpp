@@ -1,7 +1,9 @@
 #include "platform/win_api.h"
 
 #include <cstring>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/chunk_line_reader.h"
@@ -96,6 +98,38 @@ HANDLE CreateTemporaryBeside(const std::wstring& target, std::wstring& temporary
   return file;
 }
 
+// A temporary file written whole and closed; deleted unless it took the target's name.
+class CPreparedDiskFile : public IPreparedFile {
+ public:
+  CPreparedDiskFile(std::wstring temporary, std::wstring target, FileDurability durability)
+      : temporary_(std::move(temporary)),
+        target_(std::move(target)),
+        durability_(durability),
+        pending_(temporary_) {}
+  ~CPreparedDiskFile() override {
+    if (!published_) ::DeleteFileW(temporary_.c_str());
+  }
+  CPreparedDiskFile(const CPreparedDiskFile&) = delete;
+  CPreparedDiskFile& operator=(const CPreparedDiskFile&) = delete;
+
+  FileResult Publish() override {
+    const DWORD moveFlags = MOVEFILE_REPLACE_EXISTING |
+                            (durability_ == FileDurability::kOnDisk ? MOVEFILE_WRITE_THROUGH : 0);
+    if (!::MoveFileExW(temporary_.c_str(), target_.c_str(), moveFlags)) {
+      return FileResult::Failure(SystemErrorText(::GetLastError()));
+    }
+    published_ = true;
+    return FileResult::Success();
+  }
+
+ private:
+  std::wstring temporary_;
+  std::wstring target_;
+  FileDurability durability_;
+  CPendingTemporary pending_;
+  bool published_ = false;
+};
+
 // 名前に使えない文字があります (the name holds a byte sequence that is no character)
 const char kInvalidNameReason[] =
     "\x96\xbc\x91O\x82\xc9\x8eg\x82\xa6\x82\xc8\x82\xa2\x95\xb6\x8e\x9a\x82\xaa\x82\xa0\x82\xe8"
@@ -133,53 +167,40 @@ FileOpening CDiskFileSystem::OpenForReading(const std::string& name) {
 }
 
 // The new contents go to a temporary file beside the target (and reach the disk where they must)
-// and only then take the target's name, so the host or the next run never finds a half-written
-// file.
-FileResult CDiskFileSystem::ReplaceFileWith(const std::string& name, FileDurability durability,
-                                            const std::function<void(IFileSink&)>& produce) {
+// and only then may take the target's name, so the host or the next run never finds a
+// half-written file.
+FilePreparation CDiskFileSystem::PrepareFile(const std::string& name, FileDurability durability,
+                                             const std::function<void(IFileSink&)>& produce) {
   std::wstring named;
-  if (!Cp932NameToWide(PathOf(name), named)) return FileResult::Failure(kInvalidNameReason);
+  if (!Cp932NameToWide(PathOf(name), named)) {
+    return {FileResult::Failure(kInvalidNameReason), {}};
+  }
   // A symbolic link stays: the file it leads to is replaced.
   const std::wstring path = FinalTargetOf(named);
   // Checked before anything is written: a rename is not refused by every file system.
   FileResult refused = RefusedTarget(path);
-  if (!refused.ok) return refused;
+  if (!refused.ok) return {std::move(refused), {}};
 
   DWORD error = 0;
   std::wstring temporary;
-  const CPendingTemporary pending(Beside(path, L".qx-new"));
+  auto prepared = std::make_unique<CPreparedDiskFile>(Beside(path, L".qx-new"), path, durability);
   const HANDLE file = CreateTemporaryBeside(path, temporary, error);
-  if (file == INVALID_HANDLE_VALUE) return FileResult::Failure(SystemErrorText(error));
+  if (file == INVALID_HANDLE_VALUE) return {FileResult::Failure(SystemErrorText(error)), {}};
 
-  const bool onDisk = durability == FileDurability::kOnDisk;
   CHandleSink sink(file);
   try {
     produce(sink);
   } catch (...) {
     ::CloseHandle(file);
-    ::DeleteFileW(temporary.c_str());
     throw;
   }
   error = sink.Error();
-  bool ok = error == 0;
-  if (ok && onDisk && !::FlushFileBuffers(file)) {
+  if (error == 0 && durability == FileDurability::kOnDisk && !::FlushFileBuffers(file)) {
     error = ::GetLastError();
-    ok = false;
   }
-  if (!::CloseHandle(file) && ok) {
-    error = ::GetLastError();
-    ok = false;
-  }
-  const DWORD moveFlags = MOVEFILE_REPLACE_EXISTING | (onDisk ? MOVEFILE_WRITE_THROUGH : 0);
-  if (ok && !::MoveFileExW(temporary.c_str(), path.c_str(), moveFlags)) {
-    error = ::GetLastError();
-    ok = false;
-  }
-  if (!ok) {
-    ::DeleteFileW(temporary.c_str());
-    return FileResult::Failure(SystemErrorText(error));
-  }
-  return FileResult::Success();
+  if (!::CloseHandle(file) && error == 0) error = ::GetLastError();
+  if (error != 0) return {FileResult::Failure(SystemErrorText(error)), {}};
+  return {FileResult::Success(), std::move(prepared)};
 }
 
 }  // namespace qx

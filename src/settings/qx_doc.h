@@ -61,6 +61,8 @@ class CQXDoc {
   FileResult SaveSettings();
 
   std::int32_t Value(int line) const { return settingValues[static_cast<std::size_t>(line)]; }
+  // The file exists but could not be read whole: it is left as it is, and never saved over.
+  bool KeepsFile() const { return keepFile_; }
 
   std::array<std::string, kSettingLineCount + 1> settingNames;
   std::array<std::int32_t, kSettingLineCount + 1> settingValues{};

@@ -67,9 +67,41 @@ LockResult CMemoryFileSystem::LockFile(const std::string& name, std::chrono::mil
   return result;
 }
 
+namespace {
+
+// New contents that replace `name` in `files` when published.
+class CMemoryPreparedFile : public IPreparedFile {
+ public:
+  CMemoryPreparedFile(CMemoryFileSystem& files, std::string name, std::string contents,
+                      FileDurability durability)
+      : files_(files),
+        name_(std::move(name)),
+        contents_(std::move(contents)),
+        durability_(durability) {}
+
+  FileResult Publish() override {
+    const auto failure = files_.failPublishes.find(name_);
+    if (failure != files_.failPublishes.end()) return FileResult::Failure(failure->second);
+    if (files_.locksHeld == 0) files_.unlockedWrites.push_back(name_);
+    files_.files[name_] = std::move(contents_);
+    files_.durabilities[name_] = durability_;
+    files_.writeLog.push_back(name_);
+    files_.steps.push_back("publish " + name_);
+    return FileResult::Success();
+  }
+
+ private:
+  CMemoryFileSystem& files_;
+  std::string name_;
+  std::string contents_;
+  FileDurability durability_;
+};
+
+}  // namespace
+
 // The new contents are produced in full, as on disk, and only then refused or kept.
-FileResult CMemoryFileSystem::ReplaceFileWith(const std::string& name, FileDurability durability,
-                                              const std::function<void(IFileSink&)>& produce) {
+FilePreparation CMemoryFileSystem::PrepareFile(const std::string& name, FileDurability durability,
+                                               const std::function<void(IFileSink&)>& produce) {
   class CStringSink : public IFileSink {
    public:
     void Write(std::string_view bytes) override { contents.append(bytes); }
@@ -77,12 +109,10 @@ FileResult CMemoryFileSystem::ReplaceFileWith(const std::string& name, FileDurab
   } sink;
   produce(sink);
   const auto failure = failWrites.find(name);
-  if (failure != failWrites.end()) return FileResult::Failure(failure->second);
-  if (locksHeld == 0) unlockedWrites.push_back(name);
-  files[name] = std::move(sink.contents);
-  durabilities[name] = durability;
-  writeLog.push_back(name);
-  return FileResult::Success();
+  if (failure != failWrites.end()) return {FileResult::Failure(failure->second), {}};
+  steps.push_back("write " + name);
+  return {FileResult::Success(),
+          std::make_unique<CMemoryPreparedFile>(*this, name, std::move(sink.contents), durability)};
 }
 
 std::vector<std::string> SplitCrLf(const std::string& contents) {

@@ -18,8 +18,13 @@ namespace {
 using faces::CDrawnLines;
 using faces::CPlanarEdges;
 
+// The noded drawing goes before the marked lines are copied: with ten million stray lines it
+// holds most of a gigabyte.
 CLayerRecognition Problem(LayerProblem problem, const CSegmentList& layerSegments,
-                          const CDrawnLines& lines, const std::vector<char>& flagged) {
+                          const CDrawnLines& lines, const std::vector<char>& flagged,
+                          CPlanarEdges& edges, faces::CJunctions& junctions) {
+  edges = CPlanarEdges();
+  junctions = faces::CJunctions();
   CLayerRecognition result;
   result.problem = problem;
   result.markedLines = faces::AsRead(layerSegments, lines, flagged);
@@ -56,6 +61,9 @@ CLayerRecognition RecognizeFaces(const CSegmentList& layerSegments, const CFaceO
   faces::CJunctions junctions = faces::NumberJunctions(edges);
   // Most plans have no end to move: the drawing is then noded once.
   if (options.gapTolerance > 0.0 && faces::HasLooseAxisEnd(edges, junctions)) {
+    // The first noding goes before the second is made.
+    edges = CPlanarEdges();
+    junctions = faces::CJunctions();
     faces::AdjustGaps(lines, options.gapTolerance);
     edges = faces::NodeDrawing(lines);
     junctions = faces::NumberJunctions(edges);
@@ -63,26 +71,27 @@ CLayerRecognition RecognizeFaces(const CSegmentList& layerSegments, const CFaceO
   const std::vector<std::uint32_t> free = faces::FreeSolidEdges(edges, junctions);
   if (!free.empty()) {
     return Problem(LayerProblem::kOpenOutline, layerSegments, lines,
-                   faces::LinesUnderEdges(lines, edges, free, true));
+                   faces::LinesUnderEdges(lines, edges, free, true), edges, junctions);
   }
   faces::DropDangles(edges, junctions);
   const faces::CCoverageParity parity =
       faces::CountCoverage(edges, faces::Incidence(junctions, edges.size()));
   if (!parity.unbalanced.empty()) {
     return Problem(LayerProblem::kAmbiguousOutline, layerSegments, lines,
-                   faces::SolidLinesThrough(lines, PointsOf(junctions, parity.unbalanced)));
+                   faces::SolidLinesThrough(lines, PointsOf(junctions, parity.unbalanced)), edges,
+                   junctions);
   }
   const faces::CPlanarFaces planar = faces::TraceFaces(edges, junctions);
   const faces::CFaceSides sides = faces::SideFaces(edges, junctions, planar, parity.odd);
   const std::vector<std::uint32_t> vanishing = SolidOutsideBothSides(edges, planar, sides);
   if (!vanishing.empty()) {
     return Problem(LayerProblem::kAmbiguousOutline, layerSegments, lines,
-                   faces::LinesUnderEdges(lines, edges, vanishing, true));
+                   faces::LinesUnderEdges(lines, edges, vanishing, true), edges, junctions);
   }
   faces::CFaceFigures found = faces::FiguresOfFaces(edges, junctions, planar, sides);
   if (!found.badEdges.empty()) {
     return Problem(LayerProblem::kBadFace, layerSegments, lines,
-                   faces::LinesUnderEdges(lines, edges, found.badEdges, false));
+                   faces::LinesUnderEdges(lines, edges, found.badEdges, false), edges, junctions);
   }
   faces::NumberFigures(found.figures);
   CLayerRecognition result;

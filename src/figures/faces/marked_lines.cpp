@@ -139,7 +139,9 @@ std::vector<char> SolidLinesThrough(const CDrawnLines& lines, const std::vector<
 
 CSegmentList AsRead(const CSegmentList& layerSegments, const CDrawnLines& lines,
                     const std::vector<char>& flagged) {
+  // Reserved whole: a list that grows by doubling would hold one and a half copies at its end.
   CSegmentList marked;
+  marked.reserve(static_cast<std::size_t>(std::count(flagged.begin(), flagged.end(), 1)));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (flagged[i]) marked.push_back(layerSegments[lines[i].source]);
   }
