@@ -90,11 +90,20 @@ std::vector<std::size_t> MarkedPositions(const CSegmentList& marked, const CSegm
   return positions;
 }
 
+// The oracle refuses a face that is neither a triangle nor a rectangle, as the recognition
+// does with settings line 16 at 0.
+CFaceOptions Undivided(double gapTolerance = CFaceOptions{}.gapTolerance) {
+  CFaceOptions options;
+  options.gapTolerance = gapTolerance;
+  options.autoDivision = false;
+  return options;
+}
+
 // What the recognition made of the layer as drawn against what the oracle made of it as the
 // recognition should see it.  Marked lines compare by position, since gaps the recognition
 // closes make the segments as read differ from the oracle's.
 ::testing::AssertionResult SameRecognition(const CSegmentList& drawn, const CSegmentList& seen,
-                                           const CFaceOptions& options = CFaceOptions{},
+                                           const CFaceOptions& options = Undivided(),
                                            bool sameMarks = true) {
   const CLayerRecognition actual = RecognizeFaces(drawn, options);
   const CLayerRecognition expected = OracleRecognition(seen);
@@ -139,8 +148,7 @@ std::vector<std::size_t> MarkedPositions(const CSegmentList& marked, const CSegm
 // the drawing exactly as drawn.
 TEST(FacesDifferential, RecognitionAgreesWithTheOracleOnSeededDrawings) {
   constexpr std::uint64_t kSeeds = 8000;
-  CFaceOptions noGaps;
-  noGaps.gapTolerance = 0.0;
+  const CFaceOptions noGaps = Undivided(0.0);
   int failures = 0;
   std::array<int, 4> shapes{};
   for (std::uint64_t seed = 1; seed <= kSeeds && failures < 10; ++seed) {
@@ -152,7 +160,7 @@ TEST(FacesDifferential, RecognitionAgreesWithTheOracleOnSeededDrawings) {
             closingGaps ? SameRecognition(drawn, test::PlanSegments(faceCase.seen, layer))
                         : SameRecognition(drawn, drawn, noGaps);
         const ::testing::AssertionResult areas = RowAreasMatchTheCorners(
-            RecognizeFaces(drawn, closingGaps ? CFaceOptions{} : noGaps), shapes);
+            RecognizeFaces(drawn, closingGaps ? Undivided() : noGaps), shapes);
         if (same && areas) continue;
         ++failures;
         ADD_FAILURE() << "seed " << seed << ", layer " << layer
@@ -171,8 +179,7 @@ TEST(FacesDifferential, RecognitionAgreesWithTheOracleOnSeededDrawings) {
 // such points.
 TEST(FacesDifferential, RecognitionAgreesWithTheOracleOnRandomPlansAsDrawn) {
   constexpr std::uint64_t kSeeds = 5000;
-  CFaceOptions noGaps;
-  noGaps.gapTolerance = 0.0;
+  const CFaceOptions noGaps = Undivided(0.0);
   // Open: a division end 2 host units from another's end at a hypotenuse, with a vertical
   // division ending there too.  The oracle joins the points and finds three triangles; the
   // recognition refuses the layer as a bad face.  A refusal, never a wrong total.

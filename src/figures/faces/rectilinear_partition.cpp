@@ -1,0 +1,359 @@
+#include "figures/faces/rectilinear_partition.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <utility>
+
+#include "figures/faces/axis_rays.h"
+#include "figures/faces/chord_choice.h"
+#include "figures/faces/plane_geometry.h"
+
+namespace qx::faces {
+namespace {
+
+constexpr std::uint32_t kNone = 0xffffffffu;
+constexpr CAxisFrame kAlongX{false};  // horizontal rays, stopped by vertical stretches
+constexpr CAxisFrame kAlongY{true};
+
+// A straight stretch between two reflex corners, or from a reflex corner to what it meets.
+struct CChord {
+  CDPoint from;
+  CDPoint to;
+  std::uint32_t fromCorner = kNone;
+  std::uint32_t toCorner = kNone;
+};
+
+// The stops of rays along one axis, each with what it is: a side (below n) or a chord.
+struct CStops {
+  std::vector<CRayStop> stops;
+  std::vector<std::uint32_t> owner;
+
+  void Add(const CDPoint& a, const CDPoint& b, const CAxisFrame& frame, std::uint32_t what) {
+    stops.push_back(
+        {frame.U(a), std::min(frame.V(a), frame.V(b)), std::max(frame.V(a), frame.V(b))});
+    owner.push_back(what);
+  }
+};
+
+class CRectilinear {
+ public:
+  explicit CRectilinear(const CPiece& face)
+      : face_(face), v_(face.corners), n_(static_cast<std::uint32_t>(v_.size())) {}
+
+  std::optional<CDivision> Divide() {
+    if (!Rectilinear()) return std::nullopt;
+    FindReflex();
+    std::vector<CChord> across = Chords(kAlongX), upright = Chords(kAlongY);
+    if (failed_) return std::nullopt;
+    TakeChords(across, upright);
+    ChooseCuts();
+    if (failed_) return std::nullopt;
+    return Pieces();
+  }
+
+ private:
+  std::uint32_t Next(std::uint32_t i) const { return i + 1 == n_ ? 0 : i + 1; }
+  std::uint32_t Prev(std::uint32_t i) const { return i == 0 ? n_ - 1 : i - 1; }
+
+  bool Rectilinear() const {
+    if (n_ < 4) return false;
+    for (std::uint32_t i = 0; i < n_; ++i) {
+      if (IsOblique(v_[i], v_[Next(i)]) || v_[i] == v_[Next(i)]) return false;
+      if (Cross(v_[Prev(i)], v_[i], v_[Next(i)]) == 0.0) return false;
+    }
+    return true;
+  }
+
+  void FindReflex() {
+    reflex_.assign(n_, 0);
+    for (std::uint32_t i = 0; i < n_; ++i) {
+      if (Cross(v_[Prev(i)], v_[i], v_[Next(i)]) < 0.0) {
+        reflex_[i] = 1;
+        reflexCorners_.push_back(i);
+      }
+    }
+  }
+
+  // A reflex corner's ray along the frame's axis continues its side along that axis.
+  CAxisRay RayOf(std::uint32_t i, const CAxisFrame& frame) const {
+    const CDPoint &p = v_[Prev(i)], &q = v_[i], &r = v_[Next(i)];
+    const bool forward =
+        frame.V(p) == frame.V(q) ? frame.U(q) > frame.U(p) : frame.U(r) < frame.U(q);
+    return {frame.U(q), frame.V(q), forward};
+  }
+
+  CStops SideStops(const CAxisFrame& frame) const {
+    CStops stops;
+    for (std::uint32_t s = 0; s < n_; ++s) {
+      if (frame.U(v_[s]) == frame.U(v_[Next(s)])) stops.Add(v_[s], v_[Next(s)], frame, s);
+    }
+    return stops;
+  }
+
+  std::uint32_t CornerAt(std::uint32_t side, const CDPoint& p) const {
+    if (p == v_[side]) return side;
+    if (p == v_[Next(side)]) return Next(side);
+    return kNone;
+  }
+
+  // Chords along the frame's axis, each found once from the corner it starts forward from.
+  std::vector<CChord> Chords(const CAxisFrame& frame) {
+    const CStops stops = SideStops(frame);
+    std::vector<CAxisRay> rays;
+    for (std::uint32_t i : reflexCorners_) rays.push_back(RayOf(i, frame));
+    const std::vector<std::uint32_t> hits = FirstStops(stops.stops, rays);
+    std::vector<CChord> chords;
+    for (std::size_t k = 0; k < rays.size(); ++k) {
+      if (hits[k] == kNoStop) {
+        failed_ = true;
+        continue;
+      }
+      if (!rays[k].forward) continue;
+      const CDPoint at = frame.Point(stops.stops[hits[k]].u, rays[k].v);
+      const std::uint32_t w = CornerAt(stops.owner[hits[k]], at);
+      if (w != kNone && reflex_[w])
+        chords.push_back({v_[reflexCorners_[k]], at, reflexCorners_[k], w});
+    }
+    // Top to bottom, then left to right: the order the matching grows in.
+    std::sort(chords.begin(), chords.end(), [](const CChord& l, const CChord& r) {
+      const double ly = std::max(l.from.y, l.to.y), ry = std::max(r.from.y, r.to.y);
+      const double lx = std::min(l.from.x, l.to.x), rx = std::min(r.from.x, r.to.x);
+      return ly > ry || (ly == ry && lx < rx);
+    });
+    return chords;
+  }
+
+  static bool Meet(const CChord& h, const CChord& v) {
+    const double y = h.from.y, x = v.from.x;
+    return std::min(h.from.x, h.to.x) <= x && x <= std::max(h.from.x, h.to.x) &&
+           std::min(v.from.y, v.to.y) <= y && y <= std::max(v.from.y, v.to.y);
+  }
+
+  void TakeChords(const std::vector<CChord>& across, const std::vector<CChord>& upright) {
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> meetings;
+    for (std::uint32_t h = 0; h < across.size(); ++h) {
+      for (std::uint32_t u = 0; u < upright.size(); ++u) {
+        if (Meet(across[h], upright[u])) meetings.push_back({h, u});
+      }
+    }
+    const auto left = static_cast<std::uint32_t>(across.size());
+    const std::vector<char> taken =
+        LargestApartSet(left, static_cast<std::uint32_t>(upright.size()), meetings);
+    resolved_.assign(n_, 0);
+    for (std::uint32_t k = 0; k < taken.size(); ++k) {
+      if (!taken[k]) continue;
+      const CChord& chord = k < left ? across[k] : upright[k - left];
+      (k < left ? takenAcross_ : takenUpright_).push_back(chord);
+      resolved_[chord.fromCorner] = resolved_[chord.toCorner] = 1;
+    }
+  }
+
+  // The cuts from the reflex corners no chord resolves, along the frame's axis, to the first
+  // side or taken chord across it.
+  std::vector<CChord> Cuts(const CAxisFrame& frame, double& total) {
+    CStops stops = SideStops(frame);
+    const std::vector<CChord>& crossing = frame.vertical ? takenAcross_ : takenUpright_;
+    for (std::uint32_t c = 0; c < crossing.size(); ++c)
+      stops.Add(crossing[c].from, crossing[c].to, frame, n_ + c);
+    std::vector<CAxisRay> rays;
+    std::vector<std::uint32_t> from;
+    for (std::uint32_t i : reflexCorners_) {
+      if (resolved_[i]) continue;
+      rays.push_back(RayOf(i, frame));
+      from.push_back(i);
+    }
+    const std::vector<std::uint32_t> hits = FirstStops(stops.stops, rays);
+    std::vector<CChord> cuts;
+    total = 0.0;
+    for (std::size_t k = 0; k < rays.size(); ++k) {
+      if (hits[k] == kNoStop) {
+        failed_ = true;
+        return cuts;
+      }
+      const double u = stops.stops[hits[k]].u;
+      total += std::fabs(u - rays[k].u);
+      cuts.push_back({v_[from[k]], frame.Point(u, rays[k].v), from[k], stops.owner[hits[k]]});
+    }
+    return cuts;
+  }
+
+  void ChooseCuts() {
+    double acrossTotal = 0.0, uprightTotal = 0.0;
+    std::vector<CChord> across = Cuts(kAlongX, acrossTotal);
+    std::vector<CChord> upright = Cuts(kAlongY, uprightTotal);
+    cuts_ = uprightTotal > acrossTotal ? std::move(upright) : std::move(across);
+    cutsUpright_ = uprightTotal > acrossTotal;
+  }
+
+  std::optional<CDivision> Pieces() const;
+
+  const CPiece& face_;
+  const std::vector<CDPoint>& v_;
+  const std::uint32_t n_;
+  std::vector<char> reflex_;
+  std::vector<std::uint32_t> reflexCorners_;
+  std::vector<char> resolved_;
+  std::vector<CChord> takenAcross_, takenUpright_;
+  std::vector<CChord> cuts_;  // toCorner: what the cut ends on, a side or n + a taken chord
+  bool cutsUpright_ = false;
+  bool failed_ = false;
+};
+
+// A stretch of the division's drawing: a side of the face (inside on its left) or a cut, and
+// the points where other stretches end on it.
+struct CStretch {
+  CDPoint a;
+  CDPoint b;
+  bool solid = false;
+  bool side = false;
+  std::vector<CDPoint> splits;
+};
+
+// 0 east, 1 north, 2 west, 3 south: a left turn adds one.
+std::uint32_t Heading(const CDPoint& a, const CDPoint& b) {
+  if (b.x > a.x) return 0;
+  if (b.y > a.y) return 1;
+  if (b.x < a.x) return 2;
+  return 3;
+}
+
+struct CHalf {
+  std::uint32_t to = kNone;
+  bool solid = false;
+  bool used = false;
+};
+
+// The drawing as half-edges by junction and heading: at most one leaves a junction each way.
+class CAxisDrawing {
+ public:
+  explicit CAxisDrawing(std::vector<CStretch>& stretches) {
+    for (CStretch& s : stretches) {
+      points_.push_back(s.a);
+      points_.push_back(s.b);
+      points_.insert(points_.end(), s.splits.begin(), s.splits.end());
+    }
+    std::sort(points_.begin(), points_.end(), PointLess);
+    points_.erase(std::unique(points_.begin(), points_.end()), points_.end());
+    halves_.resize(points_.size() * 4);
+    for (CStretch& s : stretches) AddStretch(s);
+  }
+
+  std::optional<std::vector<CPiece>> Faces() {
+    std::vector<CPiece> pieces;
+    for (std::uint32_t h = 0; h < halves_.size(); ++h) {
+      if (halves_[h].to == kNone || halves_[h].used) continue;
+      std::optional<CPiece> piece = Trace(h);
+      if (!piece) return std::nullopt;
+      pieces.push_back(std::move(*piece));
+    }
+    return pieces;
+  }
+
+ private:
+  std::uint32_t Node(const CDPoint& p) const {
+    return static_cast<std::uint32_t>(
+        std::lower_bound(points_.begin(), points_.end(), p, PointLess) - points_.begin());
+  }
+
+  void Link(const CDPoint& a, const CDPoint& b, bool solid) {
+    CHalf& half = halves_[Node(a) * 4 + Heading(a, b)];
+    half.to = Node(b);
+    half.solid = solid;
+  }
+
+  void AddStretch(CStretch& s) {
+    const CDPoint a = s.a, b = s.b;
+    auto along = [&](const CDPoint& p, const CDPoint& q) {
+      return std::fabs(p.x - a.x) + std::fabs(p.y - a.y) <
+             std::fabs(q.x - a.x) + std::fabs(q.y - a.y);
+    };
+    std::sort(s.splits.begin(), s.splits.end(), along);
+    s.splits.erase(std::unique(s.splits.begin(), s.splits.end()), s.splits.end());
+    s.splits.push_back(b);
+    CDPoint from = a;
+    for (const CDPoint& to : s.splits) {
+      if (to == from) continue;
+      Link(from, to, s.solid);
+      if (!s.side) Link(to, from, false);
+      from = to;
+    }
+  }
+
+  // The face on the left of half-edge `start`, turning as far left as the drawing allows.
+  std::optional<CPiece> Trace(std::uint32_t start) {
+    CPiece piece;
+    std::uint32_t h = start;
+    std::size_t steps = 0;
+    do {
+      CHalf& half = halves_[h];
+      half.used = true;
+      const std::uint32_t node = h / 4, heading = h % 4, to = half.to;
+      if (piece.corners.empty() || heading != lastHeading_) {
+        piece.corners.push_back(points_[node]);
+        piece.solid.push_back(half.solid);
+      } else {
+        piece.solid.back() = piece.solid.back() || half.solid;
+      }
+      lastHeading_ = heading;
+      h = kNone;
+      for (std::uint32_t turn : {1u, 0u, 3u, 2u}) {
+        const std::uint32_t next = to * 4 + (heading + turn) % 4;
+        if (halves_[next].to != kNone) {
+          h = next;
+          break;
+        }
+      }
+      if (h == kNone || ++steps > halves_.size()) return std::nullopt;
+    } while (h != start);
+    // The start may lie within the piece's last side.
+    if (piece.corners.size() > 1 && Heading(piece.corners.back(), piece.corners.front()) ==
+                                        Heading(piece.corners[0], piece.corners[1])) {
+      const bool solid = piece.solid.front() || piece.solid.back();
+      piece.corners.erase(piece.corners.begin());
+      piece.solid.erase(piece.solid.begin());
+      piece.solid.back() = solid;
+    }
+    return piece;
+  }
+
+  std::vector<CDPoint> points_;
+  std::vector<CHalf> halves_;
+  std::uint32_t lastHeading_ = kNone;
+};
+
+std::optional<CDivision> CRectilinear::Pieces() const {
+  std::vector<CStretch> stretches;
+  for (std::uint32_t s = 0; s < n_; ++s)
+    stretches.push_back({v_[s], v_[Next(s)], face_.solid[s] != 0, true, {}});
+  CDivision division;
+  for (const std::vector<CChord>* list : {&takenAcross_, &takenUpright_, &cuts_}) {
+    for (const CChord& c : *list) {
+      stretches.push_back({c.from, c.to, false, false, {}});
+      division.cuts.push_back({c.from, c.to});
+    }
+  }
+  const auto across = static_cast<std::uint32_t>(takenAcross_.size());
+  for (const CChord& c : cuts_) {
+    std::uint32_t on = c.toCorner;
+    if (on >= n_) on = n_ + (cutsUpright_ ? 0 : across) + (on - n_);
+    CStretch& stretch = stretches[on];
+    if (c.to != stretch.a && c.to != stretch.b) stretch.splits.push_back(c.to);
+  }
+  CAxisDrawing drawing(stretches);
+  std::optional<std::vector<CPiece>> pieces = drawing.Faces();
+  if (!pieces) return std::nullopt;
+  for (const CPiece& piece : *pieces) {
+    if (piece.corners.size() != 4) return std::nullopt;
+  }
+  division.pieces = std::move(*pieces);
+  return division;
+}
+
+}  // namespace
+
+std::optional<CDivision> DivideIntoRectangles(const CPiece& face) {
+  return CRectilinear(face).Divide();
+}
+
+}  // namespace qx::faces
