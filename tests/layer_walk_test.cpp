@@ -35,6 +35,9 @@ class CRecordingSteps : public ICalculationSteps {
     calls.push_back("error " + std::to_string(layer) + " " +
                     std::to_string(recognition.markedLines.size()));
   }
+  void AddDivisionLines(const CSegmentList& cuts) override {
+    calls.push_back("division lines " + std::to_string(cuts.size()));
+  }
   void AddFigureRows(const std::vector<CFigure>& figures) override {
     calls.push_back("rows " + std::to_string(figures.size()));
   }
@@ -69,6 +72,20 @@ TEST(LayerWalk, TooManyPiecesHasItsOwnOutcome) {
   steps.problems = {{9, LayerProblem::kTooManyPieces}};
   EXPECT_EQ(WalkLayers(steps), WalkOutcome::kTooManyPieces);
   EXPECT_EQ(steps.calls, (Calls{"recognise 2", "rows 1", "subtotal", "recognise 9", "error 9 2"}));
+}
+
+TEST(LayerWalk, DivisionLinesOfALayerGoBeforeItsRows) {
+  class CDividingSteps : public CRecordingSteps {
+    CLayerRecognition Recognize(std::size_t layer) override {
+      CLayerRecognition recognition = CRecordingSteps::Recognize(layer);
+      if (layer == 4) recognition.cuts.resize(3);
+      return recognition;
+    }
+  } steps;
+  steps.filled = {2, 4};
+  EXPECT_EQ(WalkLayers(steps), WalkOutcome::kAreasWritten);
+  EXPECT_EQ(steps.calls, (Calls{"recognise 2", "rows 1", "subtotal", "recognise 4",
+                                "division lines 3", "rows 1", "subtotal", "write"}));
 }
 
 TEST(LayerWalk, NothingIsWrittenWhenNoLayerHasSegments) {

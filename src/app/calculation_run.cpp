@@ -54,6 +54,9 @@ class CCalculationSteps : public ICalculationSteps {
     result_.output = qx::WriteErrorReport(static_cast<int>(layer), recognition, drawing_, document_,
                                           messages_, files_);
   }
+  void AddDivisionLines(const CSegmentList& cuts) override {
+    qx::AddDivisionLines(cuts, areaRows_);
+  }
   void AddFigureRows(const std::vector<CFigure>& figures) override {
     qx::AddFigureRows(figures, areaRows_, document_);
   }
@@ -62,7 +65,7 @@ class CCalculationSteps : public ICalculationSteps {
     progress_ = {kWritingOutputStep, -1};
     BuildFormulaTexts(areaRows_, document_);
     const CAreaOutputResult written =
-        WriteAreaOutput(drawing_, areaRows_.rows, document_, firstArgument_, files_);
+        WriteAreaOutput(drawing_, areaRows_, document_, firstArgument_, files_);
     result_.output = written.file;
     // A file that could not be written drew nothing: the stored settings stay as they were.
     if (written.file.ok) written.settings.StoreInto(document_);

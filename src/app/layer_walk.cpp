@@ -12,6 +12,7 @@ WalkOutcome WalkLayers(ICalculationSteps& steps) {
       return recognition.problem == LayerProblem::kTooManyPieces ? WalkOutcome::kTooManyPieces
                                                                  : WalkOutcome::kErrorReported;
     }
+    if (!recognition.cuts.empty()) steps.AddDivisionLines(recognition.cuts);
     steps.AddFigureRows(recognition.figures);
     steps.AddLayerSubtotal();
     processed = true;

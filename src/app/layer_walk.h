@@ -14,6 +14,7 @@ class ICalculationSteps {
   virtual bool LayerHasSegments(std::size_t layer) = 0;
   virtual CLayerRecognition Recognize(std::size_t layer) = 0;
   virtual void WriteErrorReport(std::size_t layer, const CLayerRecognition& recognition) = 0;
+  virtual void AddDivisionLines(const CSegmentList& cuts) = 0;
   virtual void AddFigureRows(const std::vector<CFigure>& figures) = 0;
   virtual void AddLayerSubtotal() = 0;
   virtual void WriteResult() = 0;

@@ -32,6 +32,13 @@ CFigureSettings CFigureSettings::From(const CQXDoc& document) {
   return settings;
 }
 
+void AddDivisionLines(const CSegmentList& cuts, CAreaRowList& areaRows) {
+  for (const CSegment& cut : cuts) {
+    areaRows.divisionLines.push_back(
+        {cut.p2.x * 1000, cut.p2.y * 1000, cut.p1.x * 1000, cut.p1.y * 1000});
+  }
+}
+
 void AddFigureRows(const std::vector<CFigure>& figures, CAreaRowList& areaRows,
                    const CQXDoc& document) {
   if (figures.empty()) return;

@@ -19,10 +19,12 @@ namespace qx {
 class CAreaOutputWriter {
  public:
   CAreaOutputWriter(const CDrawing& drawing, const std::vector<CAreaRow>& rows,
-                    const CQXDoc& document, const CLabels& labels, CWrittenSettings& written);
+                    const std::vector<CDivisionLine>& divisionLines, const CQXDoc& document,
+                    const CLabels& labels, CWrittenSettings& written);
 
   void AppendOutputLines(COutputLines& lines);
 
+  void AppendDivisionLines(COutputLines& lines) const;
   void AppendMarkerBlock(COutputLines& lines, std::int32_t figureNumber, std::size_t rowIndex);
   void AppendTableLine(COutputLines& lines, std::size_t rowIndex) const;
   void AppendSubtotalBlock(COutputLines& lines, std::size_t rowIndex) const;
@@ -32,6 +34,7 @@ class CAreaOutputWriter {
  private:
   const CDrawing& drawing_;
   const std::vector<CAreaRow>& rows_;
+  const std::vector<CDivisionLine>& divisionLines_;
   const CQXDoc& document_;
   const CLabels& labels_;
   const CTableLayout layout_;
