@@ -50,18 +50,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   qx::test::CRecordingMessageBox messages;
   qx::CDrawing file;
   qx::ReadDrawing(files, messages, file);
+  // The search sees one layer at a time; the first group's layers are enough to compare it.
+  const auto& layerSegments = file.layerSegments[0];
+  const auto& layerDivisionLines = file.layerDivisionLines[0];
   for (std::size_t layer = 0; layer < 16; ++layer) {
-    if (file.layerSegments[layer].size() > kMaxSegmentsPerLayer) return -1;
+    if (layerSegments[layer].size() > kMaxSegmentsPerLayer) return -1;
   }
   static const qx::CStraightFigureSearch straightSearch;
   static const qx::CChainSearch fastSearch;
   for (std::size_t layer = 0; layer < 16; ++layer) {
-    if (file.layerSegments[layer].empty()) continue;
+    if (layerSegments[layer].empty()) continue;
     qx::CShapeFinder straight(straightSearch);
     qx::CShapeFinder fast(fastSearch);
     for (qx::CShapeFinder* finder : {&straight, &fast}) {
-      finder->segments = file.layerSegments[layer];
-      finder->divisionLines = file.layerDivisionLines[layer];
+      finder->segments = layerSegments[layer];
+      finder->divisionLines = layerDivisionLines[layer];
     }
     const int straightCount = straight.Run();
     const int fastCount = fast.Run();

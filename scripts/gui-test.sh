@@ -78,10 +78,10 @@ find_window() {
 }
 
 # Clicks the middle of a control given in dialog units (left, top, width, height).  The form is
-# 164 by 180 dialog units and fills the window.
+# 164 by 204 dialog units and fills the window.
 click() {
   local x=$(( LEFT + ($1 * 2 + $3) * WIDTH / 328 ))
-  local y=$(( TOP + ($2 * 2 + $4) * HEIGHT / 360 ))
+  local y=$(( TOP + ($2 * 2 + $4) * HEIGHT / 408 ))
   timeout 5 xdotool mousemove "$x" "$y" click 1 || fail "click at $x,$y"
   sleep 0.3
 }
@@ -91,9 +91,13 @@ FACTOR_ROUNDING="45 112 33 13"
 TEXT_KIND_5="84 129 11 13"
 SHOW_RAW_VALUES="13 147 66 10"
 SHOW_SIDE_LENGTHS="87 147 63 10"
-CANCEL="33 161 51 13"
-CONFIRM="99 161 51 13"
-FREE_AREA="2 170 6 6"  # a spot of the form without a control
+GRAND_TOTAL="13 159 66 10"
+TABLE_HEADINGS="87 159 70 10"
+AUTO_DIVISION="13 171 66 10"
+APPLICATION_ROUNDING="99 170 51 13"
+CANCEL="33 187 51 13"
+CONFIRM="99 187 51 13"
+FREE_AREA="2 196 6 6"  # a spot of the form without a control
 
 # Starts `qx /s` in a fresh directory; sets DIR.
 start_qx() {
@@ -121,12 +125,16 @@ wait_for_exit() {
   [ "$status" -eq 0 ] || fail "$1: exit status $status"
 }
 
-# Compares lines 1 to 9 of the saved file, and that the layout lines came through unchanged but
-# line 32, whose gap tolerance a file without its name gets the default of.
+# Compares lines 1 to 9 of the saved file and lines 14 to 16 (the last three values given, "1 1 1"
+# by default), and that the other layout lines came through unchanged but line 32, whose gap
+# tolerance a file without its name gets the default of.
 check_settings() {
   local run=$1
   shift
   local expected=("$@")
+  local sheet=(1 1 1)
+  [ "${#expected[@]}" -gt 9 ] && sheet=("${expected[@]:9:3}")
+  local sheet_names=(GrandTotal TableHeadings AutoDivision)
   local names=(FactorDigits FactorRounding ProductDigits ProductRounding TotalDigits
                TotalRounding TextKind ShowRawValues ShowSideLengths)
   mapfile -t lines < <(sed 's/\r$//' "$DIR/QX2d.ini")
@@ -138,6 +146,7 @@ check_settings() {
   for line in $(seq 10 34); do
     local kept="Layout$line 5"
     [ "$line" -eq 32 ] && kept="GapTolerance 10"
+    [ "$line" -ge 14 ] && [ "$line" -le 16 ] && kept="${sheet_names[$((line - 14))]} ${sheet[$((line - 14))]}"
     [ "${lines[$((line - 1))]:-}" = "$kept" ] || fail "$run: line $line changed"
   done
   grep -q $'\r$' "$DIR/QX2d.ini" || fail "$run: QX2d.ini lacks CR LF line ends"
@@ -167,6 +176,17 @@ if start_qx cancel; then
   click $CANCEL
   wait_for_exit cancel
   check_settings cancel 3 1 6 0 6 0 3 0 1
+fi
+
+# The application's rounding in one press, and the sheet's check boxes: grand total and headings
+# off, division on as it was.
+if start_qx application; then
+  click $APPLICATION_ROUNDING
+  click $GRAND_TOTAL
+  click $TABLE_HEADINGS
+  click $CONFIRM
+  wait_for_exit application
+  check_settings application 3 0 6 0 2 3 3 0 1 0 0 1
 fi
 
 # Ctrl+N reloads the settings file, changed behind the form's back, and refills the form.

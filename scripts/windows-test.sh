@@ -303,14 +303,14 @@ screenshot() {
     geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
     width=$(( ${geometry%x*} - 8 )); height=$(( ${geometry#*x} - 27 ))
     click() { xdotool mousemove --window "$window" $(( 4 + ($1 * 2 + $3) * width / 328 )) \
-                $(( 23 + ($2 * 2 + $4) * height / 360 )) click 1; sleep 0.3; }
+                $(( 23 + ($2 * 2 + $4) * height / 408 )) click 1; sleep 0.3; }
     click 45 99 33 13    # factor digits
     click 45 112 33 13   # factor rounding
     click 84 129 11 13   # text kind 5
     click 13 147 66 10   # show raw values
     sleep 0.5
     timeout 20 import -window "$window" "$build/settings-windows.png" || fail "screenshot: import"
-    click 33 161 51 13   # cancel
+    click 33 187 51 13   # cancel
   fi
   for _ in $(seq 100); do kill -0 "$qx_pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$qx_pid" 2>/dev/null; then fail "screenshot: qx.exe did not close"; kill "$qx_pid"; fi

@@ -75,8 +75,9 @@ struct CReportRun {
     recognition.problem = LayerProblem::kUnusedLines;
   }
 
-  Lines Write(int layer) {
-    result = WriteErrorReport(layer, recognition, drawing, document, messages, files);
+  Lines Write(int layer) { return WriteIn({{0, static_cast<std::size_t>(layer)}, false}); }
+  Lines WriteIn(const CReportedLayer& reported) {
+    result = WriteErrorReport(reported, recognition, drawing, document, messages, files);
     return test::SplitCrLf(files.files[kOutputFileName]);
   }
 };

@@ -54,6 +54,8 @@ void SetTableSettings(CQXDoc& document) {
   document.settingValues[kMultiplicationSign] = 0;
   document.settingValues[kOutsideSideLengths] = 0;
   document.settingNames[kLabelOption] = "/NA";
+  document.settingValues[kTableHeadings] = 0;
+  document.settingValues[kGrandTotal] = 0;
 }
 
 CAreaRow Rectangle(double lengthX, double lengthY, double centreX, double centreY,
@@ -157,7 +159,7 @@ TEST(OutputFile, DivisionLinesAreDrawnAfterTheHeaderInTheGuideLineType) {
   const Lines without = plain.Write();
   CWriterRun run;
   run.rows.rows = plain.rows.rows;
-  run.rows.divisionLines = {{0, 340, 970, 340}, {485, 0, 485, 340.5}};
+  run.rows.divisionLines = {{0, 340, 970, 340, {}}, {485, 0, 485, 340.5, {}}};
   const Lines lines = run.Write();
   ASSERT_EQ(lines.size(), without.size() + 4);
   EXPECT_EQ(Slice(lines, 0, 4), Slice(without, 0, 4));

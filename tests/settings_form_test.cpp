@@ -32,6 +32,7 @@ void Press(CQXView& view, const std::string& press) {
       {"1005", [](CQXView& v) { v.OnTotalRounding(); }},
       {"raw", [](CQXView& v) { v.OnShowRawValuesCheck(!v.Controls().showRawValuesChecked); }},
       {"side", [](CQXView& v) { v.OnShowSideLengthsCheck(!v.Controls().showSideLengthsChecked); }},
+      {"application", [](CQXView& v) { v.OnApplicationRounding(); }},
       {"confirm", [](CQXView& v) { v.OnConfirmButton(); }},
       {"cancel", [](CQXView& v) { v.OnCancelButton(); }},
   };
@@ -199,6 +200,18 @@ const FormCase kFormCases[] = {
      {2, 3, 4, 0, 4, 0, 3, 1, 0},
      true,
      false},
+    {"ApplicationRoundingInOnePress",
+     {2, 2, 2, 1, 1, 2, 3, 0, 1},
+     {"application"},
+     {"3", kNone, "6(F)", kNone, "2", kCut},
+     false,
+     true,
+     "   ",
+     "   ",
+     2,
+     {3, 0, 6, 0, 2, 3, 3, 0, 1},
+     false,
+     false},
     {"ValuesAtTheEndsOfTheIntegerRangeDoNotOverflow",
      {INT32_MIN, 1, INT32_MAX, 2, INT32_MAX, 2, INT32_MIN, 0, 0},
      {"1002"},
@@ -282,6 +295,32 @@ TEST(SettingsFormReload, ReloadedSettingsReplaceTheWorkingValuesAndChecks) {
   EXPECT_EQ(Cp932ToUtf8(view.Controls().captions[2]), "0(F)");
   EXPECT_EQ(view.Controls().checkedTextKind, 6);
   EXPECT_FALSE(view.Controls().showRawValuesChecked);
+}
+
+// The sheet's three check boxes show lines 14 to 16 and only Confirm stores them.
+TEST(SettingsFormSheetChecks, ShowLinesFourteenToSixteenAndConfirmStoresThem) {
+  test::CMemoryFileSystem files;
+  test::CRecordingMessageBox messages;
+  CQXDoc document(files, messages);
+  document.settingValues[kGrandTotal] = 1;
+  document.settingValues[kTableHeadings] = 0;
+  document.settingValues[kAutoDivision] = 1;
+  CQXView view;
+  view.OnInitialUpdate(document);
+  EXPECT_TRUE(view.Controls().grandTotalChecked);
+  EXPECT_FALSE(view.Controls().tableHeadingsChecked);
+  EXPECT_TRUE(view.Controls().autoDivisionChecked);
+
+  view.OnGrandTotalCheck(false);
+  view.OnTableHeadingsCheck(true);
+  view.OnAutoDivisionCheck(false);
+  EXPECT_EQ(document.Value(kGrandTotal), 1);  // not before Confirm
+  view.OnConfirmButton();
+  const std::vector<std::string> saved = test::SplitCrLf(files.files[kSettingsFileName]);
+  ASSERT_EQ(saved.size(), static_cast<std::size_t>(kSettingLineCount));
+  EXPECT_EQ(saved[kGrandTotal - 1], "GrandTotal 0");
+  EXPECT_EQ(saved[kTableHeadings - 1], "TableHeadings 1");
+  EXPECT_EQ(saved[kAutoDivision - 1], "AutoDivision 0");
 }
 
 // "QX2d.ini" with lines 1 to 6 as given and the rest of a usable file.

@@ -21,8 +21,8 @@ const Lines kDefaultFile = {
     "ProductRounding 2",    "TotalDigits 2",        "TotalRounding 2",
     "TextKind 3",           "ShowRawValues 0",      "ShowSideLengths 0",
     "SideLengthOffset 10",  "Reserved11 0",         "OutputLayer Jww",
-    "OutputColor Jww",      "Reserved14 0",         "Reserved15 0",
-    "Reserved16 0",         "Reserved17 0",         "Reserved18 0",
+    "OutputColor Jww",      "GrandTotal 1",         "TableHeadings 1",
+    "AutoDivision 1",       "Reserved17 0",         "Reserved18 0",
     "Reserved19 0",         "Reserved20 0",         "Reserved21 0",
     "Reserved22 0",         "Reserved23 0",         "RowPitch 200",
     "MarkerSize 100",       "Reserved26 0",         "Reserved27 0",
@@ -72,6 +72,9 @@ TEST_F(SettingsStore, FortyLinesLoadThirtyFourAndSaveThirtyFour) {
   Lines expected = NumberedLines(34);
   expected[kOutputLayer - 1] = "Name12 120";
   expected[kOutputColor - 1] = "Name13 130";
+  expected[kGrandTotal - 1] = "GrandTotal 1";
+  expected[kTableHeadings - 1] = "TableHeadings 1";
+  expected[kAutoDivision - 1] = "AutoDivision 1";
   expected[kGapTolerance - 1] = "GapTolerance 10";
   EXPECT_EQ(SavedFile(), expected);
 }
@@ -107,6 +110,49 @@ INSTANTIATE_TEST_SUITE_P(Line32, GapTolerance,
                          [](const ::testing::TestParamInfo<GapCase>& row) {
                            return std::string(row.param.name);
                          });
+
+// Lines 14 to 16 were reserved and held 0: only a line under its own name gives its value;
+// under any other name the default is taken and saved, and the sheet's newer rows are off by
+// default with the chain recognition, which keeps the sheet it has always drawn.
+struct NewLineCase {
+  const char* name;
+  int line;
+  const char* text;
+  const char* recognition;
+  std::int32_t value;
+};
+void PrintTo(const NewLineCase& c, std::ostream* os) { *os << c.name; }
+
+class NewSettingLines : public SettingsStore, public ::testing::WithParamInterface<NewLineCase> {};
+
+TEST_P(NewSettingLines, OnlyTheirOwnNameGivesAValue) {
+  const NewLineCase& c = GetParam();
+  Lines file = kDefaultFile;
+  file[static_cast<std::size_t>(c.line - 1)] = c.text;
+  file[kRecognition - 1] = c.recognition;
+  WriteFile(file);
+  document.LoadSettings();
+  EXPECT_EQ(document.Value(c.line), c.value);
+  ASSERT_TRUE(document.SaveSettings().ok);
+  const std::string name = DefaultSettings()[static_cast<std::size_t>(c.line)].name;
+  EXPECT_EQ(SavedFile()[static_cast<std::size_t>(c.line - 1)],
+            name + " " + std::to_string(c.value));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines14To16, NewSettingLines,
+    ::testing::Values(
+        NewLineCase{"OlderFileGrandTotal", kGrandTotal, "Reserved14 0", "Recognition 0", 1},
+        NewLineCase{"OlderFileHeadings", kTableHeadings, "Reserved15 0", "Recognition 0", 1},
+        NewLineCase{"OlderFileDivision", kAutoDivision, "Reserved16 0", "Recognition 0", 1},
+        NewLineCase{"OlderFileChainsGrandTotal", kGrandTotal, "Reserved14 0", "Recognition 1", 0},
+        NewLineCase{"OlderFileChainsHeadings", kTableHeadings, "Reserved15 7", "Recognition 1", 0},
+        NewLineCase{"OlderFileChainsDivision", kAutoDivision, "Reserved16 0", "Recognition 1", 1},
+        NewLineCase{"OlderFileOfOlderRecognitionName", kGrandTotal, "", "Reserved31 0", 1},
+        NewLineCase{"NamedOff", kGrandTotal, "GrandTotal 0", "Recognition 0", 0},
+        NewLineCase{"NamedOnWithChains", kTableHeadings, "TableHeadings 1", "Recognition 1", 1},
+        NewLineCase{"NamedDivisionOff", kAutoDivision, "AutoDivision 0", "Recognition 0", 0}),
+    [](const ::testing::TestParamInfo<NewLineCase>& row) { return std::string(row.param.name); });
 
 // Only lines 12 and 13 are written as code texts; every line reads them.
 TEST_F(SettingsStore, CodeTextsAreReadEverywhereAndWrittenOnlyForLayerAndColour) {

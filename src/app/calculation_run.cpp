@@ -1,7 +1,11 @@
 #include "app/calculation_run.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
+#include <vector>
 
+#include "app/layer_recognitions.h"
 #include "areas/area_row.h"
 #include "areas/figure_table.h"
 #include "areas/formula_texts.h"
@@ -30,39 +34,40 @@ class CCalculationSteps : public ICalculationSteps {
 
   bool Read() {
     progress_.step = kReadingDrawingStep;
-    return ReadDrawing(files_, messages_, drawing_);
+    if (!ReadDrawing(files_, messages_, drawing_)) return false;
+    StartRecognitions();
+    return true;
   }
 
-  bool LayerHasSegments(std::size_t layer) override {
-    return !drawing_.layerSegments[layer].empty();
+  bool LayerHasSegments(const CLayerKey& key) override {
+    return hasSegments_[key.group][key.layer];
   }
-  // The walk visits each layer once, so its lists move into the recognition.
-  CLayerRecognition Recognize(std::size_t layer) override {
-    progress_ = {kRecognisingStep, static_cast<int>(layer)};
-    CSegmentList segments = std::move(drawing_.layerSegments[layer]);
-    CSegmentList divisionLines = std::move(drawing_.layerDivisionLines[layer]);
-    if (document_.Value(kRecognition) == kChainRecognition) {
-      return RecognizeChains(std::move(segments), std::move(divisionLines));
-    }
-    divisionLines = CSegmentList();
-    CFaceOptions options;
-    options.gapTolerance = document_.Value(kGapTolerance) * 0.001;
-    return RecognizeFaces(segments, options);
+  CLayerRecognition Recognize(const CLayerKey& key) override {
+    progress_ = {kRecognisingStep, static_cast<int>(key.layer),
+                 drawing_.severalGroups ? static_cast<int>(key.group) : -1};
+    return recognitions_->Take(key);
   }
-  void WriteErrorReport(std::size_t layer, const CLayerRecognition& recognition) override {
+  void WriteErrorReport(const CLayerKey& key, const CLayerRecognition& recognition) override {
     progress_ = {kWritingOutputStep, -1};
-    result_.output = qx::WriteErrorReport(static_cast<int>(layer), recognition, drawing_, document_,
+    result_.output = qx::WriteErrorReport(ReportedLayer(key), recognition, drawing_, document_,
                                           messages_, files_);
   }
-  void AddDivisionLines(const CSegmentList& cuts) override {
-    qx::AddDivisionLines(cuts, areaRows_);
+  void AddDivisionLines(const CLayerKey& key, const CSegmentList& cuts) override {
+    qx::AddDivisionLines(cuts, areaRows_, key);
   }
-  void AddFigureRows(const std::vector<CFigure>& figures) override {
-    qx::AddFigureRows(figures, areaRows_, document_);
+  void AddFigureRows(const CLayerKey& key, const std::vector<CFigure>& figures) override {
+    qx::AddFigureRows(figures, areaRows_, document_, key);
   }
-  void AddLayerSubtotal() override { qx::AddLayerSubtotal(areaRows_, document_); }
+  // A layer that encloses nothing, say one of grid lines only, has no subtotal in the faces
+  // recognition; the chain recognition keeps the sheet it has always drawn.
+  void AddLayerSubtotal(const CLayerKey& key) override {
+    const bool layerHasRows = areaRows_.subtotalStart < areaRows_.rows.size();
+    if (!layerHasRows && !ChainRecognition()) return;
+    qx::AddLayerSubtotal(areaRows_, document_, key);
+  }
   void WriteResult() override {
     progress_ = {kWritingOutputStep, -1};
+    AddGrandTotal(areaRows_, document_);
     BuildFormulaTexts(areaRows_, document_);
     const CAreaOutputResult written =
         WriteAreaOutput(drawing_, areaRows_, document_, firstArgument_, files_);
@@ -74,14 +79,49 @@ class CCalculationSteps : public ICalculationSteps {
   CalculationResult& Result() { return result_; }
 
  private:
+  bool ChainRecognition() const { return document_.Value(kRecognition) == kChainRecognition; }
+
+  // Each layer is recognised once, so its lists move into the recognition; the recognitions
+  // run ahead of the walk, each on nothing but its own layer's lists and the options taken here.
+  void StartRecognitions() {
+    std::vector<CLayerKey> keys;
+    std::size_t largest = 0;
+    for (std::size_t group = 0; group < kLayerGroupCount; ++group) {
+      for (std::size_t layer = 0; layer < kWalkedLayers; ++layer) {
+        const std::size_t count = drawing_.layerSegments[group][layer].size();
+        hasSegments_[group][layer] = count != 0;
+        if (count != 0) keys.push_back({group, layer});
+        largest = std::max(largest, count);
+      }
+    }
+    const bool chains = ChainRecognition();
+    CFaceOptions options;
+    options.gapTolerance = document_.Value(kGapTolerance) * 0.001;
+    options.autoDivision = document_.Value(kAutoDivision) == 1;
+    auto recognise = [this, chains, options](const CLayerKey& key) {
+      CSegmentList segments = std::move(drawing_.layerSegments[key.group][key.layer]);
+      CSegmentList divisionLines = std::move(drawing_.layerDivisionLines[key.group][key.layer]);
+      if (chains) return RecognizeChains(std::move(segments), std::move(divisionLines));
+      divisionLines = CSegmentList();
+      return RecognizeFaces(segments, options);
+    };
+    const unsigned helpers = CLayerRecognitions::HelperThreads(keys.size(), largest);
+    recognitions_.emplace(std::move(keys), std::move(recognise), helpers);
+  }
+  // A drawing of one layer group is reported as it always was, by its layer alone.
+  CReportedLayer ReportedLayer(const CLayerKey& key) const { return {key, drawing_.severalGroups}; }
+
   const std::string& firstArgument_;
   CQXDoc& document_;
   IFileSystem& files_;
   IMessageBox& messages_;
   CProgress& progress_;
   CDrawing drawing_;
+  ByLayerOfGroup<bool> hasSegments_{};
   CAreaRowList areaRows_;
   CalculationResult result_;
+  // Last, so that it ends first: its threads use the drawing's lists.
+  std::optional<CLayerRecognitions> recognitions_;
 };
 
 }  // namespace

@@ -30,14 +30,16 @@ const char kUnexpectedError[] =
     "\xdc\x82\xb5\x82\xbd: ";
 // 不明な例外 (an unknown exception)
 const char kUnknownException[] = "\x95s\x96\xbe\x82\xc8\x97\xe1\x8aO";
-// レイヤ  (layer)
+// レイヤ  (layer) and レイヤグループ  (layer group)
 const char kLayerWord[] = "\x83\x8c\x83\x43\x83\x84 ";
+const char kGroupWord[] = "\x83\x8c\x83\x43\x83\x84\x83\x4f\x83\x8b\x81\x5b\x83\x76 ";
 const char kOpenBracket[] = "\x81i";   // （
 const char kCloseBracket[] = "\x81j";  // ）
 
 std::string StepText(const CProgress& progress) {
   if (progress.step[0] == '\0') return std::string();
   std::string text = kOpenBracket;
+  if (progress.group >= 0) text += kGroupWord + IntToCodeText(progress.group) + " ";
   if (progress.layer >= 0) text += kLayerWord + IntToCodeText(progress.layer);
   return text + progress.step + kCloseBracket;
 }

@@ -4,18 +4,21 @@ namespace qx {
 
 WalkOutcome WalkLayers(ICalculationSteps& steps) {
   bool processed = false;
-  for (std::size_t layer = 0; layer < 16; ++layer) {
-    if (!steps.LayerHasSegments(layer)) continue;
-    const CLayerRecognition recognition = steps.Recognize(layer);
-    if (!recognition.Ok()) {
-      steps.WriteErrorReport(layer, recognition);
-      return recognition.problem == LayerProblem::kTooManyPieces ? WalkOutcome::kTooManyPieces
-                                                                 : WalkOutcome::kErrorReported;
+  for (std::size_t group = 0; group < kLayerGroupCount; ++group) {
+    for (std::size_t layer = 0; layer < kWalkedLayers; ++layer) {
+      const CLayerKey key{group, layer};
+      if (!steps.LayerHasSegments(key)) continue;
+      const CLayerRecognition recognition = steps.Recognize(key);
+      if (!recognition.Ok()) {
+        steps.WriteErrorReport(key, recognition);
+        return recognition.problem == LayerProblem::kTooManyPieces ? WalkOutcome::kTooManyPieces
+                                                                   : WalkOutcome::kErrorReported;
+      }
+      if (!recognition.cuts.empty()) steps.AddDivisionLines(key, recognition.cuts);
+      steps.AddFigureRows(key, recognition.figures);
+      steps.AddLayerSubtotal(key);
+      processed = true;
     }
-    if (!recognition.cuts.empty()) steps.AddDivisionLines(recognition.cuts);
-    steps.AddFigureRows(recognition.figures);
-    steps.AddLayerSubtotal();
-    processed = true;
   }
   if (!processed) return WalkOutcome::kNothingProcessed;
   steps.WriteResult();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "figures/figure.h"
+#include "figures/layer_key.h"
 
 namespace qx {
 
@@ -11,12 +12,12 @@ namespace qx {
 class ICalculationSteps {
  public:
   virtual ~ICalculationSteps() = default;
-  virtual bool LayerHasSegments(std::size_t layer) = 0;
-  virtual CLayerRecognition Recognize(std::size_t layer) = 0;
-  virtual void WriteErrorReport(std::size_t layer, const CLayerRecognition& recognition) = 0;
-  virtual void AddDivisionLines(const CSegmentList& cuts) = 0;
-  virtual void AddFigureRows(const std::vector<CFigure>& figures) = 0;
-  virtual void AddLayerSubtotal() = 0;
+  virtual bool LayerHasSegments(const CLayerKey& key) = 0;
+  virtual CLayerRecognition Recognize(const CLayerKey& key) = 0;
+  virtual void WriteErrorReport(const CLayerKey& key, const CLayerRecognition& recognition) = 0;
+  virtual void AddDivisionLines(const CLayerKey& key, const CSegmentList& cuts) = 0;
+  virtual void AddFigureRows(const CLayerKey& key, const std::vector<CFigure>& figures) = 0;
+  virtual void AddLayerSubtotal(const CLayerKey& key) = 0;
   virtual void WriteResult() = 0;
 };
 
@@ -27,8 +28,9 @@ enum class WalkOutcome {
   kTooManyPieces,  // a layer needs more pieces than the chain recognition may make: no file
 };
 
-// Walks layers 0 to 15, stops at the first layer whose recognition found a problem, and writes
-// the result after a walk that processed at least one layer without one.
+// Walks layer groups 0 to 15 and in each its layers 0 to 15, stops at the first layer whose
+// recognition found a problem, and writes the result after a walk that processed at least one
+// layer without one.
 WalkOutcome WalkLayers(ICalculationSteps& steps);
 
 }  // namespace qx

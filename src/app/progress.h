@@ -7,6 +7,7 @@ namespace qx {
 struct CProgress {
   const char* step = "";  // code page 932 bytes
   int layer = -1;         // the layer being recognised, or -1
+  int group = -1;         // its layer group where the drawing has several, or -1
 };
 
 // The steps, as the message names them.

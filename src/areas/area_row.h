@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "figures/layer_key.h"
+
 namespace qx {
 
 constexpr std::int32_t kTriangleRow = 3;
 constexpr std::int32_t kRectangleRow = 4;
 constexpr std::int32_t kSubtotalRow = 5;
+constexpr std::int32_t kGrandTotalRow = 6;  // the sum of the subtotals, under the last one
 
 // How a figure row's marks place its side-length texts (codes[kSideMarksCode]).  The marks of
 // an axis-parallel figure are its sides' midpoints, with the sides' direction codes in codes[1]
@@ -34,7 +37,7 @@ constexpr std::size_t kFirstCornerMark = 1;
 constexpr std::size_t kSecondCornerMark = 2;
 constexpr std::size_t kThirdCornerMark = 3;
 
-// One row of the area table: a triangle, a rectangle or a layer subtotal.
+// One row of the area table: a triangle, a rectangle, a layer subtotal or the grand total.
 // Numbers that a kind does not use stay 0.
 struct CAreaRow {
   std::string lengthYText;
@@ -51,8 +54,10 @@ struct CAreaRow {
   double rawProduct = 0.0;
   double product = 0.0;
   std::string formulaText;
+  CLayerKey layerKey;  // where the figure, or the subtotal's figures, were drawn
 
   std::int32_t Kind() const { return codes[0]; }
+  bool IsTotal() const { return Kind() == kSubtotalRow || Kind() == kGrandTotalRow; }
 };
 
 // A division line the recognition drew between figures it made of one face, in host units.
@@ -61,6 +66,7 @@ struct CDivisionLine {
   double y1 = 0.0;
   double x2 = 0.0;
   double y2 = 0.0;
+  CLayerKey layerKey;  // where the divided face was drawn
 };
 
 // The run's area rows over all layers, and where the next layer subtotal starts summing.

@@ -32,20 +32,23 @@ CFigureSettings CFigureSettings::From(const CQXDoc& document) {
   return settings;
 }
 
-void AddDivisionLines(const CSegmentList& cuts, CAreaRowList& areaRows) {
+void AddDivisionLines(const CSegmentList& cuts, CAreaRowList& areaRows, const CLayerKey& key) {
   for (const CSegment& cut : cuts) {
     areaRows.divisionLines.push_back(
-        {cut.p2.x * 1000, cut.p2.y * 1000, cut.p1.x * 1000, cut.p1.y * 1000});
+        {cut.p2.x * 1000, cut.p2.y * 1000, cut.p1.x * 1000, cut.p1.y * 1000, key});
   }
 }
 
 void AddFigureRows(const std::vector<CFigure>& figures, CAreaRowList& areaRows,
-                   const CQXDoc& document) {
+                   const CQXDoc& document, const CLayerKey& key) {
   if (figures.empty()) return;
   const CFigureSettings settings = CFigureSettings::From(document);
   // Room for this layer's rows and its subtotal at once, so that no row is copied twice.
   areaRows.rows.reserve(areaRows.rows.size() + figures.size() + 1);
-  for (const CFigure& figure : figures) areaRows.rows.push_back(FigureRow(figure, settings));
+  for (const CFigure& figure : figures) {
+    areaRows.rows.push_back(FigureRow(figure, settings));
+    areaRows.rows.back().layerKey = key;
+  }
 }
 
 }  // namespace qx

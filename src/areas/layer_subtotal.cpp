@@ -7,22 +7,47 @@
 
 namespace qx {
 
-void AddLayerSubtotal(CAreaRowList& areaRows, const CQXDoc& document) {
+namespace {
+
+// A total row over a sum of printed values: the sum rounded with the total settings, and the
+// sum itself as its raw value.
+CAreaRow TotalRow(std::int32_t kind, double sum, const CQXDoc& document) {
+  const int totalDigits = document.Value(kTotalDigits);
+  const double total = RoundValue(sum, totalDigits, document.Value(kTotalRounding));
+  CAreaRow row;
+  row.codes[0] = kind;
+  row.rawProductText = BracketedFittedText(sum, document.Value(kProductDigits), true);
+  row.rawProduct = sum;
+  row.productText = FittedText(total, totalDigits, true);
+  row.product = total;
+  return row;
+}
+
+}  // namespace
+
+void AddLayerSubtotal(CAreaRowList& areaRows, const CQXDoc& document, const CLayerKey& key) {
   // The rounded areas are summed, so the subtotal is the sum of the areas as printed.
   double sum = 0.0;
   for (std::size_t i = areaRows.subtotalStart; i < areaRows.rows.size(); ++i) {
     sum = sum + areaRows.rows[i].product;
   }
-  const int totalDigits = document.Value(kTotalDigits);
-  const double total = RoundValue(sum, totalDigits, document.Value(kTotalRounding));
-
-  CAreaRow row;
-  row.codes[0] = kSubtotalRow;
-  row.rawProductText = BracketedFittedText(sum, document.Value(kProductDigits), true);
-  row.rawProduct = sum;
-  row.productText = FittedText(total, totalDigits, true);
-  row.product = total;
+  CAreaRow row = TotalRow(kSubtotalRow, sum, document);
+  row.layerKey = key;
   areaRows.rows.push_back(std::move(row));
+  areaRows.subtotalStart = areaRows.rows.size();
+}
+
+void AddGrandTotal(CAreaRowList& areaRows, const CQXDoc& document) {
+  if (document.Value(kGrandTotal) != 1) return;
+  std::size_t subtotals = 0;
+  double sum = 0.0;
+  for (const CAreaRow& row : areaRows.rows) {
+    if (row.Kind() != kSubtotalRow) continue;
+    ++subtotals;
+    sum = sum + row.product;
+  }
+  if (subtotals < 2) return;
+  areaRows.rows.push_back(TotalRow(kGrandTotalRow, sum, document));
   areaRows.subtotalStart = areaRows.rows.size();
 }
 

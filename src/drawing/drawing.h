@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "figures/layer_key.h"
 #include "figures/segment.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
@@ -13,7 +14,6 @@
 namespace qx {
 
 constexpr char kInputFileName[] = "temp.txt";
-constexpr std::size_t kWalkedLayers = 16;  // layers 0 to 15; the host's layer 16 is never walked
 
 // A header value the host may set more than once: the value of its first line, which the output
 // writes back, and the value of its latest line, which the segments after it take.
@@ -22,24 +22,37 @@ struct CStateText {
   std::string current;
 };
 
+// One (group, layer) entry per walked layer of each layer group.
+template <typename T>
+using ByLayerOfGroup = std::array<std::array<T, kWalkedLayers>, kLayerGroupCount>;
+
 // What QX keeps of "temp.txt": the host's header values and each walked layer's segments.
 struct CDrawing {
   double originX = 0.0;
   double originY = 0.0;
   std::string firstTextKind;  // "cn" and "lc": only their first line counts
   std::string firstLineColor;
-  CStateText lineType;  // "lt"
-  CStateText layer;     // "ly"
-  std::int32_t layerGroup = 0;
+  CStateText lineType;          // "lt"
+  CStateText layer;             // "ly"
+  std::int32_t layerGroup = 0;  // of the first "lg" line: the writer sizes its texts by its scale
   std::array<std::int32_t, 16> scales{};
   std::array<double, 11> textSpacing{};  // by text kind 1 to 10
   std::array<double, 11> textHeight{};
   std::array<double, 11> textWidth{};
-  // Every segment of the layer in file order, solid and division; and the division ones again.
-  std::array<CSegmentList, kWalkedLayers> layerSegments;
-  std::array<CSegmentList, kWalkedLayers> layerDivisionLines;
+  // Every segment of a group's layer in file order, solid and division; and the division ones
+  // again.  Each "lg" line switches the group of the segments after it.
+  ByLayerOfGroup<CSegmentList> layerSegments;
+  ByLayerOfGroup<CSegmentList> layerDivisionLines;
   // Segments on layer 16: counted, since nothing reads them.
   std::size_t unwalkedSegmentCount = 0;
+
+  // Whether segments of the walked layers lie in more than one group: only then do the output
+  // and the messages name groups, so a drawing of one group reads as it always has.
+  bool severalGroups = false;
+
+  const CSegmentList& SegmentsOf(const CLayerKey& key) const {
+    return layerSegments[key.group][key.layer];
+  }
 };
 
 // Reads "temp.txt" into `drawing`.  False (after a message box) when it cannot be opened or read;

@@ -43,6 +43,7 @@ struct CTaken {
 struct CReading {
   CDrawing& drawing;
   CTaken taken;
+  std::int32_t currentGroup = 0;  // of the latest "lg" line
 };
 
 bool IsCommand(const std::string& field, const char (&command)[3]) {
@@ -69,13 +70,15 @@ bool ReadHeaderLine(CDrawing& file, const Fields& fields) {
   return true;
 }
 
-// Steps that look at the first two characters.  "lg", "lc" and "cn" count only at their first
-// line; a later one falls through to the remaining steps like any other line.
+// Steps that look at the first two characters.  "lc" and "cn" count only at their first line;
+// a later one falls through to the remaining steps like any other line.  Every "lg" line
+// switches the group of the segments after it, and the first one is also the header's group.
 bool ReadStateLine(CReading& reading, const std::string& command) {
   CDrawing& file = reading.drawing;
   CTaken& taken = reading.taken;
-  if (IsCommand(command, "lg") && !taken.layerGroup) {
-    file.layerGroup = TextToInt(command.substr(2));
+  if (IsCommand(command, "lg")) {
+    reading.currentGroup = TextToInt(command.substr(2));
+    if (!taken.layerGroup) file.layerGroup = reading.currentGroup;
     taken.layerGroup = true;
   } else if (IsCommand(command, "ly")) {
     file.layer.current = command.substr(2);
@@ -119,16 +122,21 @@ double DirectionOf(const CSegment& segment) {
   return kOblique;
 }
 
-// The layer and line type that the last "ly" and "lt" lines set, as segments need them; they
-// change a few times per file and are read for every coordinate line.
+// The group, layer and line type that the last "lg", "ly" and "lt" lines set, as segments need
+// them; they change a few times per file and are read for every coordinate line.
 struct CPen {
+  std::int32_t group = 0;
   int layer = 0;
   std::int32_t kind = kSolid;
 
-  static CPen Of(const CDrawing& file) {
-    return {TextToInt(file.layer.current), file.lineType.current == "1" ? kSolid : kDivision};
+  static CPen Of(const CReading& reading) {
+    const CDrawing& file = reading.drawing;
+    return {reading.currentGroup, TextToInt(file.layer.current),
+            file.lineType.current == "1" ? kSolid : kDivision};
   }
 };
+
+constexpr auto kGroupCount = static_cast<std::int32_t>(kLayerGroupCount);
 
 // x1 y1 x2 y2: the first end becomes p2, the second p1.
 void ReadCoordinateLine(CDrawing& file, const CPen& pen, const Fields& fields) {
@@ -144,9 +152,13 @@ void ReadCoordinateLine(CDrawing& file, const CPen& pen, const Fields& fields) {
     ++file.unwalkedSegmentCount;
     return;
   }
-  const auto index = static_cast<std::size_t>(pen.layer);
-  file.layerSegments[index].push_back(segment);
-  if (segment.kind == kDivision) file.layerDivisionLines[index].push_back(segment);
+  // The host has groups 0 to f; a group it cannot have is no reason to lose the lines, which are
+  // read as an unreadable "lg" value reads, as group 0.
+  const bool knownGroup = pen.group >= 0 && pen.group < kGroupCount;
+  const auto group = knownGroup ? static_cast<std::size_t>(pen.group) : std::size_t{0};
+  const auto layer = static_cast<std::size_t>(pen.layer);
+  file.layerSegments[group][layer].push_back(segment);
+  if (segment.kind == kDivision) file.layerDivisionLines[group][layer].push_back(segment);
 }
 
 void ReadFields(CReading& reading, CPen& pen, const Fields& fields) {
@@ -154,12 +166,24 @@ void ReadFields(CReading& reading, CPen& pen, const Fields& fields) {
   // Every command begins with a letter, so a line that begins like a number is none of them.
   if (!BeginsLikeNumber(fields[0])) {
     if (ReadHeaderLine(file, fields)) return;
-    if (ReadStateLine(reading, fields[0])) pen = CPen::Of(file);
+    if (ReadStateLine(reading, fields[0])) pen = CPen::Of(reading);
     return;  // "ci" and every other command
   }
   if (fields[3] == kNoField) return;  // fewer than four fields
   if (fields[4] != kNoField) return;  // more than four, or a trailing space
   ReadCoordinateLine(file, pen, fields);
+}
+
+bool HasSeveralGroups(const CDrawing& drawing) {
+  std::size_t groupsWithSegments = 0;
+  for (const auto& layers : drawing.layerSegments) {
+    for (const CSegmentList& segments : layers) {
+      if (segments.empty()) continue;
+      ++groupsWithSegments;
+      break;
+    }
+  }
+  return groupsWithSegments > 1;
 }
 
 }  // namespace
@@ -173,12 +197,13 @@ bool ReadDrawing(IFileSystem& files, IMessageBox& messages, CDrawing& drawing) {
   ILineReader& reader = *opening.reader;
   CReading reading{drawing, {}};
   CFieldList fieldList;
-  CPen pen = CPen::Of(drawing);
+  CPen pen = CPen::Of(reading);
   std::string line;
   while (reader.ReadLine(line)) {
     fieldList.Split(line, ' ');
     ReadFields(reading, pen, fieldList.fields);
   }
+  drawing.severalGroups = HasSeveralGroups(drawing);
   if (!reader.Failed()) return true;
   messages.ShowError(ReadProblemMessage(kInputFileName, ReadProblem::kReadError));
   return false;

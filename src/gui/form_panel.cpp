@@ -28,6 +28,11 @@ Control* FindControl(wxWindow& form, const std::string& name) {
   return dynamic_cast<Control*>(form.FindWindow(XRCID(name.c_str())));
 }
 
+template <typename... Controls>
+bool AllFound(const Controls*... controls) {
+  return ((controls != nullptr) && ...);
+}
+
 std::string TextKindButtonName(std::size_t position) {
   return "textKindButton" + std::to_string(position + 1);
 }
@@ -55,11 +60,16 @@ bool CFormPanel::FindControls() {
   confirmButton_ = FindControl<wxButton>(*this, "confirmButton");
   showRawValuesCheck_ = FindControl<wxCheckBox>(*this, "showRawValuesCheck");
   showSideLengthsCheck_ = FindControl<wxCheckBox>(*this, "showSideLengthsCheck");
+  grandTotalCheck_ = FindControl<wxCheckBox>(*this, "grandTotalCheck");
+  tableHeadingsCheck_ = FindControl<wxCheckBox>(*this, "tableHeadingsCheck");
+  autoDivisionCheck_ = FindControl<wxCheckBox>(*this, "autoDivisionCheck");
+  applicationRoundingButton_ = FindControl<wxButton>(*this, "applicationRoundingButton");
   productArrow_ = FindControl<wxStaticText>(*this, "productArrow");
   totalArrow_ = FindControl<wxStaticText>(*this, "totalArrow");
-  return found && cancelButton_ != nullptr && confirmButton_ != nullptr &&
-         showRawValuesCheck_ != nullptr && showSideLengthsCheck_ != nullptr &&
-         productArrow_ != nullptr && totalArrow_ != nullptr;
+  return found &&
+         AllFound(cancelButton_, confirmButton_, showRawValuesCheck_, showSideLengthsCheck_,
+                  grandTotalCheck_, tableHeadingsCheck_, autoDivisionCheck_,
+                  applicationRoundingButton_, productArrow_, totalArrow_);
 }
 
 void CFormPanel::BindControls() {
@@ -67,6 +77,7 @@ void CFormPanel::BindControls() {
   for (std::size_t i = 0; i < digitsAndRoundingButtons_.size(); ++i) {
     BindButton(digitsAndRoundingButtons_[i], kDigitsAndRoundingHandlers[i]);
   }
+  BindButton(applicationRoundingButton_, &CQXView::OnApplicationRounding);
   BindButton(cancelButton_, &CQXView::OnCancelButton);
   BindButton(confirmButton_, &CQXView::OnConfirmButton);
   for (std::size_t i = 0; i < textKindButtons_.size(); ++i) {
@@ -75,12 +86,16 @@ void CFormPanel::BindControls() {
       ShowState();
     });
   }
-  showRawValuesCheck_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {
-    view_.OnShowRawValuesCheck(event.IsChecked());
-  });
-  showSideLengthsCheck_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent& event) {
-    view_.OnShowSideLengthsCheck(event.IsChecked());
-  });
+  BindCheck(showRawValuesCheck_, &CQXView::OnShowRawValuesCheck);
+  BindCheck(showSideLengthsCheck_, &CQXView::OnShowSideLengthsCheck);
+  BindCheck(grandTotalCheck_, &CQXView::OnGrandTotalCheck);
+  BindCheck(tableHeadingsCheck_, &CQXView::OnTableHeadingsCheck);
+  BindCheck(autoDivisionCheck_, &CQXView::OnAutoDivisionCheck);
+}
+
+void CFormPanel::BindCheck(wxCheckBox* check, void (CQXView::*handler)(bool)) {
+  check->Bind(wxEVT_CHECKBOX,
+              [this, handler](wxCommandEvent& event) { (view_.*handler)(event.IsChecked()); });
 }
 
 void CFormPanel::BindButton(wxButton* button, void (CQXView::*handler)()) {
@@ -106,6 +121,9 @@ void CFormPanel::ShowState() {
   }
   showRawValuesCheck_->SetValue(controls.showRawValuesChecked);
   showSideLengthsCheck_->SetValue(controls.showSideLengthsChecked);
+  grandTotalCheck_->SetValue(controls.grandTotalChecked);
+  tableHeadingsCheck_->SetValue(controls.tableHeadingsChecked);
+  autoDivisionCheck_->SetValue(controls.autoDivisionChecked);
   if (view_.CloseRequested()) GetParent()->Close();
 }
 

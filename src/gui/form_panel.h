@@ -27,6 +27,7 @@ class CFormPanel : public wxPanel {
   bool FindControls();
   void BindControls();
   void BindButton(wxButton* button, void (CQXView::*handler)());
+  void BindCheck(wxCheckBox* check, void (CQXView::*handler)(bool));
 
   CQXView& view_;
   // Child windows, owned by the panel.
@@ -36,6 +37,10 @@ class CFormPanel : public wxPanel {
   wxButton* confirmButton_ = nullptr;
   wxCheckBox* showRawValuesCheck_ = nullptr;
   wxCheckBox* showSideLengthsCheck_ = nullptr;
+  wxCheckBox* grandTotalCheck_ = nullptr;
+  wxCheckBox* tableHeadingsCheck_ = nullptr;
+  wxCheckBox* autoDivisionCheck_ = nullptr;
+  wxButton* applicationRoundingButton_ = nullptr;
   wxStaticText* productArrow_ = nullptr;
   wxStaticText* totalArrow_ = nullptr;
 };

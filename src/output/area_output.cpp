@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "numbers/conversions.h"
 #include "output/area_output_writer.h"
 #include "output/output_lines.h"
 
@@ -56,21 +57,20 @@ void CAreaOutputWriter::AppendOutputLines(COutputLines& lines) {
   lines.Add(kSolidLineType);
   AppendDivisionLines(lines);
 
-  const bool showSideLengths = document_.Value(kShowSideLengths) == 1;
+  if (layout_.headingRows != 0) AppendHeadingBlock(lines);
   std::int32_t figureNumber = 0;
   for (std::size_t index = 0; index < rows_.size(); ++index) {
-    if (rows_[index].Kind() == kSubtotalRow) {
+    if (rows_[index].IsTotal()) {
       AppendSubtotalBlock(lines, index);
       continue;
     }
     ++figureNumber;
-    AppendMarkerBlock(lines, figureNumber, index);
-    AppendTableLine(lines, index);
-    if (showSideLengths) AppendSideLengthBlock(lines, rows_[index]);
+    AppendFigureBlocks(lines, figureNumber, index);
   }
   AppendTableFrame(lines);
 
   // The host's own state when it wrote the input, whatever the settings asked for.
+  if (DrawsAtFiguresOwnLayer()) lines.Add("lg" + IntToCodeText(drawing_.layerGroup));
   lines.Add("ly" + drawing_.layer.first);
   lines.Add("lc" + drawing_.firstLineColor);
   lines.Add("cn" + drawing_.firstTextKind);
@@ -78,13 +78,25 @@ void CAreaOutputWriter::AppendOutputLines(COutputLines& lines) {
 }
 
 // In the guide line type, as the heights of triangles: the host reads any line type but 1 as a
-// division line, so a user who keeps them has the division drawn.
+// division line, so a user who keeps them has the division drawn.  Where labels stand on the
+// figures' own layers, so do these lines.
 void CAreaOutputWriter::AppendDivisionLines(COutputLines& lines) const {
   if (divisionLines_.empty()) return;
   lines.Add(kGuideLineType);
+  const bool ownLayers = DrawsAtFiguresOwnLayer();
+  const CLayerKey* drawingOn = nullptr;  // a figure layer the lines go to, not the table's
   for (const CDivisionLine& line : divisionLines_) {
+    const bool away = ownLayers && !IsTableLayer(line.layerKey);
+    if (away && (drawingOn == nullptr || !(*drawingOn == line.layerKey))) {
+      AppendLayerLines(lines, line.layerKey);
+      drawingOn = &line.layerKey;
+    } else if (!away && drawingOn != nullptr) {
+      AppendTableLayerLines(lines);
+      drawingOn = nullptr;
+    }
     AddSegmentLine(lines, line.x1, line.y1, line.x2, line.y2);
   }
+  if (drawingOn != nullptr) AppendTableLayerLines(lines);
   lines.Add(kSolidLineType);
 }
 

@@ -11,16 +11,22 @@ namespace qx {
 namespace {
 
 // What the message box and the report's first line say about one kind of problem.  The box
-// text of a problem with `boxEnd` is boxStart, the layer code and boxEnd; the line is lineStart,
-// code, " レイヤに　", count, " 本有ります｡".
+// text of a problem with `boxEnd` is boxStart, "（", the layer's name and boxEnd; the line is
+// lineStart, the layer's name, " レイヤに　", count, " 本有ります｡".
 struct CProblemTexts {
   const char* boxStart;
   const char* boxEnd;
   const char* lineStart;
 };
 
-// ）
+// （ and ）
+const char kLayerBracketStart[] = "\x81i";
 const char kLayerBracketEnd[] = "\x81j";
+// "レイヤ " and "レイヤグループ ", before a layer's and a group's code in the message box
+const char kLayerWord[] = "\x83\x8c\x83\x43\x83\x84 ";
+const char kGroupWord[] = "\x83\x8c\x83\x43\x83\x84\x83\x4f\x83\x8b\x81\x5b\x83\x76 ";
+// " の ", between a group and the layer code in the report's line and the piece-limit message
+const char kOfWord[] = " \x82\xcc ";
 
 // 処理できない線があります。 (there are lines that cannot be processed)
 const CProblemTexts kUnusedLinesTexts = {
@@ -33,7 +39,7 @@ const CProblemTexts kUnusedLinesTexts = {
 // 閉じていない線があります。（レイヤ X） (lines that do not close)
 const CProblemTexts kOpenOutlineTexts = {
     "\x95\xc2\x82\xb6\x82\xc4\x82\xa2\x82\xc8\x82\xa2\x90\xfc\x82\xaa\x82\xa0\x82\xe8\x82\xdc"
-    "\x82\xb7\x81\x42\x81i\x83\x8c\x83\x43\x83\x84 ",
+    "\x82\xb7\x81\x42",
     kLayerBracketEnd,
     // h# 閉じていない線が　
     "h# \x95\xc2\x82\xb6\x82\xc4\x82\xa2\x82\xc8\x82\xa2\x90\xfc\x82\xaa\x81@"};
@@ -41,7 +47,7 @@ const CProblemTexts kOpenOutlineTexts = {
 // 内側と外側が決まらない線があります。（レイヤ X） (lines whose inside and outside are unclear)
 const CProblemTexts kAmbiguousOutlineTexts = {
     "\x93\xe0\x91\xa4\x82\xc6\x8aO\x91\xa4\x82\xaa\x8c\x88\x82\xdc\x82\xe7\x82\xc8\x82\xa2\x90"
-    "\xfc\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb7\x81\x42\x81i\x83\x8c\x83\x43\x83\x84 ",
+    "\xfc\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb7\x81\x42",
     kLayerBracketEnd,
     // h# 内側と外側が決まらない線が　
     "h# \x93\xe0\x91\xa4\x82\xc6\x8aO\x91\xa4\x82\xaa\x8c\x88\x82\xdc\x82\xe7\x82\xc8\x82\xa2"
@@ -53,7 +59,7 @@ const CProblemTexts kBadFaceTexts = {
     "\x8eO\x8ap\x8c`\x82\xc5\x82\xe0\x92\xb7\x95\xfb\x8c`\x82\xc5\x82\xe0\x82\xc8\x82\xa2\x90}"
     "\x8c`\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb7\x81\x42\x95\xaa\x8a\x84\x90\xfc\x82\xc5\x8eO"
     "\x8ap\x8c`\x82\xa9\x92\xb7\x95\xfb\x8c`\x82\xc9\x95\xaa\x82\xaf\x82\xc4\x82\xad\x82\xbe"
-    "\x82\xb3\x82\xa2\x81\x42\x81i\x83\x8c\x83\x43\x83\x84 ",
+    "\x82\xb3\x82\xa2\x81\x42",
     kLayerBracketEnd,
     // h# 三角形でも長方形でもない図形の線が　
     "h# \x8eO\x8ap\x8c`\x82\xc5\x82\xe0\x92\xb7\x95\xfb\x8c`\x82\xc5\x82\xe0\x82\xc8\x82\xa2"
@@ -80,9 +86,29 @@ const CProblemTexts& TextsOf(LayerProblem problem) {
   }
 }
 
-std::string BoxText(const CProblemTexts& texts, const std::string& code) {
-  if (texts.boxEnd == nullptr) return texts.boxStart;
-  return texts.boxStart + code + texts.boxEnd;
+std::string LayerCode(const CReportedLayer& reported) {
+  return IntToCodeText(static_cast<std::int32_t>(reported.key.layer));
+}
+
+std::string GroupCode(const CReportedLayer& reported) {
+  return IntToCodeText(static_cast<std::int32_t>(reported.key.group));
+}
+
+// "レイヤグループ 1 の " in front of the layer code where the group is named, else nothing.
+std::string GroupPrefix(const CReportedLayer& reported) {
+  if (!reported.namesGroup) return std::string();
+  return kGroupWord + GroupCode(reported) + kOfWord;
+}
+
+// "（レイヤ 3）", or "（レイヤグループ 1 レイヤ 3）" where the group is named; a problem whose box
+// names no layer names one only where the group is named.
+std::string BoxText(const CProblemTexts& texts, const CReportedLayer& reported) {
+  if (texts.boxEnd == nullptr && !reported.namesGroup) return texts.boxStart;
+  std::string text = texts.boxStart;
+  text += kLayerBracketStart;
+  if (reported.namesGroup) text += kGroupWord + GroupCode(reported) + " ";
+  text += kLayerWord + LayerCode(reported) + kLayerBracketEnd;
+  return text;
 }
 
 // Reader coordinates are host units divided by 1000; the circle sits at the midpoint.
@@ -91,12 +117,14 @@ void AddMidpointCircle(COutputLines& lines, const CSegment& segment, double radi
                 radius);
 }
 
-void AppendReportLines(COutputLines& lines, const std::string& code,
+void AppendReportLines(COutputLines& lines, const CReportedLayer& reported,
                        const CLayerRecognition& recognition, const CDrawing& drawing,
                        const CQXDoc& document) {
   const std::int32_t count = static_cast<std::int32_t>(recognition.markedLines.size());
-  lines.Add(TextsOf(recognition.problem).lineStart + code + kMessageMiddle + IntToText(count) +
-            kMessageEnd);
+  const std::string code = LayerCode(reported);
+  lines.Add(TextsOf(recognition.problem).lineStart + GroupPrefix(reported) + code + kMessageMiddle +
+            IntToText(count) + kMessageEnd);
+  if (reported.namesGroup) lines.Add("lg" + GroupCode(reported));
   lines.Add("ly" + code);
   lines.Add("lc" + drawing.firstLineColor);
   lines.Add(kSolidLineType);
@@ -112,20 +140,19 @@ void AppendReportLines(COutputLines& lines, const std::string& code,
 
 }  // namespace
 
-FileResult WriteErrorReport(int layerIndex, const CLayerRecognition& recognition,
+FileResult WriteErrorReport(const CReportedLayer& reported, const CLayerRecognition& recognition,
                             const CDrawing& drawing, const CQXDoc& document, IMessageBox& messages,
                             IFileSystem& files) {
-  const std::string code = IntToCodeText(layerIndex);
   if (recognition.problem == LayerProblem::kTooManyPieces) {
-    messages.ShowError(code + kTooManyPiecesMessage);
+    messages.ShowError(GroupPrefix(reported) + LayerCode(reported) + kTooManyPiecesMessage);
     return FileResult::Success();
   }
   // The user reads the message before the host's file changes.
-  messages.ShowError(BoxText(TextsOf(recognition.problem), code));
+  messages.ShowError(BoxText(TextsOf(recognition.problem), reported));
   // Streamed like the area output: ten million stray lines make a report of millions of lines.
   return files.ReplaceFileWith(kOutputFileName, FileDurability::kHandOver, [&](IFileSink& sink) {
     COutputLines lines(sink);
-    AppendReportLines(lines, code, recognition, drawing, document);
+    AppendReportLines(lines, reported, recognition, drawing, document);
     lines.Finish();
   });
 }

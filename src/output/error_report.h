@@ -2,16 +2,24 @@
 
 #include "drawing/drawing.h"
 #include "figures/figure.h"
+#include "figures/layer_key.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "settings/qx_doc.h"
 
 namespace qx {
 
+// The layer a report is about, and whether it names the layer's group too (in a drawing of
+// several layer groups, where a layer number alone does not tell which storey).
+struct CReportedLayer {
+  CLayerKey key;
+  bool namesGroup = false;
+};
+
 // Tells the user why the layer cannot be computed, then writes "jwc_temp.txt" as the error
-// report: the message line, the layer, the first colour, and one circle at the midpoint of each
-// marked line.  A layer with too many pieces gets the message only and no file.
-FileResult WriteErrorReport(int layerIndex, const CLayerRecognition& recognition,
+// report: the message line, the group and the layer, the first colour, and one circle at the
+// midpoint of each marked line.  A layer with too many pieces gets the message only and no file.
+FileResult WriteErrorReport(const CReportedLayer& reported, const CLayerRecognition& recognition,
                             const CDrawing& drawing, const CQXDoc& document, IMessageBox& messages,
                             IFileSystem& files);
 

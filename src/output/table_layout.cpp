@@ -22,7 +22,7 @@ struct CColumnLengths {
 CColumnLengths MeasureColumns(const std::vector<CAreaRow>& rows) {
   CColumnLengths lengths;
   for (const CAreaRow& row : rows) {
-    if (row.Kind() == kSubtotalRow) {
+    if (row.IsTotal()) {
       lengths.subtotal = std::max(lengths.subtotal, row.productText.size());
       lengths.rawSubtotal = std::max(lengths.rawSubtotal, row.rawProductText.size());
     } else {
@@ -32,6 +32,19 @@ CColumnLengths MeasureColumns(const std::vector<CAreaRow>& rows) {
     }
   }
   return lengths;
+}
+
+// A caption needs its bytes and one step before the next column's line; the column before the
+// subtotals ends where the captions of the area and of the subtotal need it to.
+void MakeRoomForCaptions(CColumnLengths& lengths, bool showRawValues) {
+  const std::size_t area = kTableCaptions.area.size();
+  const std::size_t subtotal = kTableCaptions.subtotal.size();
+  if (showRawValues) {
+    lengths.rawProduct = std::max(lengths.rawProduct, area + 1 - 3);
+  } else {
+    lengths.subtotal = std::max(lengths.subtotal, area + 1 - 6);
+  }
+  lengths.rawSubtotal = std::max(lengths.rawSubtotal, subtotal + 1 - 3);
 }
 
 double Steps(std::size_t characters, double step) { return static_cast<double>(characters) * step; }
@@ -50,20 +63,24 @@ void PlaceColumns(CTableLayout& layout, const CColumnLengths& lengths, double st
 }  // namespace
 
 double FigureLineY(const CTableLayout& layout, std::size_t rowIndex) {
-  return layout.originY - static_cast<double>(rowIndex + 1) * layout.rowStep;
+  return layout.originY - static_cast<double>(rowIndex + layout.headingRows + 1) * layout.rowStep;
 }
 
 double SubtotalLineY(const CTableLayout& layout, std::size_t rowIndex) {
-  return layout.originY - static_cast<double>(rowIndex) * layout.rowStep;
+  return layout.originY - static_cast<double>(rowIndex + layout.headingRows) * layout.rowStep;
 }
 
 double RuleY(const CTableLayout& layout, std::size_t rowIndex) {
-  return layout.originY - (static_cast<double>(rowIndex) + 0.2) * layout.rowStep;
+  const auto line = static_cast<double>(rowIndex + layout.headingRows);
+  return layout.originY - (line + 0.2) * layout.rowStep;
 }
 
 double TableBottomY(const CTableLayout& layout) {
-  return layout.originY - static_cast<double>(layout.rowCount) * layout.rowStep;
+  const auto lines = static_cast<double>(layout.rowCount + layout.headingRows);
+  return layout.originY - lines * layout.rowStep;
 }
+
+double HeadingLineY(const CTableLayout& layout) { return layout.originY - layout.rowStep; }
 
 CTableLayout ComputeTableLayout(const CDrawing& drawing, const std::vector<CAreaRow>& rows,
                                 const CQXDoc& document) {
@@ -80,7 +97,10 @@ CTableLayout ComputeTableLayout(const CDrawing& drawing, const std::vector<CArea
   layout.characterWidth = scale * metrics.textWidth;
   layout.rowStep = document.Value(kRowPitch) * height * 0.01;
   layout.halfTextHeight = height * 0.5;
-  PlaceColumns(layout, MeasureColumns(rows), step);
+  layout.headingRows = document.Value(kTableHeadings) == 1 ? 1 : 0;
+  CColumnLengths lengths = MeasureColumns(rows);
+  if (layout.headingRows != 0) MakeRoomForCaptions(lengths, layout.showRawValues);
+  PlaceColumns(layout, lengths, step);
   return layout;
 }
 

@@ -31,6 +31,9 @@ void CAreaOutputWriter::AppendSubtotalBlock(COutputLines& lines, std::size_t row
   const double width = layout_.characterWidth;
   const double subtotalEnd = width + layout_.subtotalX;
   lines.Add(kAreaColour);
+  if (row.Kind() == kGrandTotalRow) {
+    AddHorizontalTextLine(lines, layout_.labelX, y, kTableCaptions.grandTotal);
+  }
   AddHorizontalTextLine(lines, layout_.subtotalX, y, row.productText);
   lines.Add(kGuideLineType);
   AddSegmentLine(lines, width + layout_.productX, y, subtotalEnd, y);
@@ -43,6 +46,20 @@ void CAreaOutputWriter::AppendSubtotalBlock(COutputLines& lines, std::size_t row
   AddSegmentLine(lines, subtotalEnd, y, rawEnd, y);
   lines.Add(kSolidLineType);
   AddSegmentLine(lines, subtotalEnd, rule, rawEnd, rule);
+}
+
+// The captions stand where the texts of their columns start, above a rule across the table.
+void CAreaOutputWriter::AppendHeadingBlock(COutputLines& lines) const {
+  const double y = HeadingLineY(layout_);
+  const double width = layout_.characterWidth;
+  lines.Add(kFormulaColour);
+  AddHorizontalTextLine(lines, layout_.labelX, y, kTableCaptions.label);
+  AddHorizontalTextLine(lines, layout_.formulaX, y, kTableCaptions.formula);
+  AddHorizontalTextLine(lines, layout_.productX, y, kTableCaptions.area);
+  AddHorizontalTextLine(lines, layout_.subtotalX, y, kTableCaptions.subtotal);
+  const double end = width + (layout_.showRawValues ? layout_.rawSubtotalX : layout_.subtotalX);
+  const double rule = y - 0.2 * layout_.rowStep;
+  AddSegmentLine(lines, layout_.originX - width, rule, end, rule);
 }
 
 void CAreaOutputWriter::AppendTableFrame(COutputLines& lines) const {

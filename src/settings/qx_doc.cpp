@@ -27,9 +27,9 @@ constexpr std::array<SettingDefault, kSettingLineCount + 1> kDefaults = {{
     {"Reserved11", 0},
     {"OutputLayer", kFromInput},
     {"OutputColor", kFromInput},
-    {"Reserved14", 0},
-    {"Reserved15", 0},
-    {"Reserved16", 0},
+    {"GrandTotal", 1},
+    {"TableHeadings", 1},
+    {"AutoDivision", 1},
     {"Reserved17", 0},
     {"Reserved18", 0},
     {"Reserved19", 0},
@@ -57,12 +57,21 @@ const char kNotRead[] =
     "A\x8c\xb3\x82\xcc\x83t\x83@\x83"
     "C\x83\x8b\x82\xcc\x82\xdc\x82\xdc\x82\xc5\x82\xb7";
 
-// Older files hold "Reserved32 0" on the line that is now the gap tolerance; 0 would join no gap.
-void TakeGapToleranceDefault(std::string& name, std::int32_t& value) {
-  const SettingDefault& gap = kDefaults[kGapTolerance];
-  if (name == gap.name) return;
-  name = gap.name;
-  value = gap.value;
+constexpr std::int32_t kChainRecognition = 1;
+
+// Older files hold a reserved name on a line that now has a meaning, and the value there (0) is
+// no choice the user made: such a line takes the default.  The chain recognition keeps the sheet
+// it has always drawn, so the sheet's newer rows are off by default with it.
+void TakeNewLineDefaults(CQXDoc& document) {
+  const bool chains = document.Value(kRecognition) == kChainRecognition;
+  for (const int line : {kGrandTotal, kTableHeadings, kAutoDivision, kGapTolerance}) {
+    const auto index = static_cast<std::size_t>(line);
+    const SettingDefault& meant = kDefaults[index];
+    if (document.settingNames[index] == meant.name) continue;
+    document.settingNames[index] = meant.name;
+    const bool sheetRow = line == kGrandTotal || line == kTableHeadings;
+    document.settingValues[index] = sheetRow && chains ? 0 : meant.value;
+  }
 }
 
 std::string ValueText(int line, std::int32_t value) {
@@ -99,7 +108,7 @@ void CQXDoc::LoadSettings() {
     settingNames[k] = lineFields.fields[0];
     settingValues[k] = TextToInt(lineFields.fields[1]);
   }
-  TakeGapToleranceDefault(settingNames[kGapTolerance], settingValues[kGapTolerance]);
+  TakeNewLineDefaults(*this);
   if (reader->Failed()) {
     keepFile_ = true;
     messages_.ShowError(ReadProblemMessage(kSettingsFileName, ReadProblem::kReadError));

@@ -23,6 +23,9 @@ enum SettingLine : int {
   kSideLengthOffset = 10,
   kOutputLayer = 12,
   kOutputColor = 13,
+  kGrandTotal = 14,     // 1: a total row under two or more subtotals
+  kTableHeadings = 15,  // 1: a row of column captions above the first row
+  kAutoDivision = 16,   // 1: a face that is neither a rectangle nor a triangle is divided
   kRowPitch = 24,
   kMarkerSize = 25,
   kSideLengthTextKind = 28,

@@ -1,6 +1,7 @@
 #include "settings/qx_view.h"
 
 #include "numbers/conversions.h"
+#include "numbers/rounding.h"
 
 namespace qx {
 namespace {
@@ -36,6 +37,9 @@ void CQXView::OnInitialUpdate(CQXDoc& document) {
   textKindIndex = Wrap32(static_cast<std::int64_t>(document.Value(kTextKind)) - 1);
   controls_.showRawValuesChecked = IsChecked(document.Value(kShowRawValues));
   controls_.showSideLengthsChecked = IsChecked(document.Value(kShowSideLengths));
+  controls_.grandTotalChecked = IsChecked(document.Value(kGrandTotal));
+  controls_.tableHeadingsChecked = IsChecked(document.Value(kTableHeadings));
+  controls_.autoDivisionChecked = IsChecked(document.Value(kAutoDivision));
   closeRequested_ = false;
   RefreshControls();
 }
@@ -108,6 +112,18 @@ void CQXView::OnTotalRounding() {
   RefreshControls();
 }
 
+void CQXView::OnApplicationRounding() {
+  working.factorDigits = 3;
+  working.factorRounding = ROUND_NONE;
+  working.productDigits = 6;
+  working.productRounding = ROUND_NONE;
+  working.totalDigits = 2;
+  working.totalRounding = ROUND_TRUNCATE;
+  productArrowText = kNoArrow;
+  totalArrowText = kNoArrow;
+  RefreshControls();
+}
+
 void CQXView::OnConfirmButton() {
   ReadBoundFields();
   StoreWorkingValues();
@@ -120,6 +136,9 @@ void CQXView::OnConfirmButton() {
     }
     document.settingValues[kShowRawValues] = controls_.showRawValuesChecked ? 1 : 0;
     document.settingValues[kShowSideLengths] = controls_.showSideLengthsChecked ? 1 : 0;
+    document.settingValues[kGrandTotal] = controls_.grandTotalChecked ? 1 : 0;
+    document.settingValues[kTableHeadings] = controls_.tableHeadingsChecked ? 1 : 0;
+    document.settingValues[kAutoDivision] = controls_.autoDivisionChecked ? 1 : 0;
     document.SaveSettings();
   }
   closeRequested_ = true;
@@ -134,6 +153,12 @@ void CQXView::OnTextKindButton(int position) {
 void CQXView::OnShowRawValuesCheck(bool checked) { controls_.showRawValuesChecked = checked; }
 
 void CQXView::OnShowSideLengthsCheck(bool checked) { controls_.showSideLengthsChecked = checked; }
+
+void CQXView::OnGrandTotalCheck(bool checked) { controls_.grandTotalChecked = checked; }
+
+void CQXView::OnTableHeadingsCheck(bool checked) { controls_.tableHeadingsChecked = checked; }
+
+void CQXView::OnAutoDivisionCheck(bool checked) { controls_.autoDivisionChecked = checked; }
 
 // Writing the radio group checks the button at `textKindIndex`, so it undoes a text kind the
 // user picked since the form last read its controls.

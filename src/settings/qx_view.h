@@ -24,6 +24,10 @@ enum FormControlId : int {
   kProductArrow = 1019,
   kTotalArrow = 1020,
   kShowSideLengthsCheck = 1021,
+  kGrandTotalCheck = 1022,
+  kTableHeadingsCheck = 1023,
+  kAutoDivisionCheck = 1024,
+  kApplicationRoundingButton = 1025,
 };
 
 constexpr int kTextKindButtonCount = 10;
@@ -40,6 +44,9 @@ struct CFormControls {
   int checkedTextKind = -1;             // position 0 to 9 in the group 1006 to 1015, -1 for none
   bool showRawValuesChecked = false;    // 1016
   bool showSideLengthsChecked = false;  // 1021
+  bool grandTotalChecked = false;       // 1022
+  bool tableHeadingsChecked = false;    // 1023
+  bool autoDivisionChecked = false;     // 1024
 };
 
 // The settings form without its window: the working values, what the controls show, and the
@@ -60,7 +67,11 @@ class CQXView {
   void OnProductRounding();
   void OnTotalDigits();
   void OnTotalRounding();
-  // Stores all nine settings, saves the settings file and asks the window to close.
+  // The rounding a building application asks for, in one press (1025): side lengths to 3
+  // decimals unrounded, areas to 6 decimals unrounded (exact for such sides), totals to 2
+  // decimals truncated.
+  void OnApplicationRounding();
+  // Stores the settings the form shows, saves the settings file and asks the window to close.
   void OnConfirmButton();
   // Asks the window to close; the text kind and the check boxes are not stored.
   void OnCancelButton();
@@ -69,6 +80,9 @@ class CQXView {
   void OnTextKindButton(int position);  // 0 to 9
   void OnShowRawValuesCheck(bool checked);
   void OnShowSideLengthsCheck(bool checked);
+  void OnGrandTotalCheck(bool checked);
+  void OnTableHeadingsCheck(bool checked);
+  void OnAutoDivisionCheck(bool checked);
 
   // The caption of a rounding code; empty for a code that is none of the four.
   static std::string RoundingLabel(std::int32_t code);

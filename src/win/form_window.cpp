@@ -13,7 +13,11 @@ static_assert(IDC_FACTOR_DIGITS == kFactorDigitsButton &&
                   IDC_SHOW_RAW_VALUES == kShowRawValuesCheck &&
                   IDC_CANCEL_BUTTON == kCancelButton && IDC_CONFIRM_BUTTON == kConfirmButton &&
                   IDC_PRODUCT_ARROW == kProductArrow && IDC_TOTAL_ARROW == kTotalArrow &&
-                  IDC_SHOW_SIDE_LENGTHS == kShowSideLengthsCheck,
+                  IDC_SHOW_SIDE_LENGTHS == kShowSideLengthsCheck &&
+                  IDC_GRAND_TOTAL == kGrandTotalCheck &&
+                  IDC_TABLE_HEADINGS == kTableHeadingsCheck &&
+                  IDC_AUTO_DIVISION == kAutoDivisionCheck &&
+                  IDC_APPLICATION_ROUNDING == kApplicationRoundingButton,
               "the resource script and the form logic must name the same controls");
 
 UINT CheckState(bool checked) { return checked ? BST_CHECKED : BST_UNCHECKED; }
@@ -73,12 +77,12 @@ void CFormWindow::OnClicked(int id) {
     case IDC_PRODUCT_ROUNDING: view_.OnProductRounding(); break;
     case IDC_TOTAL_DIGITS: view_.OnTotalDigits(); break;
     case IDC_TOTAL_ROUNDING: view_.OnTotalRounding(); break;
-    case IDC_SHOW_RAW_VALUES:
-      view_.OnShowRawValuesCheck(::IsDlgButtonChecked(dialog_, id) == BST_CHECKED);
-      break;
-    case IDC_SHOW_SIDE_LENGTHS:
-      view_.OnShowSideLengthsCheck(::IsDlgButtonChecked(dialog_, id) == BST_CHECKED);
-      break;
+    case IDC_SHOW_RAW_VALUES: view_.OnShowRawValuesCheck(Checked(id)); break;
+    case IDC_SHOW_SIDE_LENGTHS: view_.OnShowSideLengthsCheck(Checked(id)); break;
+    case IDC_GRAND_TOTAL: view_.OnGrandTotalCheck(Checked(id)); break;
+    case IDC_TABLE_HEADINGS: view_.OnTableHeadingsCheck(Checked(id)); break;
+    case IDC_AUTO_DIVISION: view_.OnAutoDivisionCheck(Checked(id)); break;
+    case IDC_APPLICATION_ROUNDING: view_.OnApplicationRounding(); break;
     case IDC_CANCEL_BUTTON: view_.OnCancelButton(); break;
     case IDC_CONFIRM_BUTTON: view_.OnConfirmButton(); break;
     default:
@@ -91,6 +95,8 @@ void CFormWindow::OnClicked(int id) {
   ShowControls();
   if (view_.CloseRequested()) ::PostMessageW(::GetParent(dialog_), WM_CLOSE, 0, 0);
 }
+
+bool CFormWindow::Checked(int id) const { return ::IsDlgButtonChecked(dialog_, id) == BST_CHECKED; }
 
 void CFormWindow::SetText(int id, const std::string& cp932) {
   ::SetDlgItemTextW(dialog_, id, Cp932ToWide(cp932).c_str());
@@ -110,6 +116,9 @@ void CFormWindow::ShowControls() {
   }
   ::CheckDlgButton(dialog_, IDC_SHOW_RAW_VALUES, CheckState(controls.showRawValuesChecked));
   ::CheckDlgButton(dialog_, IDC_SHOW_SIDE_LENGTHS, CheckState(controls.showSideLengthsChecked));
+  ::CheckDlgButton(dialog_, IDC_GRAND_TOTAL, CheckState(controls.grandTotalChecked));
+  ::CheckDlgButton(dialog_, IDC_TABLE_HEADINGS, CheckState(controls.tableHeadingsChecked));
+  ::CheckDlgButton(dialog_, IDC_AUTO_DIVISION, CheckState(controls.autoDivisionChecked));
 }
 
 }  // namespace qx

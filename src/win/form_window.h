@@ -30,6 +30,7 @@ class CFormWindow {
   void OnClicked(int id);
   void ShowControls();
   void SetText(int id, const std::string& cp932);
+  bool Checked(int id) const;
 
   CQXDoc& document_;
   CQXView& view_;

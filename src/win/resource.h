@@ -30,6 +30,10 @@
 #define IDC_PRODUCT_ARROW 1019
 #define IDC_TOTAL_ARROW 1020
 #define IDC_SHOW_SIDE_LENGTHS 1021
+#define IDC_GRAND_TOTAL 1022
+#define IDC_TABLE_HEADINGS 1023
+#define IDC_AUTO_DIVISION 1024
+#define IDC_APPLICATION_ROUNDING 1025
 
 // The standard command numbers that the accelerators send.
 #define ID_FILE_NEW 57600
