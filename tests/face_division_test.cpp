@@ -17,18 +17,9 @@
 namespace qx::test {
 namespace {
 
-using CCorners = std::vector<std::pair<double, double>>;  // host units, x then y
+using CCorners = COutline;
 
-// A closed solid outline through the corners, in host units.
-CPlan Outline(const CCorners& corners) {
-  CPlan plan;
-  for (std::size_t k = 0; k < corners.size(); ++k) {
-    const auto& [x1, y1] = corners[k];
-    const auto& [x2, y2] = corners[(k + 1) % corners.size()];
-    plan.Solid(0, x1, y1, x2, y2);
-  }
-  return plan;
-}
+CPlan Outline(const CCorners& corners) { return OutlinePlan(corners); }
 
 double Cross(double ox, double oy, double ax, double ay, double bx, double by) {
   return (ax - ox) * (by - oy) - (ay - oy) * (bx - ox);
@@ -128,20 +119,7 @@ CCorners Stair(int steps) {
   return c;
 }
 
-// A comb of `teeth` teeth 1 m wide and 3 m long with gaps of 1 m, on a back 2 m deep.
-CCorners Comb(int teeth) {
-  CCorners c{{0, 0}, {(2 * teeth - 1) * 1000.0, 0}};
-  for (int k = teeth - 1; k >= 0; --k) {
-    c.push_back({(2 * k + 1) * 1000.0, 5000});
-    c.push_back({2 * k * 1000.0, 5000});
-    if (k > 0) {
-      c.push_back({2 * k * 1000.0, 2000});
-      c.push_back({(2 * k - 1) * 1000.0, 2000});
-    }
-  }
-  for (auto& [x, y] : c) std::swap(x, y);  // the teeth point right
-  return c;
-}
+CCorners Comb(int teeth) { return CombOutline(teeth); }
 
 class DividedOrthogonal : public ::testing::TestWithParam<COrthogonalCase> {};
 
@@ -284,17 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
         CCutCornerCase{"SlantedWall", {{0, 0}, {6000, 0}, {6000, 3000}, {0, 4000}}, 1, 1}),
     [](const ::testing::TestParamInfo<CCutCornerCase>& c) { return c.param.name; });
 
-// A site outline of `corners` corners around (0, 0), none of its sides horizontal or vertical:
-// convex, or with every other corner drawn in (concave).
-CCorners Site(int corners, bool concave) {
-  CCorners c;
-  for (int k = 0; k < corners; ++k) {
-    const double angle = 6.283185307179586 * (k + 0.13 * (k % 3)) / corners + 0.1;
-    const double radius = concave && k % 2 == 1 ? 14000.0 : 25000.0 + 1000.0 * (k % 4);
-    c.push_back({std::round(radius * std::cos(angle)), std::round(radius * std::sin(angle))});
-  }
-  return c;
-}
+CCorners Site(int corners, bool concave) { return SiteOutline(corners, concave); }
 
 struct CSiteCase {
   std::string name;
