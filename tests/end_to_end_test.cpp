@@ -218,5 +218,26 @@ TEST(EndToEnd, BundledExamplesGiveTheirAreaTables) {
   }
 }
 
+// Settings line 16 at 0 gives the error report of earlier versions for a face QX would divide.
+TEST(EndToEnd, WithAutoDivisionOffAnUndividedOutlineIsReported) {
+  CScratchDirectory directory;
+  const fs::path folder = fs::path(QX_EXAMPLES_DIR) / "l-house";
+  fs::copy_file(folder / "temp.txt", directory.Path() / "temp.txt");
+  std::string settings;
+  {
+    std::ifstream in(folder / "QX2d.ini", std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    settings = bytes.str();
+  }
+  const std::size_t at = settings.find("AutoDivision 1");
+  ASSERT_NE(at, std::string::npos);
+  settings.replace(at, 14, "AutoDivision 0");
+  directory.Put("QX2d.ini", settings);
+  const CRunResult run = RunQx(directory);
+  EXPECT_EQ(run.status, 1) << run.messages;
+  EXPECT_EQ(directory.Get("jwc_temp.txt").find("lt9\r\n5000.000000"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace qx
