@@ -202,7 +202,7 @@ new_twins() {  # name, source folder of temp.txt and QX2d.ini (either may be mis
 
 mkdir -p "$work"
 echo "== the bundled examples"
-for example in plan office site; do
+for example in plan office site l-house site-outline; do
   [ -d "$top/examples/$example" ] || continue
   new_twins "example-$example" "$top/examples/$example"
   run_twins "example-$example" ""
