@@ -57,9 +57,11 @@ HEIGHT=
 LEFT=
 TOP=
 
+TITLE=
+
 # Finds the window by its title and waits until it is shown.
 find_window() {
-  local title='"Varnok  設定"'
+  local title="\"$TITLE\""
   for _ in $(seq 100); do
     WINDOW=$(xwininfo -root -tree 2>/dev/null | grep -F "$title" | awk '{print $1}' | head -n1)
     if [ -n "$WINDOW" ] && xwininfo -id "$WINDOW" 2>/dev/null | grep -q 'IsViewable'; then
@@ -106,7 +108,7 @@ start_qx() {
   write_settings "$DIR"
   (cd "$DIR" && exec env QX_MESSAGES=stderr NO_AT_BRIDGE=1 "$QX" /s >"$DIR/qx.log" 2>&1) &
   QX_PID=$!
-  find_window || { fail "$1: no window titled Varnok  設定"; return 1; }
+  find_window || { fail "$1: no window titled $TITLE"; return 1; }
 }
 
 # Waits for qx to end by itself after Confirm or Cancel, and checks its exit status.
@@ -153,6 +155,12 @@ check_settings() {
 }
 
 start_display
+# The title ends with the version that `qx --version` prints, so that a user who reports a
+# problem can read it off the window.  Asked on the display the windows will use: under Wine a
+# program started without one would leave a desktop that keeps later windows from opening.
+VERSION_LINE=$("$QX" --version 2>/dev/null | tr -d '\r')
+[ -n "$VERSION_LINE" ] || fail "qx --version printed nothing"
+TITLE="Varnok  設定  $VERSION_LINE"
 
 # Confirm: factor digits 2 -> 3 pulls product and total digits to 6 in the followed state (their
 # rounding none); factor rounding 1 -> 2; then text kind 5 and show raw values.

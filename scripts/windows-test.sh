@@ -7,7 +7,9 @@
 #      byte-identical "jwc_temp.txt" and "QX2d.ini" (and the same exit status and messages)
 #      with qx.exe under Wine and with the Linux build;
 #   4. `qx.exe /s` under Xvfb: the settings window is driven by scripts/gui-test.sh as the Linux
-#      one is, and a screenshot of it is taken (docs/settings-windows.png with --screenshot).
+#      one is, and a screenshot of it is taken (docs/settings-windows.png with --screenshot);
+#   5. the Windows package, dist/QX-<version>-windows.zip, unpacked into a clean folder, its
+#      batch files run as the host runs them (scripts/package-test.sh).
 # Installs nothing (scripts/install-deps.sh does); builds into build/windows; every step is
 # bounded in time; exits non-zero on any failure.
 #
@@ -41,6 +43,7 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export QX_MESSAGES=stderr
 
+. "$top/scripts/wine-window.sh"
 xvfb_pid=
 cleanup() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
@@ -202,8 +205,9 @@ new_twins() {  # name, source folder of temp.txt and QX2d.ini (either may be mis
 
 mkdir -p "$work"
 echo "== the bundled examples"
-for example in plan office site l-house site-outline; do
-  [ -d "$top/examples/$example" ] || continue
+for folder in "$top"/examples/*/; do
+  example=$(basename "$folder")
+  [ -f "$folder/temp.txt" ] || continue
   new_twins "example-$example" "$top/examples/$example"
   run_twins "example-$example" ""
   if [ -f "$top/examples/$example/expected-jwc_temp.txt" ]; then
@@ -287,21 +291,17 @@ screenshot() {
   export DISPLAY=":$(head -n1 "$display_file")"
   set_managed N
   fresh_desktop
+  local title
+  title="Varnok  設定  $(timeout 60 wine "$qx_exe" --version 2>/dev/null | tr -d '\r')"
   (cd "$dir" && exec timeout 120 wine "$qx_exe" /s >"$dir/qx.log" 2>&1) &
-  local qx_pid=$! window=
-  for _ in $(seq 150); do
-    window=$(xdotool search --name '^Varnok  設定$' 2>/dev/null | head -n1)
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  if [ -z "$window" ]; then
-    fail "screenshot: no window titled 'Varnok  設定'"
+  local qx_pid=$! window
+  if ! window=$(wait_for_window "$title" 150); then
+    fail "screenshot: no window titled '$title'"
   else
-    sleep 1
     # Wine's frame: 4 pixels of border around the client area and a 19-pixel title bar above it.
-    local geometry width height
-    geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
-    width=$(( ${geometry%x*} - 8 )); height=$(( ${geometry#*x} - 27 ))
+    local width height
+    read -r width height < <(window_size "$window")
+    width=$(( width - 8 )); height=$(( height - 27 ))
     click() { xdotool mousemove --window "$window" $(( 4 + ($1 * 2 + $3) * width / 328 )) \
                 $(( 23 + ($2 * 2 + $4) * height / 408 )) click 1; sleep 0.3; }
     click 45 99 33 13    # factor digits
@@ -325,6 +325,13 @@ screenshot() {
 }
 mkdir -p "$top/docs"
 screenshot
+
+# ---- 5. the package ---------------------------------------------------------------------------
+# dist/QX-<version>-windows.zip unpacked as a user unpacks it, each batch file run as the host
+# runs it and compared with the Linux build (scripts/package-test.sh).
+timeout 900 "$top/scripts/package-test.sh" "$qx_linux" 9>&-
+status=$?
+if [ "$status" -eq 0 ]; then pass; else fail "the package test (scripts/package-test.sh): status $status"; fi
 
 echo "windows: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -249,11 +249,11 @@ INSTANTIATE_TEST_SUITE_P(
                                  {At(0.0, 0.0), At(1.0, 0.0), At(1.0, 5.0)},
                                  {0, ROUND_HALF_UP, 0, ROUND_TRUNCATE},
                                  {1, 5, 2.5, 2, " 1", " 5", " 2", "( 3)"}},
-                    // Round up looks at one decimal more only: 2.01 stays 2, 3.3 goes to 4.
+                    // Round up raises at any decimal beyond the kept ones: 2.01 goes to 3.
                     TriangleCase{"LegsRoundedUp",
                                  {At(0.0, 0.0), At(2.01, 0.0), At(2.01, 3.3)},
                                  {0, ROUND_UP, 1, ROUND_HALF_UP},
-                                 {2, 4, 4, 4, " 2", " 4", "4.0", "( 4)"}}),
+                                 {3, 4, 6, 6, " 3", " 4", "6.0", "( 6)"}}),
     [](const testing::TestParamInfo<TriangleCase>& row) { return std::string(row.param.name); });
 
 TEST_F(FigureTables, TriangleWorkedExampleCentroidMarksAndCodes) {

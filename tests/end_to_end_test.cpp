@@ -218,25 +218,26 @@ TEST(EndToEnd, BundledExamplesGiveTheirAreaTables) {
   }
 }
 
-// Settings line 16 at 0 gives the error report of earlier versions for a face QX would divide.
-TEST(EndToEnd, WithAutoDivisionOffAnUndividedOutlineIsReported) {
+// The bundled example of the most common mistake: an L-shaped room without the division line
+// that makes two rectangles of it, with division turned off (settings line 16 at 0).  The report
+// marks its six sides and names the layer.
+TEST(EndToEnd, BundledMissingDivisionExampleIsReported) {
   CScratchDirectory directory;
-  const fs::path folder = fs::path(QX_EXAMPLES_DIR) / "l-house";
+  const fs::path folder = fs::path(QX_EXAMPLES_DIR) / "missing-division";
   fs::copy_file(folder / "temp.txt", directory.Path() / "temp.txt");
-  std::string settings;
-  {
-    std::ifstream in(folder / "QX2d.ini", std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    settings = bytes.str();
-  }
-  const std::size_t at = settings.find("AutoDivision 1");
-  ASSERT_NE(at, std::string::npos);
-  settings.replace(at, 14, "AutoDivision 0");
-  directory.Put("QX2d.ini", settings);
+  fs::copy_file(folder / "QX2d.ini", directory.Path() / "QX2d.ini");
   const CRunResult run = RunQx(directory);
   EXPECT_EQ(run.status, 1) << run.messages;
-  EXPECT_EQ(directory.Get("jwc_temp.txt").find("lt9\r\n5000.000000"), std::string::npos);
+  // ...分割線で三角形か長方形に分けてください。（レイヤ 1）
+  EXPECT_NE(
+      run.messages.find(
+          u8"\u5206\u3051\u3066\u304f\u3060\u3055\u3044\u3002\uff08\u30ec\u30a4\u30e4 1\uff09"),
+      std::string::npos)
+      << run.messages;
+  std::ifstream expected(folder / "expected-jwc_temp.txt", std::ios::binary);
+  std::ostringstream bytes;
+  bytes << expected.rdbuf();
+  EXPECT_EQ(directory.Get("jwc_temp.txt"), bytes.str());
 }
 
 }  // namespace

@@ -293,14 +293,18 @@ TEST_P(DividedSites, AreTriangulatedAndEveryRowMeasuresItsTriangle) {
   CFigureSettings unrounded;
   unrounded.factorDigits = 15;
   unrounded.productDigits = 15;
-  double rows = 0.0;
+  // A row takes a general triangle's base and height to 0.1 mm, which moves its area by at
+  // most half of 0.00005 times their sum.
+  double rows = 0.0, allowed = 0.0;
   for (const CFigure& figure : result.figures) {
     ASSERT_TRUE(IsTriangle(figure.shape));
     const CAreaRow row = FigureRow(figure, unrounded);
-    EXPECT_NEAR(row.rawProduct, FigureArea(figure), 1e-9 * FigureArea(figure));
+    const double grid = 0.5 * 0.00005 * (row.lengthX + row.lengthY + 0.00005);
+    EXPECT_NEAR(row.rawProduct, FigureArea(figure), 1e-9 * FigureArea(figure) + grid);
     rows += row.rawProduct;
+    allowed += grid;
   }
-  EXPECT_NEAR(rows, ShoelaceArea(corners), 1e-9 * ShoelaceArea(corners));
+  EXPECT_NEAR(rows, ShoelaceArea(corners), 1e-9 * ShoelaceArea(corners) + allowed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, DividedSites, ::testing::ValuesIn(SiteCases()),

@@ -123,9 +123,10 @@ CFaceOptions Undivided(double gapTolerance = CFaceOptions{}.gapTolerance) {
          << text << "\n  recognition: " << Describe(actual) << "\n  oracle: " << Describe(expected);
 }
 
-// The area a row computes from a figure's sides without rounding (base and height, or two
-// sides) against the area its corners enclose: equal for a triangle up to the arithmetic, and
-// for a turned rectangle up to what the reader's rounding of its corners bends it.
+// The area a row computes from a figure's sides without the settings' rounding (base and
+// height, or two sides) against the area its corners enclose: equal for a right triangle up to
+// the arithmetic, for a turned rectangle up to what the reader's rounding of its corners bends
+// it, and for either general shape up to the 0.1 mm its lengths are taken to (0.00005 each).
 ::testing::AssertionResult RowAreasMatchTheCorners(const CLayerRecognition& r,
                                                    std::array<int, 4>& shapes) {
   CFigureSettings unrounded;
@@ -136,7 +137,13 @@ CFaceOptions Undivided(double gapTolerance = CFaceOptions{}.gapTolerance) {
     const double corners = ClockwiseArea(f);
     const CAreaRow row = FigureRow(f, unrounded);
     const double sides = row.lengthX + row.lengthY;
-    const double allowed = 1e-9 * (1.0 + corners) + (IsTriangle(f.shape) ? 0.0 : 3e-5 * sides);
+    const double tenth = 0.00005;
+    const bool general =
+        f.shape == FigureShape::kGeneralTriangle || f.shape == FigureShape::kTurnedRectangle;
+    const double allowed =
+        1e-9 * (1.0 + corners) +
+        (IsTriangle(f.shape) ? 0.5 : 1.0) * ((general ? tenth * (sides + tenth) : 0.0) +
+                                             (IsTriangle(f.shape) ? 0.0 : 3e-5 * sides));
     if (std::fabs(row.rawProduct - corners) > allowed) {
       return ::testing::AssertionFailure()
              << "row area " << row.rawProduct << ", corners " << corners << "\n  " << Describe(r);

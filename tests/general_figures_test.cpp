@@ -25,7 +25,7 @@ constexpr double kPi = 3.14159265358979323846;
 CDPoint At(double x, double y) { return CDPoint(y, x); }
 
 // A host coordinate in metres as the reader keeps it: rounded half up to 5 decimals.
-double AsRead(double metres) { return RoundValue(metres, 5, ROUND_HALF_UP); }
+double AsRead(double metres) { return SnapHalfUp(metres, 5); }
 
 double Shoelace(const std::vector<CDPoint>& corners) {
   double twice = 0.0;

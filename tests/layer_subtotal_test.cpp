@@ -86,6 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
         SubtotalCase{"TotalHalfUp", {1.5, 1.25}, 2, 1, ROUND_HALF_UP, 2.75, "(2.75)", 2.8, "2.8"},
         SubtotalCase{
             "TotalTruncated", {1.5, 1.25}, 2, 1, ROUND_TRUNCATE, 2.75, "(2.75)", 2.7, "2.7"},
+        // Added one by one, 23 areas of 41.41 make 952.4299999999995, which truncates to
+        // 952.42; the sum carries its rounding errors along instead.
+        SubtotalCase{"ManyAreasTruncated", std::vector<double>(23, 41.41), 2, 2, ROUND_TRUNCATE,
+                     952.43, "(952.43)", 952.43, "952.43"},
         // 0.1 + 0.2 is 0.30000000000000004 in double; the texts hide it.
         SubtotalCase{"BaseTwoNoiseHidden",
                      {0.1, 0.2},

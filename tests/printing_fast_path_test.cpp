@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "numbers/decimal_digits.h"
 #include "numbers/printing.h"
 
 namespace qx {
@@ -75,14 +76,14 @@ std::vector<double> DrawingValues(std::mt19937_64& random) {
   return values;
 }
 
-// 17 digits followed by a 5: the value sits next to a half of the first rounding.
-std::vector<double> HalvesAtSeventeenDigits(std::mt19937_64& random) {
+// 15 digits followed by a 5: the value sits next to a half of the first rounding.
+std::vector<double> HalvesAtFifteenDigits(std::mt19937_64& random) {
   std::vector<double> values;
   for (int index = 0; index < 3000; ++index) {
     const int exponent = static_cast<int>(random() % 60) - 30;
     const std::string tail = random() % 2 == 0 ? "5" : "49999" + RandomDigits(random, 3);
     AddWithNeighbours(values,
-                      Parse(RandomDigits(random, 17) + tail + "e" + std::to_string(exponent - 17)));
+                      Parse(RandomDigits(random, 15) + tail + "e" + std::to_string(exponent - 15)));
   }
   return values;
 }
@@ -148,7 +149,8 @@ std::vector<double> HugeTinyAndCarries(std::mt19937_64& random) {
   // Where the integer path hands over to the others, and the carries at each power of ten.
   for (int exponent = -9; exponent <= 19; ++exponent) {
     const std::string power = "e" + std::to_string(exponent);
-    for (const char* mantissa : {"1", "9.9999999999999999", "9.99999999999999995", "5"}) {
+    for (const char* mantissa : {"1", "9.9999999999999999", "9.99999999999999995",
+                                 "9.999999999999995", "9.9999999999999949", "5"}) {
       AddWithNeighbours(values, Parse(mantissa + power));
     }
   }
@@ -181,12 +183,31 @@ INSTANTIATE_TEST_SUITE_P(
     Families, FastPathTest,
     ::testing::Values(ValueFamily{"RandomBitPatterns", RandomBitPatterns},
                       ValueFamily{"DrawingValues", DrawingValues},
-                      ValueFamily{"HalvesAtSeventeenDigits", HalvesAtSeventeenDigits},
+                      ValueFamily{"HalvesAtFifteenDigits", HalvesAtFifteenDigits},
                       ValueFamily{"HalvesAtPrintedDecimals", HalvesAtPrintedDecimals},
                       ValueFamily{"HalvesOfLargeScaledValues", HalvesOfLargeScaledValues},
                       ValueFamily{"IntegersAndDyadics", IntegersAndDyadics},
                       ValueFamily{"HugeTinyAndCarries", HugeTinyAndCarries}),
     FamilyName);
+
+// The digits without the zeros at their end, which the paths may or may not write.
+std::string SignificantText(const CDecimalDigits& number) {
+  std::string text(number.digits, static_cast<std::size_t>(number.count));
+  while (!text.empty() && text.back() == '0') text.pop_back();
+  return text;
+}
+
+// The digit strings themselves, which rounding reads at every number of decimals.
+TEST_P(FastPathTest, GivesTheExactPathsDigits) {
+  std::mt19937_64 random(20240611);
+  for (const double value : GetParam().make(random)) {
+    const double magnitude = std::fabs(value);
+    const CDecimalDigits fast = SignificantDigits(magnitude);
+    const CDecimalDigits exact = SignificantDigitsExact(magnitude);
+    ASSERT_EQ(SignificantText(fast), SignificantText(exact)) << std::hexfloat << value;
+    ASSERT_EQ(fast.pointPosition, exact.pointPosition) << std::hexfloat << value;
+  }
+}
 
 // Padding and justification are shared by both paths; they must survive the appending form.
 TEST(FastPathTest, AppendsPaddedTextsAfterWhatIsThere) {
@@ -194,7 +215,7 @@ TEST(FastPathTest, AppendsPaddedTextsAfterWhatIsThere) {
   AppendFixed(text, -1.125, 2, 8);
   AppendFixed(text, 2.675, 2, 6, true);
   AppendFixed(text, 12345.5, 0, 2);
-  EXPECT_EQ(text, "x=   -1.132.67  12346");
+  EXPECT_EQ(text, "x=   -1.132.68  12346");
 }
 
 }  // namespace

@@ -42,32 +42,30 @@ INSTANTIATE_TEST_SUITE_P(
                       PrintCase{"HalfOfOneDecimalLiftsZero", 0.5, 0, 0, false, "1"}),
     CaseName);
 
+// A double just below a decimal half prints as the decimal it stands for.
 INSTANTIATE_TEST_SUITE_P(
-    JustBelowHalves, FormatFixedTest,
+    FifteenDigitsFirst, FormatFixedTest,
     ::testing::Values(
-        // 2.67499999999999982236431605997495353221893310546875
-        PrintCase{"TwoSixSevenFiveIsBelowTheHalf", 2.675, 2, 0, false, "2.67"},
-        // 0.124999999999999986122212192185543 rounds to 0.12499999999999999 first
-        PrintCase{"DoubleBelowAnEighth", 0.12499999999999998612, 2, 0, false, "0.12"},
+        // 2.67499999999999982236431605997495353221893310546875 is 2.67500000000000 at 15 digits.
+        PrintCase{"TwoSixSevenFiveStandsForTheHalf", 2.675, 2, 0, false, "2.68"},
         // 1.00499999999999989341858963598497211933135986328125
-        PrintCase{"OnePointZeroZeroFive", 1.005, 2, 0, false, "1.00"},
-        // 0.4999999999999999444888487687421729788184165954589843750
-        PrintCase{"DoubleBelowAHalf", 0.49999999999999994, 0, 0, false, "0"}),
-    CaseName);
-
-INSTANTIATE_TEST_SUITE_P(
-    SeventeenDigitsFirst, FormatFixedTest,
-    ::testing::Values(
-        // 0.99499999999999999555910790149937 is 0.99500000000000000 at 17 digits.
+        PrintCase{"OnePointZeroZeroFive", 1.005, 2, 0, false, "1.01"},
+        // 2.2749999999999994671...
+        PrintCase{"DifferenceOfCoordinates", 9.1 - 6.825, 2, 0, false, "2.28"},
+        PrintCase{"DoubleBelowAHalf", 0.49999999999999994, 0, 0, false, "1"},
+        PrintCase{"DecimalBelowAHalf", 0.49999999999999, 0, 0, false, "0"},
+        PrintCase{"DecimalBelowTheHalfOfTheLastDecimal", 2.67499999999999, 2, 0, false, "2.67"},
+        // 0.99499999999999999555910790149937 is 0.995000000000000 at 15 digits.
         PrintCase{"ZeroNineNineFiveCarriesToOne", 0.995, 2, 0, false, "1.00"},
-        // 2251799813685246.25 meets a half at the 17th digit itself.
-        PrintCase{"HalfAtTheSeventeenthDigit", 2251799813685246.25, 1, 0, false,
-                  "2251799813685246.3"},
-        // 0.01100049999999999986166621 is 0.011000500000000000 at 17 digits.
-        PrintCase{"SixDecimalsAfterSeventeenDigits", 0.0110005, 6, 0, false, "0.011001"},
+        // Exact halves at the 16th digit go up, where rounding to even would not.
+        PrintCase{"HalfAtTheSixteenthDigit", 123456789012344.5, 0, 0, false, "123456789012345"},
+        PrintCase{"OddHalfAtTheSixteenthDigit", 123456789012345.5, 0, 0, false, "123456789012346"},
+        // 0.01100049999999999986166621 is 0.0110005000000000 at 15 digits.
+        PrintCase{"SixDecimalsAfterFifteenDigits", 0.0110005, 6, 0, false, "0.011001"},
         // 2^60 = 1152921504606846976
-        PrintCase{"LargeIntegerKeepsSeventeenDigits", 1152921504606846976.0, 0, 0, false,
-                  "1152921504606847000"},
+        PrintCase{"LargeIntegerKeepsFifteenDigits", 1152921504606846976.0, 0, 0, false,
+                  "1152921504606850000"},
+        PrintCase{"FifteenDigitsOfAThird", 1000.0 / 3.0, 15, 0, false, "333.333333333333000"},
         PrintCase{"SmallestSubnormal", std::numeric_limits<double>::denorm_min(), 6, 0, false,
                   "0.000000"},
         PrintCase{"CarryIntoANewIntegerDigit", 9.996, 2, 0, false, "10.00"}),
@@ -105,11 +103,11 @@ INSTANTIATE_TEST_SUITE_P(
                                 -std::numeric_limits<double>::infinity(), 1, 0, false, "0.0"}),
     CaseName);
 
-TEST(FormatFixedRange, LargestDoubleKeepsSeventeenDigitsAndAllIntegerPlaces) {
+TEST(FormatFixedRange, LargestDoubleKeepsFifteenDigitsAndAllIntegerPlaces) {
   EXPECT_EQ(FormatFixed(std::numeric_limits<double>::max(), 0),
-            "17976931348623157" + std::string(292, '0'));
+            "179769313486232" + std::string(294, '0'));
   EXPECT_EQ(FormatFixed(-std::numeric_limits<double>::max(), 1),
-            "-17976931348623157" + std::string(292, '0') + ".0");
+            "-179769313486232" + std::string(294, '0') + ".0");
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "app/error_boundary.h"
 #include "app/front_end.h"
 #include "app/qx_app.h"
+#include "app/version.h"
 #include "platform/disk_file_system.h"
+#include "platform/standard_output.h"
 #include "platform/termination_cleanup.h"
 
 namespace {
@@ -40,6 +42,10 @@ int Run(int argc, char** argv, qx::CDiskFileSystem& files, qx::CFrontEnd& frontE
 // Whatever escapes the run (memory that runs out among others) ends it with a message that says
 // what the run was doing, never with the run-time's own abort.
 int main(int argc, char** argv) {
+  // Before anything else: the version alone touches no file and opens no window.
+  if (argc > 1 && qx::IsVersionRequest(argv[1])) {
+    return qx::WriteStandardOutputLine(qx::VersionLine()) ? qx::kExitOk : qx::kExitWriteFailed;
+  }
   qx::InstallTerminationCleanup();
   qx::CDiskFileSystem files;
   qx::CFrontEnd frontEnd;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "numbers/rounding.h"
+
 namespace qx {
 
 // A square root of a sum, not std::hypot: the square root is correctly rounded on every
@@ -11,6 +13,10 @@ double SideLength(const CSegment& side) {
   const double dy = side.p1.y - side.p2.y;
   return std::sqrt(dx * dx + dy * dy);
 }
+
+double GridLength(double difference) { return RoundValue(std::fabs(difference), 5, ROUND_HALF_UP); }
+
+double ComputedLength(double length) { return RoundValue(length, 4, ROUND_HALF_UP); }
 
 CAreaRow FigureRow(const CFigure& figure, const CFigureSettings& settings) {
   switch (figure.shape) {

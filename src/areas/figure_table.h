@@ -39,4 +39,12 @@ CAreaRow FigureRow(const CFigure& figure, const CFigureSettings& settings);
 // The distance between a side's ends, in reader units.
 double SideLength(const CSegment& side);
 
+// A measured length stands for a decimal of the drawing.  The difference of two corners on the
+// reader's 0.01 mm grid lies on that grid (5 decimals).  A length computed from corners through
+// a square root or a division is good to about 0.015 mm only, since the reader rounded each
+// corner to 0.01 mm, and stands for its 0.1 mm value (4 decimals): a turned side drawn 4,095 mm
+// long reads 4.094992 and is 4.0950.
+double GridLength(double difference);
+double ComputedLength(double length);
+
 }  // namespace qx

@@ -4,6 +4,7 @@
 
 #include "areas/fitted_text.h"
 #include "numbers/rounding.h"
+#include "numbers/running_sum.h"
 
 namespace qx {
 
@@ -27,11 +28,11 @@ CAreaRow TotalRow(std::int32_t kind, double sum, const CQXDoc& document) {
 
 void AddLayerSubtotal(CAreaRowList& areaRows, const CQXDoc& document, const CLayerKey& key) {
   // The rounded areas are summed, so the subtotal is the sum of the areas as printed.
-  double sum = 0.0;
+  CRunningSum areas;
   for (std::size_t i = areaRows.subtotalStart; i < areaRows.rows.size(); ++i) {
-    sum = sum + areaRows.rows[i].product;
+    areas.Add(areaRows.rows[i].product);
   }
-  CAreaRow row = TotalRow(kSubtotalRow, sum, document);
+  CAreaRow row = TotalRow(kSubtotalRow, areas.Total(), document);
   row.layerKey = key;
   areaRows.rows.push_back(std::move(row));
   areaRows.subtotalStart = areaRows.rows.size();
@@ -40,14 +41,14 @@ void AddLayerSubtotal(CAreaRowList& areaRows, const CQXDoc& document, const CLay
 void AddGrandTotal(CAreaRowList& areaRows, const CQXDoc& document) {
   if (document.Value(kGrandTotal) != 1) return;
   std::size_t subtotals = 0;
-  double sum = 0.0;
+  CRunningSum sum;
   for (const CAreaRow& row : areaRows.rows) {
     if (row.Kind() != kSubtotalRow) continue;
     ++subtotals;
-    sum = sum + row.product;
+    sum.Add(row.product);
   }
   if (subtotals < 2) return;
-  areaRows.rows.push_back(TotalRow(kGrandTotalRow, sum, document));
+  areaRows.rows.push_back(TotalRow(kGrandTotalRow, sum.Total(), document));
   areaRows.subtotalStart = areaRows.rows.size();
 }
 

@@ -16,8 +16,8 @@ void MeasureRectangle(CAreaRow& row, const CFigure& figure) {
   const double dy = e2.p1.y - e1.p2.y;
   row.centreX = (dx * 0.5 + e1.p2.x) * 1000;
   row.centreY = (dy * 0.5 + e1.p2.y) * 1000;
-  row.lengthX = std::fabs(dx);
-  row.lengthY = std::fabs(dy);
+  row.lengthX = GridLength(dx);
+  row.lengthY = GridLength(dy);
 }
 
 void RoundAndFormat(CAreaRow& row, const CFigureSettings& settings) {
@@ -44,8 +44,8 @@ void MarkSides(CAreaRow& row, const CFigure& figure) {
 // A turned rectangle's lengths are its first two sides; the centre is found as for any other.
 void MeasureTurnedRectangle(CAreaRow& row, const CFigure& figure) {
   MeasureRectangle(row, figure);
-  row.lengthX = SideLength(figure.sides[0]);
-  row.lengthY = SideLength(figure.sides[1]);
+  row.lengthX = ComputedLength(SideLength(figure.sides[0]));
+  row.lengthY = ComputedLength(SideLength(figure.sides[1]));
 }
 
 void MarkCorner(CAreaRow& row, std::size_t mark, const CDPoint& corner) {

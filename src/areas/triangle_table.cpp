@@ -32,8 +32,8 @@ void MeasureTriangle(CAreaRow& row, const CFigure& figure) {
     }
   }
   SetCentroid(row, figure);
-  row.lengthY = std::fabs(row.lengthY);
-  row.lengthX = std::fabs(row.lengthX);
+  row.lengthY = GridLength(row.lengthY);
+  row.lengthX = GridLength(row.lengthX);
 }
 
 // The base runs from `a` to `b`; the apex is the corner opposite it.
@@ -60,8 +60,8 @@ void MeasureByBase(CAreaRow& row, const CFigure& figure) {
   const CBaseCorners c = BaseCorners(figure);
   const double twiceArea =
       std::fabs((c.b.x - c.a.x) * (c.apex.y - c.a.y) - (c.b.y - c.a.y) * (c.apex.x - c.a.x));
-  row.lengthX = c.length;
-  row.lengthY = c.length > 0.0 ? twiceArea / c.length : 0.0;
+  row.lengthX = ComputedLength(c.length);
+  row.lengthY = ComputedLength(c.length > 0.0 ? twiceArea / c.length : 0.0);
   SetCentroid(row, figure);
 }
 

@@ -112,7 +112,10 @@ bool BeginsLikeNumber(const std::string& field) {
 bool ReadCoordinate(const std::string& text, double& coordinate) {
   const double value = TextToDouble(text);
   if (!std::isfinite(value) || std::fabs(value) >= kCoordinateLimit) return false;
-  coordinate = RoundValue(value * 0.001, 5, ROUND_HALF_UP);
+  // The grid the figures' ends meet on.  It stays binary: the same text always lands on the
+  // same point, and only a text that holds a half of 0.01 mm could land elsewhere in decimal, so
+  // stored drawings keep the points they have always had.
+  coordinate = SnapHalfUp(value * 0.001, 5);
   return true;
 }
 

@@ -6,21 +6,25 @@
 #include <array>
 #include <memory>
 
+#include "app/version.h"
 #include "gui/form_font.h"
 #include "gui/form_panel.h"
 
 namespace qx {
 namespace {
 
-// "Varnok  設定", the title of settings mode.
+// "Varnok  設定", the title of settings mode; the version follows it, so that a user who reports
+// a problem can read off which QX it was.
 const char kTitle[] = u8"Varnok  \u8a2d\u5b9a";
+
+wxString Title() { return wxString::FromUTF8(kTitle) + "  " + wxString(VersionLine()); }
 
 enum : int { kNextPaneId = wxID_HIGHEST + 1, kPreviousPaneId };
 
 }  // namespace
 
 CMainFrame::CMainFrame(CQXDoc& document, CQXView& view)
-    : wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(kTitle)), document_(document), view_(view) {
+    : wxFrame(nullptr, wxID_ANY, Title()), document_(document), view_(view) {
   // The form's dialog units are measured in this font, so it is set before the form is built.
   SetFont(FormFont());
   auto form = std::make_unique<CFormPanel>(view_);

@@ -3,18 +3,28 @@
 #include <charconv>
 #include <cmath>
 
-#include "numbers/conversions.h"
+#include "numbers/decimal_digits.h"
 
 namespace qx {
 namespace {
 
-// Exact doubles, so no power function's error reaches a grid point.
-constexpr double kPowersOfTen[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7, 1e8,
-                                   1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16};
-static_assert(sizeof kPowersOfTen / sizeof kPowersOfTen[0] == kMaxDigits + 2,
-              "one decimal more than the most digits is needed for rounding up");
-
-double PowerOfTen(int exponent) { return kPowersOfTen[exponent]; }
+// The decimal rounding of every rounding code: the value's 15 significant digits, cut by the
+// code's rule at `digits` decimals, as the double nearest to the result.  The rule acts on the
+// magnitude, so negative values round as their positive counterparts do (-2.5 to 0 decimals
+// half up is -3), and a result of zero has no sign.
+double RoundDecimal(double value, int digits, DigitCut cut) {
+  if (!std::isfinite(value)) return value;
+  digits = ClampDigits(digits);
+  double magnitude = 0.0;
+  if (ScaledCut(std::fabs(value), digits, cut, magnitude)) {
+    magnitude /= ExactPowerOfTen(digits);
+  } else {
+    CDecimalDigits number = SignificantDigits(std::fabs(value));
+    CutAtDecimals(number, digits, cut);
+    magnitude = NearestDouble(number);
+  }
+  return std::signbit(value) && magnitude != 0.0 ? -magnitude : magnitude;
+}
 
 }  // namespace
 
@@ -29,26 +39,19 @@ double RoundValue(double value, int digits, int code) {
   }
 }
 
-// The cut at one decimal more brings a double just below a grid point back onto it; 0.1 times
-// an integer always lands on the right side of the next integer.
-double RoundUp(double value, int digits) {
-  digits = ClampDigits(digits);
-  const double n = std::floor(value * PowerOfTen(digits + 1));
-  const double q = std::ceil(n * 0.1);
-  return q / PowerOfTen(digits);
-}
+double RoundUp(double value, int digits) { return RoundDecimal(value, digits, DigitCut::kUp); }
 
 double RoundHalfUp(double value, int digits) {
-  const double x = PowerOfTen(ClampDigits(digits));
-  return std::floor(value * x + 0.5) / x;
+  return RoundDecimal(value, digits, DigitCut::kHalfUp);
 }
 
-// The round trip through six printed decimals removes the binary noise below them before the cut.
 double RoundTruncate(double value, int digits) {
-  const double a = TextToDouble(DoubleToText(value));
-  const double x = PowerOfTen(ClampDigits(digits));
-  const double y = a * x;
-  return std::trunc(y) / x;
+  return RoundDecimal(value, digits, DigitCut::kDown);
+}
+
+double SnapHalfUp(double value, int digits) {
+  const double x = ExactPowerOfTen(ClampDigits(digits));
+  return std::floor(value * x + 0.5) / x;
 }
 
 int IntegerWidth(double value) {

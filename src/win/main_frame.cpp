@@ -2,6 +2,9 @@
 
 #include <commdlg.h>
 
+#include <string>
+
+#include "app/version.h"
 #include "win/resource.h"
 
 namespace qx {
@@ -28,7 +31,11 @@ bool RegisterWindowClass(WNDPROC procedure) {
 }
 
 INT_PTR CALLBACK AboutProc(HWND dialog, UINT message, WPARAM wParam, LPARAM /*lParam*/) {
-  if (message == WM_INITDIALOG) return TRUE;
+  if (message == WM_INITDIALOG) {
+    const std::string text = std::string("QX Version ") + VersionText();  // ASCII
+    ::SetDlgItemTextW(dialog, IDC_ABOUT_VERSION, std::wstring(text.begin(), text.end()).c_str());
+    return TRUE;
+  }
   if (message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
     ::EndDialog(dialog, LOWORD(wParam));
     return TRUE;

@@ -34,6 +34,7 @@
 #define IDC_TABLE_HEADINGS 1023
 #define IDC_AUTO_DIVISION 1024
 #define IDC_APPLICATION_ROUNDING 1025
+#define IDC_ABOUT_VERSION 1026
 
 // The standard command numbers that the accelerators send.
 #define ID_FILE_NEW 57600

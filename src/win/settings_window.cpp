@@ -1,5 +1,8 @@
 #include "win/settings_window.h"
 
+#include <string>
+
+#include "app/version.h"
 #include "win/form_window.h"
 #include "win/main_frame.h"
 #include "win/resource.h"
@@ -7,8 +10,14 @@
 namespace qx {
 namespace {
 
-// "Varnok", two spaces and 設定 (settings).
+// "Varnok", two spaces and 設定 (settings); the version follows it, so that a user who reports a
+// problem can read off which QX it was.
 constexpr wchar_t kSettingsTitle[] = L"Varnok  \u8A2D\u5B9A";
+
+std::wstring Title() {
+  const std::string version = VersionLine();  // ASCII
+  return std::wstring(kSettingsTitle) + L"  " + std::wstring(version.begin(), version.end());
+}
 
 // Until the window closes.  The accelerators go to the main window, the keyboard's dialog keys
 // (Tab, Space) to the form.
@@ -31,7 +40,7 @@ bool CSettingsWindow::Run(CQXDoc& document, CQXView& view) {
   CMainFrame frame(form);
   if (!frame.Create() || !form.Create(frame.Handle())) return false;
   frame.FitToForm();
-  ::SetWindowTextW(frame.Handle(), kSettingsTitle);
+  ::SetWindowTextW(frame.Handle(), Title().c_str());
   if (messages_ != nullptr) messages_->SetOwner(frame.Handle());
   ::ShowWindow(frame.Handle(), SW_SHOWNORMAL);
   ::UpdateWindow(frame.Handle());

@@ -21,7 +21,7 @@ std::string NumberText(double value) {
 
 // As the reader does it: the value times 0.001, rounded half up to 5 decimals.  The file
 // holds the value in 17 significant digits, which read back as the same double.
-double ReaderUnits(double hostValue) { return RoundValue(hostValue * 0.001, 5, ROUND_HALF_UP); }
+double ReaderUnits(double hostValue) { return SnapHalfUp(hostValue * 0.001, 5); }
 
 CSegment ReadSegment(const CPlanLine& line) {
   CSegment segment;
