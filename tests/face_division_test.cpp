@@ -460,6 +460,16 @@ TEST(Straightening, AWallTurnedWithItsBuildingStaysTurned) {
   }
 }
 
+TEST(Straightening, TwoLeaningWallsMeetingAtACornerStraightenTogether) {
+  // The top wall leans by 0.4 mm over 6 m and the east wall by 0.7 mm over 4 m: both move, and
+  // their shared corner takes the x of the east wall's foot and the y of the top wall's left end.
+  const CLayerRecognition result = RecognizeFaces(
+      PlanSegments(Outline({{0, 0}, {6000, 0}, {6000.7, 4000.4}, {0, 4000}}), 0), {});
+  ASSERT_EQ(result.figures.size(), 1u);
+  EXPECT_EQ(result.figures[0].shape, FigureShape::kRectangle);
+  EXPECT_EQ(result.figures[0].sides[1].p2, CDPoint(4, 6));
+}
+
 TEST(Straightening, LinesEndingOnALeaningWallFollowIt) {
   // A hall whose east wall leans by 0.6 mm, divided by a division line ending on that wall.
   CPlan plan = Outline({{0, 0}, {6000, 0}, {6000.6, 4000}, {0, 4000}});
