@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <set>
 #include <utility>
 
 #include "figures/faces/axis_drawing.h"
@@ -36,6 +37,45 @@ struct CStops {
     owner.push_back(what);
   }
 };
+
+// The pairs of a horizontal and a vertical chord that share a point, ends included: one sweep
+// across x with the horizontal chords over it ordered by y, so the work grows with the chords
+// and the pairs, not with their product.
+std::vector<std::pair<std::uint32_t, std::uint32_t>> Meetings(const std::vector<CChord>& across,
+                                                              const std::vector<CChord>& upright) {
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> meetings;
+  if (across.empty() || upright.empty()) return meetings;
+  auto order = [](std::size_t count, auto key) {
+    std::vector<std::uint32_t> o(count);
+    for (std::uint32_t k = 0; k < count; ++k) o[k] = k;
+    std::stable_sort(o.begin(), o.end(),
+                     [&](std::uint32_t l, std::uint32_t r) { return key(l) < key(r); });
+    return o;
+  };
+  const auto entering = order(
+      across.size(), [&](std::uint32_t h) { return std::min(across[h].from.x, across[h].to.x); });
+  const auto leaving = order(
+      across.size(), [&](std::uint32_t h) { return std::max(across[h].from.x, across[h].to.x); });
+  const auto asking = order(upright.size(), [&](std::uint32_t u) { return upright[u].from.x; });
+  std::set<std::pair<double, std::uint32_t>> over;
+  std::size_t in = 0, out = 0;
+  for (std::uint32_t u : asking) {
+    const double x = upright[u].from.x;
+    for (; in < entering.size() &&
+           std::min(across[entering[in]].from.x, across[entering[in]].to.x) <= x;
+         ++in)
+      over.insert({across[entering[in]].from.y, entering[in]});
+    for (; out < leaving.size() &&
+           std::max(across[leaving[out]].from.x, across[leaving[out]].to.x) < x;
+         ++out)
+      over.erase({across[leaving[out]].from.y, leaving[out]});
+    const double y0 = std::min(upright[u].from.y, upright[u].to.y);
+    const double y1 = std::max(upright[u].from.y, upright[u].to.y);
+    for (auto h = over.lower_bound({y0, 0}); h != over.end() && h->first <= y1; ++h)
+      meetings.push_back({h->second, u});
+  }
+  return meetings;
+}
 
 class CRectilinear {
  public:
@@ -125,19 +165,8 @@ class CRectilinear {
     return chords;
   }
 
-  static bool Meet(const CChord& h, const CChord& v) {
-    const double y = h.from.y, x = v.from.x;
-    return std::min(h.from.x, h.to.x) <= x && x <= std::max(h.from.x, h.to.x) &&
-           std::min(v.from.y, v.to.y) <= y && y <= std::max(v.from.y, v.to.y);
-  }
-
   void TakeChords(const std::vector<CChord>& across, const std::vector<CChord>& upright) {
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> meetings;
-    for (std::uint32_t h = 0; h < across.size(); ++h) {
-      for (std::uint32_t u = 0; u < upright.size(); ++u) {
-        if (Meet(across[h], upright[u])) meetings.push_back({h, u});
-      }
-    }
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>> meetings = Meetings(across, upright);
     const auto left = static_cast<std::uint32_t>(across.size());
     const std::vector<char> taken =
         LargestApartSet(left, static_cast<std::uint32_t>(upright.size()), meetings);
