@@ -99,6 +99,19 @@ int main(int argc, char** argv) {
   Register({"strip", StripPlan, {1000, 10000, 100000}, 100000, NoCrossings});
   Register({"repeated", RepeatedPlan, {1000, 10000, 100000, 1000000}, 1000, NoCrossings});
   Register({"squares", SquaresPlan, {2500, 25000, 250000}, 250000, NoCrossings});
+  // One outline without division lines, divided by the recognition: a comb of 4 teeth + 4
+  // corners (500 teeth: 2,000 corners) and a convex site of n corners.  GEOS has nothing to
+  // divide, so it is not timed.
+  Register({"divided-comb",
+            [](int teeth) { return OutlinePlan(CombOutline(teeth)); },
+            {50, 125, 500},
+            0,
+            NoCrossings});
+  Register({"divided-site",
+            [](int corners) { return OutlinePlan(SiteOutline(corners, false)); },
+            {50, 100, 200},
+            0,
+            NoCrossings});
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -91,7 +91,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i + 1 < size; i += 2) {
     segments.push_back(SegmentOf(static_cast<unsigned>(data[i]) << 8 | data[i + 1]));
   }
-  const CLayerRecognition actual = qx::RecognizeFaces(segments, qx::CFaceOptions{});
+  qx::CFaceOptions undivided;
+  undivided.autoDivision = false;
+  const CLayerRecognition actual = qx::RecognizeFaces(segments, undivided);
   const CLayerRecognition expected = qx::oracle::OracleRecognition(segments);
   const std::string detail = "drawing " + Describe(segments) +
                              "\n  recognition: " + Describe(actual) +
@@ -99,5 +101,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   QX_FUZZ_REQUIRE(actual.problem == expected.problem, detail);
   QX_FUZZ_REQUIRE(SameSegments(actual.markedLines, expected.markedLines), detail);
   QX_FUZZ_REQUIRE(SameFigures(actual, expected), detail);
+  // Division changes only the layers whose faces it divides, and only into figures.
+  const CLayerRecognition divided = qx::RecognizeFaces(segments, qx::CFaceOptions{});
+  if (actual.problem != qx::LayerProblem::kBadFace) {
+    QX_FUZZ_REQUIRE(
+        divided.problem == actual.problem && SameFigures(divided, actual) && divided.cuts.empty(),
+        detail);
+  } else {
+    QX_FUZZ_REQUIRE(divided.Ok() || divided.problem == qx::LayerProblem::kBadFace, detail);
+  }
   return 0;
 }

@@ -198,9 +198,11 @@ TEST(EndToEnd, AnUnwritableOutputIsReportedWithStatusThree) {
 // The bundled examples: the two-storey plan; an office drawn as offices are drawn (rooms on
 // both sides of a corridor meeting it at different points, grid lines in a chain line type across
 // the sheet, a dashed balcony outside the wall), whose total is the floor's 288.00 and not more;
-// and a site of five general triangles with a turned house of two rectangles, with side lengths.
+// a site of five general triangles with a turned house of two rectangles, with side lengths; and
+// an L-shaped house and a site outline drawn without division lines, which QX divides and whose
+// division it draws.
 TEST(EndToEnd, BundledExamplesGiveTheirAreaTables) {
-  for (const char* example : {"plan", "office", "site"}) {
+  for (const char* example : {"plan", "office", "site", "l-house", "site-outline"}) {
     SCOPED_TRACE(example);
     CScratchDirectory directory;
     const fs::path folder = fs::path(QX_EXAMPLES_DIR) / example;
@@ -217,7 +219,8 @@ TEST(EndToEnd, BundledExamplesGiveTheirAreaTables) {
 }
 
 // The bundled example of the most common mistake: an L-shaped room without the division line
-// that makes two rectangles of it.  The report marks its six sides and names the layer.
+// that makes two rectangles of it, with division turned off (settings line 16 at 0).  The report
+// marks its six sides and names the layer.
 TEST(EndToEnd, BundledMissingDivisionExampleIsReported) {
   CScratchDirectory directory;
   const fs::path folder = fs::path(QX_EXAMPLES_DIR) / "missing-division";

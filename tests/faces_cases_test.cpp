@@ -205,9 +205,18 @@ void PrintTo(const FaceCase& row, std::ostream* out) { *out << row.name; }
 
 class FacesCasesTest : public ::testing::TestWithParam<FaceCase> {};
 
+// The recognition as it is with settings line 16 at 0: a face that is neither a triangle nor
+// a rectangle is an error.
+CFaceOptions Undivided(double gapTolerance = CFaceOptions{}.gapTolerance) {
+  CFaceOptions options;
+  options.gapTolerance = gapTolerance;
+  options.autoDivision = false;
+  return options;
+}
+
 TEST_P(FacesCasesTest, RecognisesTheInsideFacesOrNamesTheProblem) {
   const FaceCase& row = GetParam();
-  const CLayerRecognition result = RecognizeFaces(row.plan.segments, CFaceOptions{});
+  const CLayerRecognition result = RecognizeFaces(row.plan.segments, Undivided());
   EXPECT_EQ(result.problem, row.problem);
   EXPECT_EQ(Describe(result.figures), row.figures);
   EXPECT_EQ(MarkedIndexes(result.markedLines, row.plan.segments), row.marked);
@@ -726,8 +735,7 @@ Plan DiagonalAndDrop(double dropEndHost) {
 }
 
 TEST(FacesSidesTest, EndWithinReachOfAnObliqueSplitsItWhereTheEndLies) {
-  const CLayerRecognition result =
-      RecognizeFaces(DiagonalAndDrop(1000.5).segments, CFaceOptions{0.0});
+  const CLayerRecognition result = RecognizeFaces(DiagonalAndDrop(1000.5).segments, Undivided(0.0));
   // The piece left of the drop has four corners; the one right of it is a right triangle.
   ASSERT_EQ(result.problem, LayerProblem::kBadFace);
   EXPECT_EQ(MarkedIndexes(result.markedLines, DiagonalAndDrop(1000.5).segments),

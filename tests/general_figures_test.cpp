@@ -337,7 +337,9 @@ class SlantedSideLengths : public GeneralFigures {
     drawing.firstTextKind = "1";
   }
   Lines BlockOf(const std::vector<CAreaRow>& rows) {
-    WriteAreaOutput(drawing, rows, document, "", files);
+    CAreaRowList list;
+    list.rows = rows;
+    WriteAreaOutput(drawing, list, document, "", files);
     return SideLengthBlock(test::SplitCrLf(files.files[kOutputFileName]));
   }
 

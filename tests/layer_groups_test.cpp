@@ -170,6 +170,29 @@ TEST(LayerGroups, LabelsGoToTheirFiguresGroupAndTheTableStaysWhereItWas) {
   EXPECT_EQ(Lines(out.end() - 5, out.end()), (Lines{"lg0", "ly0", "lc1", "cn1", "lt1"}));
 }
 
+// An L-shaped outline of 2 by 1 and 1 by 1 without division lines, with its lower left corner
+// at x: both cuts are 1 long, so the horizontal one is drawn, from (1, 1) to (0, 1).
+Lines LShape(int x) {
+  auto at = [x](int dx, int dy) {
+    return std::to_string(x + dx * 1000) + " " + std::to_string(dy * 1000);
+  };
+  return {at(0, 0) + " " + at(2, 0), at(2, 0) + " " + at(2, 1), at(2, 1) + " " + at(1, 1),
+          at(1, 1) + " " + at(1, 2), at(1, 2) + " " + at(0, 2), at(0, 2) + " " + at(0, 0)};
+}
+
+// The division QX drew stands with the labels: on the table's layer for the first storey, on
+// its own group and layer for the other.
+TEST(LayerGroups, DivisionLinesGoToTheirFacesGroup) {
+  const CRun run = RunQx(Cat({{"ly0"}, LShape(0), {"lg2", "ly7"}, LShape(5000)}));
+  ASSERT_EQ(run.status, kExitOk);
+  const Lines& out = run.output;
+  EXPECT_EQ(Lines(out.begin() + 4, out.begin() + 11),
+            (Lines{"lt9", "1000.000000 1000.000000 0.000000 1000.000000", "lg2", "ly7",
+                   "6000.000000 1000.000000 5000.000000 1000.000000", "lg0", "ly0"}));
+  EXPECT_EQ(out[11], "lt1");
+  EXPECT_EQ(Totals(out), (Lines{"3.00", "3.00", "合計 6.00"}));
+}
+
 // A drawing of one group names no group anywhere, as it always has.
 TEST(LayerGroups, OneGroupWritesNoGroupLines) {
   const CRun run = RunQx(Cat({{"lg3", "ly1"}, Square(0), {"ly2"}, Square(3000)}));

@@ -49,6 +49,9 @@ class CRecordingSteps : public ICalculationSteps {
   void WriteErrorReport(const CLayerKey& key, const CLayerRecognition& recognition) override {
     calls.push_back("error " + Name(key) + " " + std::to_string(recognition.markedLines.size()));
   }
+  void AddDivisionLines(const CLayerKey& key, const CSegmentList& cuts) override {
+    calls.push_back("division lines " + Name(key) + " " + std::to_string(cuts.size()));
+  }
   void AddFigureRows(const CLayerKey& key, const std::vector<CFigure>& figures) override {
     calls.push_back("rows " + Name(key) + " " + std::to_string(figures.size()));
   }
@@ -84,6 +87,20 @@ TEST(LayerWalk, TooManyPiecesHasItsOwnOutcome) {
   EXPECT_EQ(WalkLayers(steps), WalkOutcome::kTooManyPieces);
   EXPECT_EQ(steps.calls,
             (Calls{"recognise 2", "rows 2 1", "subtotal 2", "recognise 9", "error 9 2"}));
+}
+
+TEST(LayerWalk, DivisionLinesOfALayerGoBeforeItsRows) {
+  class CDividingSteps : public CRecordingSteps {
+    CLayerRecognition Recognize(const CLayerKey& key) override {
+      CLayerRecognition recognition = CRecordingSteps::Recognize(key);
+      if (key.layer == 4) recognition.cuts.resize(3);
+      return recognition;
+    }
+  } steps;
+  steps.Fill({2, 4});
+  EXPECT_EQ(WalkLayers(steps), WalkOutcome::kAreasWritten);
+  EXPECT_EQ(steps.calls, (Calls{"recognise 2", "rows 2 1", "subtotal 2", "recognise 4",
+                                "division lines 4 3", "rows 4 1", "subtotal 4", "write"}));
 }
 
 TEST(LayerWalk, NothingIsWrittenWhenNoLayerHasSegments) {

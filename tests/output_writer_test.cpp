@@ -107,7 +107,7 @@ struct CWriterRun {
 
   Lines Write(const std::string& argument = "") {
     BuildFormulaTexts(rows, document);
-    result = WriteAreaOutput(drawing, rows.rows, document, argument, files);
+    result = WriteAreaOutput(drawing, rows, document, argument, files);
     return test::SplitCrLf(files.files[kOutputFileName]);
   }
   CTableLayout Layout() {
@@ -149,6 +149,23 @@ TEST(OutputFile, WorkedExampleIsWrittenLineForLine) {
   EXPECT_EQ(run.result.settings.labelOption, "/N2");
   // The writer changes no setting itself: the run stores what it returns.
   EXPECT_EQ(run.document.settingNames[kLabelOption], "/NA");
+}
+
+// The division lines the recognition drew come after the header, in the guide line type, before
+// the first figure's marker block sets the solid one again.
+TEST(OutputFile, DivisionLinesAreDrawnAfterTheHeaderInTheGuideLineType) {
+  CWriterRun plain;
+  plain.rows.rows = {ExampleRectangle(), Subtotal("0.33", "(0.33)")};
+  const Lines without = plain.Write();
+  CWriterRun run;
+  run.rows.rows = plain.rows.rows;
+  run.rows.divisionLines = {{0, 340, 970, 340, {}}, {485, 0, 485, 340.5, {}}};
+  const Lines lines = run.Write();
+  ASSERT_EQ(lines.size(), without.size() + 4);
+  EXPECT_EQ(Slice(lines, 0, 4), Slice(without, 0, 4));
+  EXPECT_EQ(Slice(lines, 4, 4), (Lines{"lt9", "0.000000 340.000000 970.000000 340.000000",
+                                       "485.000000 0.000000 485.000000 340.500000", "lt1"}));
+  EXPECT_EQ(Slice(lines, 8, lines.size() - 8), Slice(without, 4, without.size() - 4));
 }
 
 // A table far larger than one piece of the output reaches the file whole: every row's lines,

@@ -52,6 +52,9 @@ class CCalculationSteps : public ICalculationSteps {
     result_.output = qx::WriteErrorReport(ReportedLayer(key), recognition, drawing_, document_,
                                           messages_, files_);
   }
+  void AddDivisionLines(const CLayerKey& key, const CSegmentList& cuts) override {
+    qx::AddDivisionLines(cuts, areaRows_, key);
+  }
   void AddFigureRows(const CLayerKey& key, const std::vector<CFigure>& figures) override {
     qx::AddFigureRows(figures, areaRows_, document_, key);
   }
@@ -67,7 +70,7 @@ class CCalculationSteps : public ICalculationSteps {
     AddGrandTotal(areaRows_, document_);
     BuildFormulaTexts(areaRows_, document_);
     const CAreaOutputResult written =
-        WriteAreaOutput(drawing_, areaRows_.rows, document_, firstArgument_, files_);
+        WriteAreaOutput(drawing_, areaRows_, document_, firstArgument_, files_);
     result_.output = written.file;
     // A file that could not be written drew nothing: the stored settings stay as they were.
     if (written.file.ok) written.settings.StoreInto(document_);
@@ -94,6 +97,7 @@ class CCalculationSteps : public ICalculationSteps {
     const bool chains = ChainRecognition();
     CFaceOptions options;
     options.gapTolerance = document_.Value(kGapTolerance) * 0.001;
+    options.autoDivision = document_.Value(kAutoDivision) == 1;
     auto recognise = [this, chains, options](const CLayerKey& key) {
       CSegmentList segments = std::move(drawing_.layerSegments[key.group][key.layer]);
       CSegmentList divisionLines = std::move(drawing_.layerDivisionLines[key.group][key.layer]);

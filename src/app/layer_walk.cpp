@@ -14,6 +14,7 @@ WalkOutcome WalkLayers(ICalculationSteps& steps) {
         return recognition.problem == LayerProblem::kTooManyPieces ? WalkOutcome::kTooManyPieces
                                                                    : WalkOutcome::kErrorReported;
       }
+      if (!recognition.cuts.empty()) steps.AddDivisionLines(key, recognition.cuts);
       steps.AddFigureRows(key, recognition.figures);
       steps.AddLayerSubtotal(key);
       processed = true;

@@ -15,6 +15,7 @@ class ICalculationSteps {
   virtual bool LayerHasSegments(const CLayerKey& key) = 0;
   virtual CLayerRecognition Recognize(const CLayerKey& key) = 0;
   virtual void WriteErrorReport(const CLayerKey& key, const CLayerRecognition& recognition) = 0;
+  virtual void AddDivisionLines(const CLayerKey& key, const CSegmentList& cuts) = 0;
   virtual void AddFigureRows(const CLayerKey& key, const std::vector<CFigure>& figures) = 0;
   virtual void AddLayerSubtotal(const CLayerKey& key) = 0;
   virtual void WriteResult() = 0;

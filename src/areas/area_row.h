@@ -60,9 +60,19 @@ struct CAreaRow {
   bool IsTotal() const { return Kind() == kSubtotalRow || Kind() == kGrandTotalRow; }
 };
 
+// A division line the recognition drew between figures it made of one face, in host units.
+struct CDivisionLine {
+  double x1 = 0.0;
+  double y1 = 0.0;
+  double x2 = 0.0;
+  double y2 = 0.0;
+  CLayerKey layerKey;  // where the divided face was drawn
+};
+
 // The run's area rows over all layers, and where the next layer subtotal starts summing.
 struct CAreaRowList {
   std::vector<CAreaRow> rows;
+  std::vector<CDivisionLine> divisionLines;  // of every layer, drawn with the figures
   std::size_t subtotalStart = 0;
   // The widest integer parts of the figures' sides, which right-align the formula texts; set
   // with them.

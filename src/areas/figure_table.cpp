@@ -39,6 +39,13 @@ CFigureSettings CFigureSettings::From(const CQXDoc& document) {
   return settings;
 }
 
+void AddDivisionLines(const CSegmentList& cuts, CAreaRowList& areaRows, const CLayerKey& key) {
+  for (const CSegment& cut : cuts) {
+    areaRows.divisionLines.push_back(
+        {cut.p2.x * 1000, cut.p2.y * 1000, cut.p1.x * 1000, cut.p1.y * 1000, key});
+  }
+}
+
 void AddFigureRows(const std::vector<CFigure>& figures, CAreaRowList& areaRows,
                    const CQXDoc& document, const CLayerKey& key) {
   if (figures.empty()) return;

@@ -23,6 +23,9 @@ struct CFigureSettings {
 void AddFigureRows(const std::vector<CFigure>& figures, CAreaRowList& areaRows,
                    const CQXDoc& document, const CLayerKey& key = {});
 
+// Appends the division lines the recognition drew on the layer, in host units.
+void AddDivisionLines(const CSegmentList& cuts, CAreaRowList& areaRows, const CLayerKey& key);
+
 // The row of one figure: sides and area rounded and printed, and the side marks when side
 // lengths are shown.
 CAreaRow RectangleRow(const CFigure& figure, const CFigureSettings& settings);

@@ -44,6 +44,8 @@ struct CLayerRecognition {
   std::vector<CFigure> figures;
   LayerProblem problem = LayerProblem::kNone;
   CSegmentList markedLines;
+  // The division lines the recognition drew to divide faces into figures, for the output.
+  CSegmentList cuts;
 
   bool Ok() const { return problem == LayerProblem::kNone; }
 };

@@ -21,13 +21,14 @@ void CWrittenSettings::StoreInto(CQXDoc& document) const {
 
 // The lines go to the file in pieces as they are made: a large output never stands whole in
 // memory.
-CAreaOutputResult WriteAreaOutput(const CDrawing& drawing, const std::vector<CAreaRow>& rows,
+CAreaOutputResult WriteAreaOutput(const CDrawing& drawing, const CAreaRowList& rows,
                                   const CQXDoc& document, const std::string& firstArgument,
                                   IFileSystem& files) {
   CAreaOutputResult result;
   result.settings = CWrittenSettings::Of(document);
   const CLabels labels = CLabels::FromOption(firstArgument, document);
-  CAreaOutputWriter writer(drawing, rows, document, labels, result.settings);
+  CAreaOutputWriter writer(drawing, rows.rows, rows.divisionLines, document, labels,
+                           result.settings);
   result.file =
       files.ReplaceFileWith(kOutputFileName, FileDurability::kHandOver, [&](IFileSink& sink) {
         COutputLines lines(sink);
@@ -38,10 +39,12 @@ CAreaOutputResult WriteAreaOutput(const CDrawing& drawing, const std::vector<CAr
 }
 
 CAreaOutputWriter::CAreaOutputWriter(const CDrawing& drawing, const std::vector<CAreaRow>& rows,
+                                     const std::vector<CDivisionLine>& divisionLines,
                                      const CQXDoc& document, const CLabels& labels,
                                      CWrittenSettings& written)
     : drawing_(drawing),
       rows_(rows),
+      divisionLines_(divisionLines),
       document_(document),
       labels_(labels),
       layout_(ComputeTableLayout(drawing, rows, document)),
@@ -52,6 +55,7 @@ void CAreaOutputWriter::AppendOutputLines(COutputLines& lines) {
   lines.Add("lc" + SettingCode(document_.Value(kOutputColor), drawing_.firstLineColor));
   lines.Add("cn" + SettingCode(document_.Value(kTextKind), drawing_.firstTextKind));
   lines.Add(kSolidLineType);
+  AppendDivisionLines(lines);
 
   if (layout_.headingRows != 0) AppendHeadingBlock(lines);
   std::int32_t figureNumber = 0;
@@ -71,6 +75,29 @@ void CAreaOutputWriter::AppendOutputLines(COutputLines& lines) {
   lines.Add("lc" + drawing_.firstLineColor);
   lines.Add("cn" + drawing_.firstTextKind);
   lines.Add("lt" + drawing_.lineType.first);
+}
+
+// In the guide line type, as the heights of triangles: the host reads any line type but 1 as a
+// division line, so a user who keeps them has the division drawn.  Where labels stand on the
+// figures' own layers, so do these lines.
+void CAreaOutputWriter::AppendDivisionLines(COutputLines& lines) const {
+  if (divisionLines_.empty()) return;
+  lines.Add(kGuideLineType);
+  const bool ownLayers = DrawsAtFiguresOwnLayer();
+  const CLayerKey* drawingOn = nullptr;  // a figure layer the lines go to, not the table's
+  for (const CDivisionLine& line : divisionLines_) {
+    const bool away = ownLayers && !IsTableLayer(line.layerKey);
+    if (away && (drawingOn == nullptr || !(*drawingOn == line.layerKey))) {
+      AppendLayerLines(lines, line.layerKey);
+      drawingOn = &line.layerKey;
+    } else if (!away && drawingOn != nullptr) {
+      AppendTableLayerLines(lines);
+      drawingOn = nullptr;
+    }
+    AddSegmentLine(lines, line.x1, line.y1, line.x2, line.y2);
+  }
+  if (drawingOn != nullptr) AppendTableLayerLines(lines);
+  lines.Add(kSolidLineType);
 }
 
 }  // namespace qx

@@ -28,9 +28,10 @@ struct CAreaOutputResult {
   CWrittenSettings settings;  // to be stored only when the file was written
 };
 
-// Writes "jwc_temp.txt" from the run's rows, formula texts included: labels and circles at the
-// figures, the area table, the subtotals and, when asked for, the side lengths.
-CAreaOutputResult WriteAreaOutput(const CDrawing& drawing, const std::vector<CAreaRow>& rows,
+// Writes "jwc_temp.txt" from the run's rows, formula texts included: the division lines the
+// recognition drew, labels and circles at the figures, the area table, the subtotals and, when
+// asked for, the side lengths.
+CAreaOutputResult WriteAreaOutput(const CDrawing& drawing, const CAreaRowList& rows,
                                   const CQXDoc& document, const std::string& firstArgument,
                                   IFileSystem& files);
 

@@ -20,10 +20,12 @@ namespace qx {
 class CAreaOutputWriter {
  public:
   CAreaOutputWriter(const CDrawing& drawing, const std::vector<CAreaRow>& rows,
-                    const CQXDoc& document, const CLabels& labels, CWrittenSettings& written);
+                    const std::vector<CDivisionLine>& divisionLines, const CQXDoc& document,
+                    const CLabels& labels, CWrittenSettings& written);
 
   void AppendOutputLines(COutputLines& lines);
 
+  void AppendDivisionLines(COutputLines& lines) const;
   void AppendFigureBlocks(COutputLines& lines, std::int32_t figureNumber, std::size_t rowIndex);
   void AppendMarkerBlock(COutputLines& lines, std::int32_t figureNumber, std::size_t rowIndex);
   void AppendTableLine(COutputLines& lines, std::size_t rowIndex) const;
@@ -39,11 +41,13 @@ class CAreaOutputWriter {
   bool IsTableLayer(const CLayerKey& key) const;
   void AppendTableLayerLines(COutputLines& lines) const;
   void AppendFigureLayerLines(COutputLines& lines, const CAreaRow& row) const;
+  void AppendLayerLines(COutputLines& lines, const CLayerKey& key) const;
   void AppendLabelAtFigure(COutputLines& lines, const std::string& label, const CAreaRow& row);
   void AppendLabelInTable(COutputLines& lines, const std::string& label, std::size_t rowIndex);
 
   const CDrawing& drawing_;
   const std::vector<CAreaRow>& rows_;
+  const std::vector<CDivisionLine>& divisionLines_;
   const CQXDoc& document_;
   const CLabels& labels_;
   const CTableLayout layout_;

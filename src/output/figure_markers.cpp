@@ -25,8 +25,12 @@ void CAreaOutputWriter::AppendTableLayerLines(COutputLines& lines) const {
 }
 
 void CAreaOutputWriter::AppendFigureLayerLines(COutputLines& lines, const CAreaRow& row) const {
-  lines.Add("lg" + IntToCodeText(static_cast<std::int32_t>(row.layerKey.group)));
-  lines.Add("ly" + IntToCodeText(static_cast<std::int32_t>(row.layerKey.layer)));
+  AppendLayerLines(lines, row.layerKey);
+}
+
+void CAreaOutputWriter::AppendLayerLines(COutputLines& lines, const CLayerKey& key) const {
+  lines.Add("lg" + IntToCodeText(static_cast<std::int32_t>(key.group)));
+  lines.Add("ly" + IntToCodeText(static_cast<std::int32_t>(key.layer)));
 }
 
 // A figure's label, its table line and its side lengths; what stands at the figure goes first

@@ -1,6 +1,7 @@
 #include "support/drawing_generator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -475,6 +476,149 @@ CPlan SquaresPlan(int squares) {
   int perRow = 1;
   while (perRow * perRow < squares) ++perRow;
   return SquareRows(squares, perRow);
+}
+
+CPlan OutlinePlan(const COutline& corners) {
+  CPlan plan;
+  for (std::size_t k = 0; k < corners.size(); ++k) {
+    const auto& [x1, y1] = corners[k];
+    const auto& [x2, y2] = corners[(k + 1) % corners.size()];
+    plan.Solid(0, x1, y1, x2, y2);
+  }
+  return plan;
+}
+
+COutline CombOutline(int teeth) {
+  COutline c{{0, 0}, {(2 * teeth - 1) * 1000.0, 0}};
+  for (int k = teeth - 1; k >= 0; --k) {
+    c.push_back({(2 * k + 1) * 1000.0, 5000});
+    c.push_back({2 * k * 1000.0, 5000});
+    if (k > 0) {
+      c.push_back({2 * k * 1000.0, 2000});
+      c.push_back({(2 * k - 1) * 1000.0, 2000});
+    }
+  }
+  for (auto& [x, y] : c) std::swap(x, y);
+  return c;
+}
+
+COutline SiteOutline(int corners, bool concave) {
+  COutline c;
+  for (int k = 0; k < corners; ++k) {
+    const double angle = 6.283185307179586 * (k + 0.13 * (k % 3)) / corners + 0.1;
+    const double radius = concave && k % 2 == 1 ? 14000.0 : 25000.0 + 1000.0 * (k % 4);
+    c.push_back({std::round(radius * std::cos(angle)), std::round(radius * std::sin(angle))});
+  }
+  return c;
+}
+
+namespace {
+
+// Drops repeated corners and corners where the outline runs straight on.
+COutline WithoutStraightCorners(COutline c) {
+  bool dropped = true;
+  while (dropped && c.size() > 2) {
+    dropped = false;
+    for (std::size_t k = 0; k < c.size(); ++k) {
+      const auto& p = c[(k + c.size() - 1) % c.size()];
+      const auto& q = c[k];
+      const auto& r = c[(k + 1) % c.size()];
+      const double cross =
+          (q.first - p.first) * (r.second - q.second) - (q.second - p.second) * (r.first - q.first);
+      if (p == q || cross == 0.0) {
+        c.erase(c.begin() + static_cast<std::ptrdiff_t>(k));
+        dropped = true;
+        break;
+      }
+    }
+  }
+  return c;
+}
+
+}  // namespace
+
+COutline RandomOrthogonalOutline(std::uint64_t seed, int columns) {
+  CRandom random(seed);
+  std::vector<std::pair<int, int>> spans;  // per column, bottom and top in metres
+  std::vector<int> xs{0};
+  while (static_cast<int>(spans.size()) < columns) {
+    const int low = random.Between(0, 4), high = random.Between(low + 1, 6);
+    if (!spans.empty()) {
+      const auto& [l, h] = spans.back();
+      if (std::max(l, low) >= std::min(h, high)) continue;
+    }
+    spans.push_back({low, high});
+    xs.push_back(xs.back() + random.Between(1, 3));
+  }
+  COutline c;
+  for (std::size_t k = 0; k < spans.size(); ++k) {
+    c.push_back({xs[k] * 1000.0, spans[k].first * 1000.0});
+    c.push_back({xs[k + 1] * 1000.0, spans[k].first * 1000.0});
+  }
+  for (std::size_t k = spans.size(); k-- > 0;) {
+    c.push_back({xs[k + 1] * 1000.0, spans[k].second * 1000.0});
+    c.push_back({xs[k] * 1000.0, spans[k].second * 1000.0});
+  }
+  if (random.Chance(50)) {
+    for (auto& [x, y] : c) std::swap(x, y);
+  }
+  return WithoutStraightCorners(c);
+}
+
+COutline RandomBevelledOutline(std::uint64_t seed, int columns, int& bevels) {
+  const COutline square = RandomOrthogonalOutline(seed, columns);
+  CRandom random(seed ^ 0x5bd1e995u);
+  double twiceArea = 0.0;
+  for (std::size_t k = 0; k < square.size(); ++k) {
+    const auto& [x1, y1] = square[k];
+    const auto& [x2, y2] = square[(k + 1) % square.size()];
+    twiceArea += x1 * y2 - x2 * y1;
+  }
+  COutline c;
+  bevels = 0;
+  for (std::size_t k = 0; k < square.size(); ++k) {
+    const auto& p = square[(k + square.size() - 1) % square.size()];
+    const auto& q = square[k];
+    const auto& r = square[(k + 1) % square.size()];
+    const double cross =
+        (q.first - p.first) * (r.second - q.second) - (q.second - p.second) * (r.first - q.first);
+    if ((cross > 0) != (twiceArea > 0) || !random.Chance(40)) {
+      c.push_back(q);
+      continue;
+    }
+    auto towards = [&](const std::pair<double, double>& to) {
+      const double dx = to.first - q.first, dy = to.second - q.second;
+      const double length = std::fabs(dx) + std::fabs(dy);
+      return std::make_pair(q.first + dx / length * 300, q.second + dy / length * 300);
+    };
+    c.push_back(towards(p));
+    c.push_back(towards(r));
+    ++bevels;
+  }
+  return c;
+}
+
+COutline RandomStarOutline(std::uint64_t seed, int corners) {
+  CRandom random(seed);
+  // A side that leans by a host unit or less would be straightened: drawn again.
+  auto leans = [](const COutline& c) {
+    for (std::size_t k = 0; k < c.size(); ++k) {
+      const double dx = std::fabs(c[(k + 1) % c.size()].first - c[k].first);
+      const double dy = std::fabs(c[(k + 1) % c.size()].second - c[k].second);
+      if ((dx > 0 && dx <= 1) || (dy > 0 && dy <= 1)) return true;
+    }
+    return false;
+  };
+  COutline c;
+  do {
+    c.clear();
+    for (int k = 0; k < corners; ++k) {
+      const double angle = 6.283185307179586 * (k + random.Between(0, 40) * 0.01) / corners;
+      const double radius = random.Between(8000, 20000);
+      c.push_back({std::round(radius * std::cos(angle)), std::round(radius * std::sin(angle))});
+    }
+  } while (leans(c));
+  return WithoutStraightCorners(c);
 }
 
 }  // namespace qx::test

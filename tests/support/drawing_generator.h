@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "figures/segment.h"
@@ -71,5 +72,26 @@ CPlan SquaresPlan(int squares);
 // A solid square of 100 m hatched by `lines` parallel division lines at 45°, 10 mm apart
 // along its sides: a hatching selected with its outline, which QX must refuse without a wait.
 CPlan HatchedPlan(int lines);
+
+// ---- outlines without division lines, for the division QX makes
+
+// The corners of a closed outline in host units, x then y, in drawing order.
+using COutline = std::vector<std::pair<double, double>>;
+
+// The outline as solid lines on layer 0, corner to corner.
+CPlan OutlinePlan(const COutline& corners);
+// A comb of `teeth` teeth 1 m wide and 3 m long with gaps of 1 m on a back 2 m deep, the teeth
+// pointing right: 4 teeth + 4 corners, fewest rectangles teeth + 1.
+COutline CombOutline(int teeth);
+// A site of `corners` corners around the origin, about 25 m across, none of its sides
+// horizontal or vertical; with `concave` every other corner is drawn in to 14 m.
+COutline SiteOutline(int corners, bool concave);
+// A random polygon of horizontal and vertical sides without holes on a 1 m grid: `columns`
+// columns of random heights that overlap their neighbours, turned on its side at random.
+COutline RandomOrthogonalOutline(std::uint64_t seed, int columns);
+// The same with some convex corners cut off 300 mm along both sides; `bevels` says how many.
+COutline RandomBevelledOutline(std::uint64_t seed, int columns, int& bevels);
+// A random star-shaped polygon of `corners` corners on whole host units.
+COutline RandomStarOutline(std::uint64_t seed, int corners);
 
 }  // namespace qx::test

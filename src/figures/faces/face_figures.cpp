@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "figures/faces/face_division.h"
 #include "figures/faces/plane_geometry.h"
 
 namespace qx::faces {
@@ -150,6 +151,40 @@ CFigure FigureOf(const std::vector<CCorner>& ccw, FigureShape shape) {
   return figure;
 }
 
+CSegment CutLine(const CDivisionCut& cut) {
+  CSegment line;
+  line.kind = kDivision;
+  line.p2 = cut.from;
+  line.p1 = cut.to;
+  line.direction = DirectionCode(cut.from, cut.to);
+  return line;
+}
+
+// The figures of a face divided into triangles and rectangles, and the cuts between them; false
+// when a piece is neither, which the division is not to make.
+bool AddDivided(const std::vector<CCorner>& corners, CFaceFigures& result) {
+  CPiece face;
+  for (const CCorner& c : corners) {
+    face.corners.push_back(c.at);
+    face.solid.push_back(c.solidSide ? 1 : 0);
+  }
+  const std::optional<CDivision> division = DivideFace(std::move(face));
+  if (!division) return false;
+  std::vector<CFigure> figures;
+  std::vector<CCorner> piece;
+  for (const CPiece& p : division->pieces) {
+    piece.clear();
+    for (std::size_t k = 0; k < p.corners.size(); ++k)
+      piece.push_back({p.corners[k], p.solid[k] != 0});
+    const std::optional<FigureShape> shape = ShapeOf(piece);
+    if (!shape) return false;
+    figures.push_back(FigureOf(piece, *shape));
+  }
+  result.figures.insert(result.figures.end(), figures.begin(), figures.end());
+  for (const CDivisionCut& cut : division->cuts) result.cuts.push_back(CutLine(cut));
+  return true;
+}
+
 void MarkBad(const std::vector<std::uint32_t>& halves, std::vector<std::uint32_t>& badEdges) {
   for (std::uint32_t h : halves) badEdges.push_back(h / 2);
 }
@@ -157,7 +192,7 @@ void MarkBad(const std::vector<std::uint32_t>& halves, std::vector<std::uint32_t
 }  // namespace
 
 CFaceFigures FiguresOfFaces(const CPlanarEdges& edges, const CJunctions& junctions,
-                            const CPlanarFaces& faces, const CFaceSides& sides) {
+                            const CPlanarFaces& faces, const CFaceSides& sides, bool autoDivision) {
   CFaceFigures result;
   std::vector<std::uint32_t> holders;  // faces that hold another part of the line work
   for (std::uint32_t c = 0; c < faces.CycleCount(); ++c) {
@@ -183,6 +218,7 @@ CFaceFigures FiguresOfFaces(const CPlanarEdges& edges, const CJunctions& junctio
         result.figures.push_back(FigureOf(corners, *shape));
         continue;
       }
+      if (autoDivision && AddDivided(corners, result)) continue;
     }
     MarkBad(halves, result.badEdges);
   }

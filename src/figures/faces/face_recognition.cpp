@@ -11,6 +11,7 @@
 #include "figures/faces/marked_lines.h"
 #include "figures/faces/noding.h"
 #include "figures/faces/planar_faces.h"
+#include "figures/faces/straightening.h"
 
 namespace qx {
 namespace {
@@ -57,6 +58,7 @@ std::vector<CDPoint> PointsOf(const faces::CJunctions& junctions,
 
 CLayerRecognition RecognizeFaces(const CSegmentList& layerSegments, const CFaceOptions& options) {
   CDrawnLines lines = faces::DrawnLines(layerSegments);
+  faces::StraightenLeaningLines(lines);
   CPlanarEdges edges = faces::NodeDrawing(lines);
   faces::CJunctions junctions = faces::NumberJunctions(edges);
   // Most plans have no end to move: the drawing is then noded once.
@@ -88,7 +90,8 @@ CLayerRecognition RecognizeFaces(const CSegmentList& layerSegments, const CFaceO
     return Problem(LayerProblem::kAmbiguousOutline, layerSegments, lines,
                    faces::LinesUnderEdges(lines, edges, vanishing, true), edges, junctions);
   }
-  faces::CFaceFigures found = faces::FiguresOfFaces(edges, junctions, planar, sides);
+  faces::CFaceFigures found =
+      faces::FiguresOfFaces(edges, junctions, planar, sides, options.autoDivision);
   if (!found.badEdges.empty()) {
     return Problem(LayerProblem::kBadFace, layerSegments, lines,
                    faces::LinesUnderEdges(lines, edges, found.badEdges, false), edges, junctions);
@@ -96,6 +99,7 @@ CLayerRecognition RecognizeFaces(const CSegmentList& layerSegments, const CFaceO
   faces::NumberFigures(found.figures);
   CLayerRecognition result;
   result.figures = std::move(found.figures);
+  result.cuts = std::move(found.cuts);
   return result;
 }
 

@@ -9,6 +9,9 @@ struct CFaceOptions {
   // How far an end of a horizontal or vertical segment may stop short of a line, or run past
   // it, and still be moved along its own direction to meet it; in reader units.
   double gapTolerance = 0.01;
+  // Whether an inside face that is neither a triangle nor a rectangle is divided into such
+  // figures; otherwise it makes the layer an error.
+  bool autoDivision = true;
 };
 
 // Every inside face of the layer's line work is one figure, numbered in reading order.
