@@ -426,5 +426,84 @@ INSTANTIATE_TEST_SUITE_P(FaceOracle, FaceOracleKnown, ::testing::ValuesIn(kKnown
                            return c.param.name;
                          });
 
+// ---- drawings users make that the recognition once got wrong, against the oracle
+
+struct CUserDrawing {
+  std::string name;
+  std::vector<test::CPlanLine> drawn;  // host units, layer 0
+  std::vector<test::CPlanLine> seen;   // as the gap rule should make it; empty: as drawn
+};
+
+void PrintTo(const CUserDrawing& c, std::ostream* os) { *os << c.name; }
+
+std::vector<test::CPlanLine> Lines(const std::vector<std::array<double, 5>>& rows) {
+  std::vector<test::CPlanLine> lines;
+  for (const auto& r : rows) {
+    lines.push_back(test::CPlanLine{0, r[4] == 1 ? kSolid : kDivision, r[0], r[1], r[2], r[3]});
+  }
+  return lines;
+}
+
+std::vector<test::CPlanLine> Rectangle(double x0, double y0, double x1, double y1) {
+  return Lines(
+      {{x0, y0, x1, y0, 1}, {x1, y0, x1, y1, 1}, {x1, y1, x0, y1, 1}, {x0, y1, x0, y0, 1}});
+}
+
+// A regular polygon of radius 10 m, its corners rounded to the hundredth of a host unit, divided
+// into triangles by division lines through its centre; none of its lines is horizontal or
+// vertical.
+std::vector<test::CPlanLine> DividedPolygon(int corners) {
+  std::vector<std::array<double, 2>> at;
+  for (int k = 0; k < corners; ++k) {
+    const double angle = 2.0 * 3.14159265358979323846 * (k + 0.25) / corners;
+    at.push_back(
+        {std::round(1e6 * std::cos(angle)) / 100.0, std::round(1e6 * std::sin(angle)) / 100.0});
+  }
+  std::vector<std::array<double, 5>> rows;
+  for (int k = 0; k < corners; ++k) {
+    rows.push_back({at[k][0], at[k][1], at[(k + 1) % corners][0], at[(k + 1) % corners][1], 1});
+  }
+  for (int k = 0; k < corners / 2; ++k) {
+    rows.push_back({at[k][0], at[k][1], at[k + corners / 2][0], at[k + corners / 2][1], 2});
+  }
+  return Lines(rows);
+}
+
+class FacesUserDrawings : public ::testing::TestWithParam<CUserDrawing> {};
+
+TEST_P(FacesUserDrawings, AreRecognisedAsTheOracleRecognisesThem) {
+  const CUserDrawing& c = GetParam();
+  test::CPlan drawn, seen;
+  drawn.lines = c.drawn;
+  seen.lines = c.seen.empty() ? c.drawn : c.seen;
+  const CSegmentList segments = test::PlanSegments(drawn, 0);
+  const CSegmentList meant = test::PlanSegments(seen, 0);
+  const CLayerRecognition expected = OracleRecognition(meant);
+  EXPECT_TRUE(expected.Ok()) << Describe(expected);
+  EXPECT_TRUE(SameRecognition(segments, meant, CFaceOptions{}, c.seen.empty()));
+}
+
+const CUserDrawing kUserDrawings[] = {
+    // Pieces of one nearly vertical line leaning opposite ways.
+    {"division_traced_again_leaning_the_other_way",
+     Join(Rectangle(0, 0, 4000, 1000),
+          Lines({{2000, 0, 2000.3, 1000, 2}, {2000.3, 0, 2000, 1000, 2}})),
+     {}},
+    {"wall_of_two_pieces_meeting_off_it",
+     Lines({{0, 0, 3000, 0, 1},
+            {3000, 0, 3000, 2000, 1},
+            {3000, 2000, 0, 2000, 1},
+            {0, 2000, 0.01, 1000, 1},
+            {0.01, 1000, 0, 0, 1}}),
+     {}},
+    // Its sides at the far left and right lean opposite ways and lie on one line.
+    {"polygon_of_a_thousand_corners_divided_through_its_centre", DividedPolygon(1000), {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(FaceOracle, FacesUserDrawings, ::testing::ValuesIn(kUserDrawings),
+                         [](const ::testing::TestParamInfo<CUserDrawing>& c) {
+                           return c.param.name;
+                         });
+
 }  // namespace
 }  // namespace qx::oracle

@@ -84,10 +84,15 @@ std::vector<CObliqueStep> Steps(const CPlanarEdges& members) {
     return ((p.x - longest.a.x) * dx + (p.y - longest.a.y) * dy) / length;
   };
   auto off = [&](const CDPoint& p) { return std::fabs(Cross(longest.a, longest.b, p)) / length; };
+  // A member may run against the longest one in x (nearly vertical pieces leaning opposite
+  // ways): its coverage rises at whichever end comes first along the longest.
   std::vector<CObliqueStep> steps;
   for (const CPlanarEdge& e : members) {
-    steps.push_back({along(e.a), e.a, off(e.a), e.solid, e.division});
-    steps.push_back({along(e.b), e.b, off(e.b), -e.solid, -e.division});
+    const bool forward = along(e.a) <= along(e.b);
+    const CDPoint& first = forward ? e.a : e.b;
+    const CDPoint& last = forward ? e.b : e.a;
+    steps.push_back({along(first), first, off(first), e.solid, e.division});
+    steps.push_back({along(last), last, off(last), -e.solid, -e.division});
   }
   std::sort(steps.begin(), steps.end(), [](const CObliqueStep& l, const CObliqueStep& r) {
     return l.t < r.t || (l.t == r.t && PointLess(l.at, r.at));
