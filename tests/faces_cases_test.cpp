@@ -730,5 +730,31 @@ TEST(FacesSidesTest, EndBeyondReachOfAnObliqueDangles) {
             (std::vector<std::string>{"T 0,2000 4000,2000 0,0", "T 4000,2000 4000,0 0,0"}));
 }
 
+// Division lines from the apex of the triangle (0,0), (10,2), (3,6) m to its long side, 0.9 mm
+// apart from its corner at (10,2) on: their ends make a chain of points closer than the reach
+// along the side, which must not carry the corner along.
+TEST(FacesMergingTest, CornerOfTheOutlineStaysBesideAFanOfDivisionLines) {
+  for (int count : {20, 200}) {
+    Plan plan = Plan().S(0, 0, 10000, 2000).S(10000, 2000, 3000, 6000).S(3000, 6000, 0, 0);
+    const double length = std::hypot(10000.0, 2000.0);
+    for (int k = 1; k <= count; ++k) {
+      plan.D(3000, 6000, std::round(100.0 * (10000.0 - 10000.0 * 0.9 * k / length)) / 100.0,
+             std::round(100.0 * (2000.0 - 2000.0 * 0.9 * k / length)) / 100.0);
+    }
+    const CLayerRecognition result = RecognizeFaces(plan.segments, CFaceOptions{});
+    ASSERT_TRUE(result.Ok()) << count;
+    double total = 0.0;
+    bool corner = false;
+    for (const CFigure& figure : result.figures) {
+      total += Area(figure);
+      for (std::size_t k = 0; k < figure.SideCount(); ++k) {
+        corner = corner || figure.sides[k].p2 == CDPoint(2.0, 10.0);
+      }
+    }
+    EXPECT_TRUE(corner) << count;
+    EXPECT_NEAR(total, 27.0, 1e-6) << count;
+  }
+}
+
 }  // namespace
 }  // namespace qx::test

@@ -469,6 +469,20 @@ std::vector<test::CPlanLine> DividedPolygon(int corners) {
   return Lines(rows);
 }
 
+// The triangle (0,0), (10,2), (3,6) m with division lines from its long side 0.9 mm apart,
+// from its corner at (10,2) on: to (x, y), or, for x = 0, 300 mm straight down.
+std::vector<test::CPlanLine> Fan(int count, double x, double y) {
+  std::vector<std::array<double, 5>> rows = {
+      {0, 0, 10000, 2000, 1}, {10000, 2000, 3000, 6000, 1}, {3000, 6000, 0, 0, 1}};
+  const double length = std::hypot(10000.0, 2000.0);
+  for (int k = 1; k <= count; ++k) {
+    const double px = std::round(100.0 * (10000.0 - 10000.0 * 0.9 * k / length)) / 100.0;
+    const double py = std::round(100.0 * (2000.0 - 2000.0 * 0.9 * k / length)) / 100.0;
+    rows.push_back({x != 0 ? x : px, x != 0 ? y : py + y, px, py, 2});
+  }
+  return Lines(rows);
+}
+
 class FacesUserDrawings : public ::testing::TestWithParam<CUserDrawing> {};
 
 TEST_P(FacesUserDrawings, AreRecognisedAsTheOracleRecognisesThem) {
@@ -496,6 +510,10 @@ const CUserDrawing kUserDrawings[] = {
             {0, 2000, 0.01, 1000, 1},
             {0.01, 1000, 0, 0, 1}}),
      {}},
+    // Division lines 0.9 mm apart ending on the long side of a triangle beside a corner (a
+    // chain of points closer than the reach along it): the corner stays.
+    {"division_lines_ending_beside_a_corner", Fan(20, 0, -300), {}},
+    {"two_hundred_division_lines_ending_beside_a_corner", Fan(200, 0, -300), {}},
     // Its sides at the far left and right lean opposite ways and lie on one line.
     {"polygon_of_a_thousand_corners_divided_through_its_centre", DividedPolygon(1000), {}},
 };

@@ -13,9 +13,20 @@ namespace {
 constexpr double kNear = 0.001;
 
 struct CRank {
+  bool solidEnd = false;  // an end of a solid segment: a corner no division line moves
   int kind = 2;
   double off = HUGE_VAL;
 };
+
+bool IsSolidEnd(const CDPoint& p, const CSegmentList& segments) {
+  for (const CSegment& s : segments) {
+    if (s.kind != kSolid || s.p1 == s.p2) continue;
+    if (Length(Between(p, s.p1)) <= kSamePoint || Length(Between(p, s.p2)) <= kSamePoint) {
+      return true;
+    }
+  }
+  return false;
+}
 
 int KindOf(const CDPoint& p, const CSegmentList& segments) {
   int kind = 2;
@@ -75,6 +86,7 @@ void JoinAlongObliques(const COracleDrawing& d, const CSegmentList& segments, CU
 
 bool Better(std::size_t l, std::size_t r, const std::vector<CRank>& rank,
             const std::vector<CDPoint>& vertices) {
+  if (rank[l].solidEnd != rank[r].solidEnd) return rank[l].solidEnd;
   if (rank[l].kind != rank[r].kind) return rank[l].kind < rank[r].kind;
   if (rank[l].off != rank[r].off) return rank[l].off < rank[r].off;
   const CDPoint& a = vertices[l];
@@ -122,14 +134,28 @@ COracleDrawing JoinNearPointsOnObliques(const COracleDrawing& drawing,
   bool any = false;
   JoinAlongObliques(drawing, segments, groups, rank, any);
   if (!any) return drawing;
-  for (std::size_t v = 0; v < n; ++v) rank[v].kind = KindOf(drawing.vertices[v], segments);
-  std::vector<std::size_t> best(n, n);
   for (std::size_t v = 0; v < n; ++v) {
-    std::size_t& b = best[groups.Root(v)];
-    if (b == n || Better(v, b, rank, drawing.vertices)) b = v;
+    rank[v].kind = KindOf(drawing.vertices[v], segments);
+    rank[v].solidEnd = IsSolidEnd(drawing.vertices[v], segments);
   }
-  std::vector<std::size_t> vertexOf(n);
-  for (std::size_t v = 0; v < n; ++v) vertexOf[v] = best[groups.Root(v)];
+  // Best first, each vertex becomes the first better one of its group nearer than kNear, or
+  // stays: a joined vertex never moves farther than that.
+  std::vector<std::size_t> order(n);
+  for (std::size_t v = 0; v < n; ++v) order[v] = v;
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t l, std::size_t r) { return Better(l, r, rank, drawing.vertices); });
+  std::vector<std::size_t> vertexOf(n, n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t chosen = order[k];
+    if (vertexOf[chosen] != n) continue;
+    for (std::size_t m = k; m < n; ++m) {
+      const std::size_t v = order[m];
+      if (vertexOf[v] != n || groups.Root(v) != groups.Root(chosen)) continue;
+      if (Length(Between(drawing.vertices[v], drawing.vertices[chosen])) < kNear) {
+        vertexOf[v] = chosen;
+      }
+    }
+  }
   return Remapped(drawing, vertexOf, segments);
 }
 

@@ -82,6 +82,15 @@ void JoinNearCuts(const CLineRuns& runs, const std::vector<CCut>& cuts, CPointMe
   }
 }
 
+std::vector<CDPoint> SolidEnds(const CDrawnLines& lines) {
+  std::vector<CDPoint> ends;
+  for (const CDrawnLine& line : lines) {
+    if (line.solid) ends.insert(ends.end(), {line.first, line.second});
+  }
+  std::sort(ends.begin(), ends.end(), CPointOrder());
+  return ends;
+}
+
 void MovePieceEnds(const CPointMerging& merging, CPlanarEdges& pieces) {
   std::size_t kept = 0;
   for (CPlanarEdge piece : pieces) {
@@ -127,7 +136,7 @@ CPlanarEdges NodeDrawing(const CDrawnLines& lines) {
   CPlanarEdges edges = CutRuns(runs.edges, cuts, runs.firstOblique, firstObliquePiece);
   JoinNearCuts(runs, cuts, runs.merging);
   if (!runs.merging.Empty()) {
-    runs.merging.Settle(runs.edges, runs.firstOblique, cuts);
+    runs.merging.Settle(runs.edges, runs.firstOblique, cuts, SolidEnds(lines));
     MovePieceEnds(runs.merging, edges);
     // A moved piece may now repeat one of any line.
     firstObliquePiece = 0;

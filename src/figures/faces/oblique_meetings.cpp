@@ -17,6 +17,7 @@ class CLineMeeting {
     const CPlanarEdge& o = runs.edges[oblique];
     a_ = o.a;
     b_ = o.b;
+    line_ = runs.LineOf(o);
     const double across = std::fabs(frame.V(b_) - frame.V(a_));
     window_ = kObliqueReach * std::hypot(b_.x - a_.x, b_.y - a_.y) / across + kObliqueReach;
   }
@@ -48,7 +49,7 @@ class CLineMeeting {
     for (const CDPoint& end : {edge.a, edge.b}) {
       if (end == a_ || end == b_) {
         endOnOblique = true;
-      } else if (NearInterior(end, a_, b_)) {
+      } else if (NearRun(end, a_, b_, line_.a, line_.b)) {
         cuts_.push_back({oblique_, end});
         endOnOblique = true;
       }
@@ -67,6 +68,7 @@ class CLineMeeting {
   std::uint32_t oblique_;
   std::vector<CCut>& cuts_;
   CDPoint a_, b_;
+  CPlanarEdge line_;
   double window_ = 0.0;
 };
 
@@ -99,11 +101,14 @@ void MeetOblique(const CLineRuns& runs, std::uint32_t i, std::uint32_t j, std::v
   // Runs of one line meet only end to end, and rounding must not make them cross.
   if (p.line == q.line) return;
   bool endOnOther = p.a == q.a || p.a == q.b || p.b == q.a || p.b == q.b;
+  // An end near a run lies on it when it lies within the reach of the run's line.
+  const CPlanarEdge& pLine = runs.LineOf(p);
+  const CPlanarEdge& qLine = runs.LineOf(q);
   for (const CDPoint& end : {q.a, q.b}) {
-    if (NearInterior(end, p.a, p.b)) cuts.push_back({i, end}), endOnOther = true;
+    if (NearRun(end, p.a, p.b, pLine.a, pLine.b)) cuts.push_back({i, end}), endOnOther = true;
   }
   for (const CDPoint& end : {p.a, p.b}) {
-    if (NearInterior(end, q.a, q.b)) cuts.push_back({j, end}), endOnOther = true;
+    if (NearRun(end, q.a, q.b, qLine.a, qLine.b)) cuts.push_back({j, end}), endOnOther = true;
   }
   if (endOnOther || !ProperCrossing(p, q)) return;
   const CDPoint at = CrossingPoint(p, q);
