@@ -14,7 +14,7 @@ constexpr double kNear = 0.001;
 
 struct CRank {
   bool solidEnd = false;  // an end of a solid segment: a corner no division line moves
-  int kind = 2;
+  int kind = 3;
   double off = HUGE_VAL;
 };
 
@@ -28,17 +28,21 @@ bool IsSolidEnd(const CDPoint& p, const CSegmentList& segments) {
   return false;
 }
 
+// 0 on a horizontal and a vertical segment, 1 on one of them, 2 an end of an oblique, 3 else.
 int KindOf(const CDPoint& p, const CSegmentList& segments) {
-  int kind = 2;
+  bool horizontal = false, vertical = false, obliqueEnd = false;
   for (const CSegment& s : segments) {
     if (s.p1 == s.p2) continue;
     if (DirectionCode(s.p2, s.p1) != kOblique) {
-      if (DistanceToSegment(p, s.p2, s.p1) <= kSamePoint) return 0;
+      if (DistanceToSegment(p, s.p2, s.p1) > kSamePoint) continue;
+      (s.p1.y == s.p2.y ? horizontal : vertical) = true;
     } else if (Length(Between(p, s.p1)) <= kSamePoint || Length(Between(p, s.p2)) <= kSamePoint) {
-      kind = 1;
+      obliqueEnd = true;
     }
   }
-  return kind;
+  if (horizontal && vertical) return 0;
+  if (horizontal || vertical) return 1;
+  return obliqueEnd ? 2 : 3;
 }
 
 class CUnion {
@@ -80,6 +84,35 @@ void JoinAlongObliques(const COracleDrawing& d, const CSegmentList& segments, CU
       if (along[i].first - along[i - 1].first >= kNear) continue;
       groups.Join(along[i - 1].second, along[i].second);
       any = true;
+    }
+  }
+}
+
+// Vertices along a horizontal or vertical segment closer than kNear to a vertex joined along an
+// oblique join its group.
+void JoinAlongAxes(const COracleDrawing& d, const CSegmentList& segments, CUnion& groups) {
+  std::vector<std::size_t> size(d.vertices.size(), 0);
+  for (std::size_t v = 0; v < d.vertices.size(); ++v) ++size[groups.Root(v)];
+  std::vector<bool> joined(d.vertices.size());
+  for (std::size_t v = 0; v < d.vertices.size(); ++v) joined[v] = size[groups.Root(v)] > 1;
+  for (std::size_t s = 0; s < segments.size(); ++s) {
+    const CSegment& line = segments[s];
+    if (line.p1 == line.p2 || DirectionCode(line.p2, line.p1) == kOblique) continue;
+    std::vector<std::pair<double, std::size_t>> along;
+    const double length = Length(Between(line.p2, line.p1));
+    for (const COracleEdge& e : d.edges) {
+      if (std::find(e.sources.begin(), e.sources.end(), s) == e.sources.end()) continue;
+      for (std::size_t v : {e.from, e.to}) {
+        along.emplace_back(ParameterAlong(d.vertices[v], line.p2, line.p1) * length, v);
+      }
+    }
+    std::sort(along.begin(), along.end());
+    along.erase(std::unique(along.begin(), along.end()), along.end());
+    for (std::size_t i = 1; i < along.size(); ++i) {
+      const std::size_t a = along[i - 1].second, b = along[i].second;
+      if (along[i].first - along[i - 1].first < kNear && (joined[a] || joined[b])) {
+        groups.Join(a, b);
+      }
     }
   }
 }
@@ -134,6 +167,7 @@ COracleDrawing JoinNearPointsOnObliques(const COracleDrawing& drawing,
   bool any = false;
   JoinAlongObliques(drawing, segments, groups, rank, any);
   if (!any) return drawing;
+  JoinAlongAxes(drawing, segments, groups);
   for (std::size_t v = 0; v < n; ++v) {
     rank[v].kind = KindOf(drawing.vertices[v], segments);
     rank[v].solidEnd = IsSolidEnd(drawing.vertices[v], segments);

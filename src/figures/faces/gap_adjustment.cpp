@@ -147,12 +147,21 @@ class CGapCloser {
   }
 
  private:
+  // An end beside an oblique that its line crosses just before it runs past that oblique.
+  bool RunsPast(std::uint32_t i, bool firstEnd, const CDrawnLine& oblique) const {
+    if (!IsOblique(oblique.first, oblique.second)) return false;
+    const CEndView view = ViewOf(lines_[i], firstEnd);
+    CMeeting meeting;
+    OfferMeeting(view, oblique, tolerance_, meeting);
+    return meeting.found && meeting.distance < 0.0;
+  }
+
   bool Free(std::uint32_t i, bool firstEnd, std::vector<std::uint32_t>& near) const {
     const CDPoint& end = firstEnd ? lines_[i].first : lines_[i].second;
     if (ends_.Count(2 * i + (firstEnd ? 0 : 1), end) > 1) return false;
     index_.Near(end, tolerance_ + kObliqueReach, near);
     for (std::uint32_t j : near) {
-      if (j != i && OnLine(end, lines_[j])) return false;
+      if (j != i && OnLine(end, lines_[j]) && !RunsPast(i, firstEnd, lines_[j])) return false;
     }
     return true;
   }

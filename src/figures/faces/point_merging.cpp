@@ -9,7 +9,7 @@
 namespace qx::faces {
 namespace {
 
-enum PointRank : int { kOnAxisRun = 0, kObliqueEnd = 1, kComputed = 2 };
+enum PointRank : int { kOnBothAxes = 0, kOnAxisRun = 1, kObliqueEnd = 2, kComputed = 3 };
 
 std::uint32_t Root(std::vector<std::uint32_t>& parent, std::uint32_t i) {
   while (parent[i] != i) {
@@ -37,21 +37,25 @@ std::vector<CPointMerging::CRank> CPointMerging::Ranks(
     p.off = std::min(p.off, pair.pOff);
     q.off = std::min(q.off, pair.qOff);
   }
-  auto lower = [&](const CDPoint& p, int kind) {
+  std::vector<char> axes(points_.size(), 0);  // 1: on a horizontal run, 2: on a vertical one
+  auto lower = [&](const CDPoint& p, int kind, const CPlanarEdge& run) {
     const std::size_t i = IndexOf(p);
-    if (i < points_.size()) rank[i].kind = std::min(rank[i].kind, kind);
+    if (i == points_.size()) return;
+    rank[i].kind = std::min(rank[i].kind, kind);
+    if (kind == kOnAxisRun) axes[i] = static_cast<char>(axes[i] | (run.a.y == run.b.y ? 1 : 2));
   };
   for (std::uint32_t e = 0; e < runs.size(); ++e) {
     const int r = e < firstOblique ? kOnAxisRun : kObliqueEnd;
-    lower(runs[e].a, r);
-    lower(runs[e].b, r);
-  }
-  for (std::size_t i = 0; i < points_.size(); ++i) {
-    rank[i].solidEnd =
-        std::binary_search(solidEnds.begin(), solidEnds.end(), points_[i], CPointOrder());
+    lower(runs[e].a, r, runs[e]);
+    lower(runs[e].b, r, runs[e]);
   }
   for (const CCut& cut : cuts) {
-    if (cut.edge < firstOblique) lower(cut.at, kOnAxisRun);
+    if (cut.edge < firstOblique) lower(cut.at, kOnAxisRun, runs[cut.edge]);
+  }
+  for (std::size_t i = 0; i < points_.size(); ++i) {
+    if (axes[i] == 3) rank[i].kind = kOnBothAxes;
+    rank[i].solidEnd =
+        std::binary_search(solidEnds.begin(), solidEnds.end(), points_[i], CPointOrder());
   }
   return rank;
 }
@@ -114,6 +118,15 @@ void CPointMerging::Settle(const CPlanarEdges& runs, std::uint32_t firstOblique,
     }
     begin = end;
   }
+}
+
+std::vector<CDPoint> CPointMerging::Points() const {
+  std::vector<CDPoint> points;
+  points.reserve(pairs_.size() * 2);
+  for (const CPair& pair : pairs_) points.insert(points.end(), {pair.p, pair.q});
+  std::sort(points.begin(), points.end(), CPointOrder());
+  points.erase(std::unique(points.begin(), points.end()), points.end());
+  return points;
 }
 
 CDPoint CPointMerging::Map(const CDPoint& p) const {

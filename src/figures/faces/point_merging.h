@@ -17,10 +17,13 @@ class CPointMerging {
     pairs_.push_back({p, q, pOff, qOff});
   }
   bool Empty() const { return pairs_.empty(); }
+  // Every point joined so far, sorted.
+  std::vector<CDPoint> Points() const;
 
   // Chooses the points that stand for the joined points, each for those not farther than the
   // reach from it: an end of a solid line (a corner of an outline) first, so that no division
-  // line moves it; then a point on a horizontal or vertical run keeps that run straight, a
+  // line moves it; then a crossing of a horizontal and a vertical run keeps both straight, a
+  // point on one such run keeps that run straight, a
   // drawn oblique end comes next, a computed crossing last; among those the one nearest its
   // oblique line, then the first in PointLess order.
   // `solidEnds` are the ends of the solid lines, sorted.
