@@ -99,6 +99,10 @@ int main(int argc, char** argv) {
   Register({"strip", StripPlan, {1000, 10000, 100000}, 100000, NoCrossings});
   Register({"repeated", RepeatedPlan, {1000, 10000, 100000, 1000000}, 1000, NoCrossings});
   Register({"squares", SquaresPlan, {2500, 25000, 250000}, 250000, NoCrossings});
+  // Obliques: a diagonal drawn many times, a hatching (an error report), lines through a point.
+  Register({"diagonal-copies", DiagonalCopiesPlan, {1000, 10000, 80000}, 1000, NoCrossings});
+  Register({"hatched", HatchedPlan, {2000, 8000, 32000}, 2000, NoCrossings});
+  Register({"through-a-point", LinesThroughAPointPlan, {100, 1000}, 100, NoCrossings});
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
