@@ -468,12 +468,12 @@ std::vector<test::CPlanLine> Rectangle(double x0, double y0, double x1, double y
 }
 
 // A regular polygon of radius 10 m, its corners rounded to the hundredth of a host unit, divided
-// into triangles by division lines through its centre; none of its lines is horizontal or
-// vertical.
-std::vector<test::CPlanLine> DividedPolygon(int corners) {
+// into triangles by division lines through its centre; its first corner `turn` of a side's
+// angle from the x axis (at 0 two of the lines through the centre are horizontal and vertical).
+std::vector<test::CPlanLine> DividedPolygon(int corners, double turn) {
   std::vector<std::array<double, 2>> at;
   for (int k = 0; k < corners; ++k) {
-    const double angle = 2.0 * 3.14159265358979323846 * (k + 0.25) / corners;
+    const double angle = 2.0 * 3.14159265358979323846 * (k + turn) / corners;
     at.push_back(
         {std::round(1e6 * std::cos(angle)) / 100.0, std::round(1e6 * std::sin(angle)) / 100.0});
   }
@@ -597,7 +597,10 @@ const CUserDrawing kUserDrawings[] = {
             {1050, 11947, 1050, 3142, 2},   {3980, 3147, 3980, 11942, 2},
             {5910, 3160, 5910, 11941, 2}})},
     // Its sides at the far left and right lean opposite ways and lie on one line.
-    {"polygon_of_a_thousand_corners_divided_through_its_centre", DividedPolygon(1000), {}},
+    {"polygon_of_a_thousand_corners_divided_through_its_centre", DividedPolygon(1000, 0.25), {}},
+    {"polygon_divided_through_its_centre_by_a_horizontal_and_a_vertical_too",
+     DividedPolygon(200, 0.0),
+     {}},
 };
 
 INSTANTIATE_TEST_SUITE_P(FaceOracle, FacesUserDrawings, ::testing::ValuesIn(kUserDrawings),
