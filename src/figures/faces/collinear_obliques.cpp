@@ -48,7 +48,6 @@ bool OverlapInX(const CPlanarEdge& p, const CPlanarEdge& q) {
 // member lies along its founder, so no chain of nearly collinear pieces bends a line.
 std::vector<std::uint32_t> Groups(const CPlanarEdges& obliques) {
   std::vector<std::uint32_t> founder(obliques.size());
-  if (obliques.empty()) return founder;
   std::vector<double> length(obliques.size());
   std::vector<std::uint32_t> order(obliques.size());
   for (std::uint32_t k = 0; k < obliques.size(); ++k) {
@@ -59,7 +58,7 @@ std::vector<std::uint32_t> Groups(const CPlanarEdges& obliques) {
                    [&](std::uint32_t l, std::uint32_t r) { return length[l] > length[r]; });
   std::vector<std::uint32_t> rank(obliques.size());
   for (std::uint32_t k = 0; k < order.size(); ++k) rank[order[k]] = k;
-  CObliqueLineKeys lines(obliques.front().a);
+  CObliqueLineKeys lines;
   std::vector<std::uint32_t> near;
   for (std::uint32_t k : order) {
     const CPlanarEdge& p = obliques[k];
@@ -73,7 +72,7 @@ std::vector<std::uint32_t> Groups(const CPlanarEdges& obliques) {
       }
     }
     founder[k] = best;
-    if (best == k) lines.Add(p, k);
+    if (best == k) lines.Add(p, length[k], k);
   }
   return founder;
 }

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -9,30 +11,41 @@
 
 namespace qx::faces {
 
-// The lines of obliques found so far, by a key of their direction and their offset, so that the
-// lines an oblique may lie on are found among few: a line within the oblique reach of both of
-// its ends has nearly its direction and, near it, nearly its offset.
+// The lines of obliques found so far, longest first, so that the lines an oblique may lie on are
+// found among few.  A line that an oblique overlaps in x and lies along, within the oblique
+// reach, starts near it, turns from it by no more than twice the reach over the line's length,
+// and has nearly its offset there.  So lines are kept by the scale of their length, then by a
+// square of the plane of that scale, then by their direction in bins of that turn, then by
+// their offset from the square's corner.
 class CObliqueLineKeys {
  public:
-  explicit CObliqueLineKeys(const CDPoint& origin) : origin_(origin) {}
+  void Add(const CPlanarEdge& line, double length, std::uint32_t id);
 
-  void Add(const CPlanarEdge& line, std::uint32_t id);
-
-  // Every line added whose key is near enough to the key of `edge` (of length `length`) for
-  // both of its ends to lie within the reach of it; some others too.
+  // Every line added, none shorter than `edge` (of length `length`), that `edge` may overlap
+  // in x and lie along; some others too.
   void Near(const CPlanarEdge& edge, double length, std::vector<std::uint32_t>& found) const;
 
  private:
-  struct CKey {
-    double angle;   // of the direction, in [-pi/2, pi/2)
-    double offset;  // of the line from the origin, across that direction
+  struct CSquare {
+    int scale;
+    long long column;
+    long long row;
+    bool operator==(const CSquare& other) const {
+      return scale == other.scale && column == other.column && row == other.row;
+    }
   };
-  CKey KeyOf(const CPlanarEdge& edge) const;
-  void Search(double angle0, double angle1, double offset0, double offset1,
-              std::vector<std::uint32_t>& found) const;
+  struct CSquareHash {
+    std::size_t operator()(const CSquare& s) const {
+      const auto mix = static_cast<std::uint64_t>(s.column) * 0x9E3779B97F4A7C15ull ^
+                       static_cast<std::uint64_t>(s.row) * 0xC2B2AE3D27D4EB4Full ^
+                       static_cast<std::uint64_t>(s.scale);
+      return static_cast<std::size_t>(mix ^ (mix >> 29));
+    }
+  };
+  using CLines = std::multimap<std::pair<long long, double>, std::uint32_t>;  // bin, offset
 
-  CDPoint origin_;
-  std::multimap<std::pair<long long, double>, std::uint32_t> lines_;  // by angle bin, offset
+  std::unordered_map<CSquare, CLines, CSquareHash> squares_;
+  std::set<int> scales_;
 };
 
 }  // namespace qx::faces
