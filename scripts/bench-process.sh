@@ -38,9 +38,11 @@ cases=(
   "repeated 1000000"
   "squares-grid 250000"
   # A hatching selected with its outline: parallel obliques that overlap in x in every pair.
-  "hatched 2000" "hatched 20000"
+  "hatched 2000" "hatched 20000" "hatched 32000"
   # Every layer in use: the rows of all layers in one table.
   "layered-strip 20000"
+  # Obliques again: one diagonal drawn 80,000 times; division lines through one point.
+  "diagonal-copies 80000" "through-a-point 1000" "through-a-point 10000"
 )
 
 echo "| plan | lines | median | min | max | limit | × limit | peak memory |"

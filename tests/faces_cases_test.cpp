@@ -330,11 +330,31 @@ INSTANTIATE_TEST_SUITE_P(
                  LayerProblem::kNone,
                  {"R 0,2000 4000,2000 4000,0 0,0"},
                  {}},
+        // Counted from the outside in, an outline drawn twice, or once more by the rooms on it,
+        // counts once; the walls the rooms share stay between two of them.
         FaceCase{"OutlineTracedTwice",
                  TwoByOne().SolidBox(0, 0, 4000, 2000),
+                 LayerProblem::kNone,
+                 {"R 0,2000 4000,2000 4000,0 0,0"},
+                 {},
+                 false},
+        FaceCase{"OutlineAndEveryRoomDrawnAsItsOwnRectangle",
+                 TwoByOne().SolidBox(0, 0, 1000, 2000).SolidBox(1000, 0, 4000, 2000),
+                 LayerProblem::kNone,
+                 {"R 0,2000 1000,2000 1000,0 0,0", "R 1000,2000 4000,2000 4000,0 1000,0"},
+                 {},
+                 false},
+        FaceCase{"OutlineTracedTwiceAroundACourtyard",
+                 TwoByOne().SolidBox(0, 0, 4000, 2000).SolidBox(1000, 500, 2000, 1500),
+                 LayerProblem::kBadFace,
+                 {},
+                 {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
+        // The room's inner walls are solid lines inside the building.
+        FaceCase{"OutlineAndOneRoomDrawnAsItsOwnRectangle",
+                 TwoByOne().SolidBox(0, 0, 1000, 2000),
                  LayerProblem::kAmbiguousOutline,
                  {},
-                 {0, 1, 2, 3, 4, 5, 6, 7}},
+                 {0, 2, 4, 5, 6}},
         FaceCase{"SolidLineRunningOutOfTheOutline",
                  TwoByOne().S(2000, 0, 2000, 2000).S(2000, 2000, 2000, 3000),
                  LayerProblem::kOpenOutline,
@@ -685,6 +705,18 @@ INSTANTIATE_TEST_SUITE_P(
                 0.01,
                 LayerProblem::kNone,
                 {"R 0,2000 4000,2000 4000,0 0,0"}},
+        GapCase{
+            "BothWallsShortOfTheCorner",
+            Plan().S(0, 0, 3996, 0).S(4000, 4, 4000, 2000).S(4000, 2000, 0, 2000).S(0, 2000, 0, 0),
+            0.01,
+            LayerProblem::kNone,
+            {"R 0,2000 4000,2000 4000,0 0,0"}},
+        GapCase{
+            "BothWallsTooFarFromTheCorner",
+            Plan().S(0, 0, 3996, 0).S(4000, 11, 4000, 2000).S(4000, 2000, 0, 2000).S(0, 2000, 0, 0),
+            0.01,
+            LayerProblem::kOpenOutline,
+            {}},
         GapCase{"EndShortOfAnOblique",
                 Plan().S(0, 0, 3000, 0).S(3000, 0, 0, 2000).S(0, 1995, 0, 0),
                 0.01,
@@ -747,6 +779,32 @@ TEST(FacesSidesTest, EndBeyondReachOfAnObliqueDangles) {
       RecognizeFaces(DiagonalAndDrop(1002).segments, CFaceOptions{0.0});
   EXPECT_EQ(Describe(result.figures),
             (std::vector<std::string>{"T 0,2000 4000,2000 0,0", "T 4000,2000 4000,0 0,0"}));
+}
+
+// Division lines from the apex of the triangle (0,0), (10,2), (3,6) m to its long side, 0.9 mm
+// apart from its corner at (10,2) on: their ends make a chain of points closer than the reach
+// along the side, which must not carry the corner along.
+TEST(FacesMergingTest, CornerOfTheOutlineStaysBesideAFanOfDivisionLines) {
+  for (int count : {20, 200}) {
+    Plan plan = Plan().S(0, 0, 10000, 2000).S(10000, 2000, 3000, 6000).S(3000, 6000, 0, 0);
+    const double length = std::hypot(10000.0, 2000.0);
+    for (int k = 1; k <= count; ++k) {
+      plan.D(3000, 6000, std::round(100.0 * (10000.0 - 10000.0 * 0.9 * k / length)) / 100.0,
+             std::round(100.0 * (2000.0 - 2000.0 * 0.9 * k / length)) / 100.0);
+    }
+    const CLayerRecognition result = RecognizeFaces(plan.segments, CFaceOptions{});
+    ASSERT_TRUE(result.Ok()) << count;
+    double total = 0.0;
+    bool corner = false;
+    for (const CFigure& figure : result.figures) {
+      total += Area(figure);
+      for (std::size_t k = 0; k < figure.SideCount(); ++k) {
+        corner = corner || figure.sides[k].p2 == CDPoint(2.0, 10.0);
+      }
+    }
+    EXPECT_TRUE(corner) << count;
+    EXPECT_NEAR(total, 27.0, 1e-6) << count;
+  }
 }
 
 }  // namespace

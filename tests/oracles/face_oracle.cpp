@@ -51,15 +51,42 @@ std::optional<CLayerRecognition> OpenOutline(const COracleDrawing& d, const CSeg
   return marks.Problem(LayerProblem::kOpenOutline);
 }
 
+// Edges that a bounded face has on one side appear once in the rings of the faces, edges
+// between two bounded faces twice, so an edge met fewer than twice borders the unbounded face.
+std::vector<bool> BordersTheUnboundedFace(const COracleDrawing& d) {
+  std::vector<int> sides(d.edges.size(), 0);
+  for (const COracleFace& face : FacesOf(d)) {
+    for (std::size_t e : face.ringEdges) ++sides[e];
+  }
+  std::vector<bool> borders(d.edges.size());
+  for (std::size_t e = 0; e < d.edges.size(); ++e) borders[e] = sides[e] < 2;
+  return borders;
+}
+
 std::optional<CLayerRecognition> AmbiguousOutline(COracleDrawing& d, const CSegmentList& read) {
-  const std::vector<std::size_t> odd = ApplyDuplicateRule(d);
+  std::vector<std::size_t> odd = ApplyDuplicateRule(d);
+  std::vector<std::size_t> outside =
+      odd.empty() ? SolidEdgesOutside(d) : std::vector<std::size_t>{};
+  // No outline is lost: solid edges with the outside on both sides that border the unbounded
+  // face count once, and the drawing is counted again.
+  if (!outside.empty()) {
+    const std::vector<bool> borders = BordersTheUnboundedFace(d);
+    bool recount = false;
+    for (std::size_t e : outside) {
+      if (!borders[e]) continue;
+      d.edges[e].oddEffective = true;
+      recount = true;
+    }
+    if (recount) {
+      odd = OddJunctions(d);
+      outside = odd.empty() ? SolidEdgesOutside(d) : std::vector<std::size_t>{};
+    }
+  }
   CMarks marks(read);
   for (std::size_t v : odd) {
     for (std::size_t e : d.incident[v]) marks.Edge(d.edges[e], true);
   }
   // Where junctions are odd, inside and outside are undefined: only the junctions are marked.
-  const std::vector<std::size_t> outside =
-      odd.empty() ? SolidEdgesOutside(d) : std::vector<std::size_t>{};
   for (std::size_t e : outside) marks.Edge(d.edges[e], true);
   if (odd.empty() && outside.empty()) return std::nullopt;
   return marks.Problem(LayerProblem::kAmbiguousOutline);

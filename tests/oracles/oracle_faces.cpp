@@ -70,6 +70,7 @@ COracleFace FaceOf(GEOSContextHandle_t h, const GEOSGeometry* polygon, const CLo
   for (int i = 0; i < holes; ++i) {
     RingOf(h, GEOSGetInteriorRingN_r(h, polygon, i), lookup, face.boundaryEdges);
   }
+  face.ringEdges = face.boundaryEdges;
   face.inside = Inside(drawing, PointOnSurface(h, polygon));
   return face;
 }

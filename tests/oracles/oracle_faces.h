@@ -11,6 +11,7 @@ namespace qx::oracle {
 struct COracleFace {
   std::vector<std::size_t> ring;           // vertices of the outer boundary, no repeat at the end
   std::vector<std::size_t> boundaryEdges;  // edges of the outer boundary and of every hole
+  std::vector<std::size_t> ringEdges;      // of those, the ones it has on one side only
   std::size_t holes = 0;
   bool inside = false;
 };

@@ -13,21 +13,36 @@ namespace {
 constexpr double kNear = 0.001;
 
 struct CRank {
-  int kind = 2;
+  bool solidEnd = false;  // an end of a solid segment: a corner no division line moves
+  int kind = 3;
   double off = HUGE_VAL;
 };
 
+bool IsSolidEnd(const CDPoint& p, const CSegmentList& segments) {
+  for (const CSegment& s : segments) {
+    if (s.kind != kSolid || s.p1 == s.p2) continue;
+    if (Length(Between(p, s.p1)) <= kSamePoint || Length(Between(p, s.p2)) <= kSamePoint) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// 0 on a horizontal and a vertical segment, 1 on one of them, 2 an end of an oblique, 3 else.
 int KindOf(const CDPoint& p, const CSegmentList& segments) {
-  int kind = 2;
+  bool horizontal = false, vertical = false, obliqueEnd = false;
   for (const CSegment& s : segments) {
     if (s.p1 == s.p2) continue;
     if (DirectionCode(s.p2, s.p1) != kOblique) {
-      if (DistanceToSegment(p, s.p2, s.p1) <= kSamePoint) return 0;
+      if (DistanceToSegment(p, s.p2, s.p1) > kSamePoint) continue;
+      (s.p1.y == s.p2.y ? horizontal : vertical) = true;
     } else if (Length(Between(p, s.p1)) <= kSamePoint || Length(Between(p, s.p2)) <= kSamePoint) {
-      kind = 1;
+      obliqueEnd = true;
     }
   }
-  return kind;
+  if (horizontal && vertical) return 0;
+  if (horizontal || vertical) return 1;
+  return obliqueEnd ? 2 : 3;
 }
 
 class CUnion {
@@ -73,8 +88,38 @@ void JoinAlongObliques(const COracleDrawing& d, const CSegmentList& segments, CU
   }
 }
 
+// Vertices along a horizontal or vertical segment closer than kNear to a vertex joined along an
+// oblique join its group.
+void JoinAlongAxes(const COracleDrawing& d, const CSegmentList& segments, CUnion& groups) {
+  std::vector<std::size_t> size(d.vertices.size(), 0);
+  for (std::size_t v = 0; v < d.vertices.size(); ++v) ++size[groups.Root(v)];
+  std::vector<bool> joined(d.vertices.size());
+  for (std::size_t v = 0; v < d.vertices.size(); ++v) joined[v] = size[groups.Root(v)] > 1;
+  for (std::size_t s = 0; s < segments.size(); ++s) {
+    const CSegment& line = segments[s];
+    if (line.p1 == line.p2 || DirectionCode(line.p2, line.p1) == kOblique) continue;
+    std::vector<std::pair<double, std::size_t>> along;
+    const double length = Length(Between(line.p2, line.p1));
+    for (const COracleEdge& e : d.edges) {
+      if (std::find(e.sources.begin(), e.sources.end(), s) == e.sources.end()) continue;
+      for (std::size_t v : {e.from, e.to}) {
+        along.emplace_back(ParameterAlong(d.vertices[v], line.p2, line.p1) * length, v);
+      }
+    }
+    std::sort(along.begin(), along.end());
+    along.erase(std::unique(along.begin(), along.end()), along.end());
+    for (std::size_t i = 1; i < along.size(); ++i) {
+      const std::size_t a = along[i - 1].second, b = along[i].second;
+      if (along[i].first - along[i - 1].first < kNear && (joined[a] || joined[b])) {
+        groups.Join(a, b);
+      }
+    }
+  }
+}
+
 bool Better(std::size_t l, std::size_t r, const std::vector<CRank>& rank,
             const std::vector<CDPoint>& vertices) {
+  if (rank[l].solidEnd != rank[r].solidEnd) return rank[l].solidEnd;
   if (rank[l].kind != rank[r].kind) return rank[l].kind < rank[r].kind;
   if (rank[l].off != rank[r].off) return rank[l].off < rank[r].off;
   const CDPoint& a = vertices[l];
@@ -122,14 +167,29 @@ COracleDrawing JoinNearPointsOnObliques(const COracleDrawing& drawing,
   bool any = false;
   JoinAlongObliques(drawing, segments, groups, rank, any);
   if (!any) return drawing;
-  for (std::size_t v = 0; v < n; ++v) rank[v].kind = KindOf(drawing.vertices[v], segments);
-  std::vector<std::size_t> best(n, n);
+  JoinAlongAxes(drawing, segments, groups);
   for (std::size_t v = 0; v < n; ++v) {
-    std::size_t& b = best[groups.Root(v)];
-    if (b == n || Better(v, b, rank, drawing.vertices)) b = v;
+    rank[v].kind = KindOf(drawing.vertices[v], segments);
+    rank[v].solidEnd = IsSolidEnd(drawing.vertices[v], segments);
   }
-  std::vector<std::size_t> vertexOf(n);
-  for (std::size_t v = 0; v < n; ++v) vertexOf[v] = best[groups.Root(v)];
+  // Best first, each vertex becomes the first better one of its group nearer than kNear, or
+  // stays: a joined vertex never moves farther than that.
+  std::vector<std::size_t> order(n);
+  for (std::size_t v = 0; v < n; ++v) order[v] = v;
+  std::sort(order.begin(), order.end(),
+            [&](std::size_t l, std::size_t r) { return Better(l, r, rank, drawing.vertices); });
+  std::vector<std::size_t> vertexOf(n, n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::size_t chosen = order[k];
+    if (vertexOf[chosen] != n) continue;
+    for (std::size_t m = k; m < n; ++m) {
+      const std::size_t v = order[m];
+      if (vertexOf[v] != n || groups.Root(v) != groups.Root(chosen)) continue;
+      if (Length(Between(drawing.vertices[v], drawing.vertices[chosen])) < kNear) {
+        vertexOf[v] = chosen;
+      }
+    }
+  }
   return Remapped(drawing, vertexOf, segments);
 }
 

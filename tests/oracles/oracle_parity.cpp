@@ -45,6 +45,8 @@ void NumberStretches(COracleDrawing& d) {
   d.stretchCount = d.edges.size();
 }
 
+}  // namespace
+
 std::vector<std::size_t> OddJunctions(const COracleDrawing& d) {
   std::vector<std::size_t> odd;
   for (std::size_t v = 0; v < d.vertices.size(); ++v) {
@@ -54,8 +56,6 @@ std::vector<std::size_t> OddJunctions(const COracleDrawing& d) {
   }
   return odd;
 }
-
-}  // namespace
 
 std::vector<std::size_t> ApplyDuplicateRule(COracleDrawing& d) {
   NumberStretches(d);

@@ -12,6 +12,9 @@ namespace qx::oracle {
 // an odd number of odd-covered edges counts once.  Returns the junctions still odd afterwards.
 std::vector<std::size_t> ApplyDuplicateRule(COracleDrawing& drawing);
 
+// The junctions met by an odd number of edges of odd effective parity.
+std::vector<std::size_t> OddJunctions(const COracleDrawing& drawing);
+
 // The even-odd rule over the edges of odd effective parity: a ray from `point` towards +x,
 // each edge counted over the half-open span of its heights.
 bool Inside(const COracleDrawing& drawing, const CDPoint& point);

@@ -448,6 +448,30 @@ CPlan HatchedPlan(int lines) {
   return plan;
 }
 
+CPlan DiagonalCopiesPlan(int times) {
+  CPlan plan = RepeatedPlan(1);
+  for (int i = 0; i < times; ++i) plan.Division(0, 0, 0, 4000, 4000);
+  return plan;
+}
+
+CPlan LinesThroughAPointPlan(int lines) {
+  const double half = 10000;
+  CPlan plan;
+  plan.Solid(0, -half, -half, half, -half);
+  plan.Solid(0, half, -half, half, half);
+  plan.Solid(0, half, half, -half, half);
+  plan.Solid(0, -half, half, -half, -half);
+  for (int i = 0; i < lines; ++i) {
+    const double angle = 3.14159265358979323846 * (i + 0.5) / lines;
+    const double dx = std::cos(angle), dy = std::sin(angle);
+    const double reach = half / std::max(std::fabs(dx), std::fabs(dy));
+    const double x = std::round(reach * dx * 100.0) / 100.0,
+                 y = std::round(reach * dy * 100.0) / 100.0;
+    plan.Division(0, x, y, -x, -y);
+  }
+  return plan;
+}
+
 CPlan SquareRows(int squares, int perRow) {
   const double side = 1000, pitch = 2000;
   if (perRow < 1) perRow = 1;

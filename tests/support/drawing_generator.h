@@ -72,6 +72,11 @@ CPlan SquaresPlan(int squares);
 // A solid square of 100 m hatched by `lines` parallel division lines at 45°, 10 mm apart
 // along its sides: a hatching selected with its outline, which QX must refuse without a wait.
 CPlan HatchedPlan(int lines);
+// A 4000 square room whose diagonal division line is drawn `times` times.
+CPlan DiagonalCopiesPlan(int times);
+// A 20,000 square room divided by `lines` division lines through its centre, ends rounded to
+// the hundredth.
+CPlan LinesThroughAPointPlan(int lines);
 
 // ---- outlines without division lines, for the division QX makes
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "figures/faces/oblique_line_keys.h"
 #include "figures/faces/plane_geometry.h"
 
 namespace qx::faces {
@@ -38,32 +39,42 @@ bool OnOneLine(const CPlanarEdge& p, double pLength, const CPlanarEdge& q, doubl
          NearLine(q, qLength, p.b);
 }
 
-std::uint32_t Root(std::vector<std::uint32_t>& parent, std::uint32_t i) {
-  while (parent[i] != i) {
-    parent[i] = parent[parent[i]];
-    i = parent[i];
-  }
-  return i;
+bool OverlapInX(const CPlanarEdge& p, const CPlanarEdge& q) {
+  return p.a.x < q.b.x && q.a.x < p.b.x;
 }
 
-// Sorted by their left end, an oblique can overlap only those that start before it ends.
+// Each oblique by the line it lies on: longest first, an oblique lies on the line of the first
+// longer one (the line's founder) that it overlaps in x and lies along, or founds a line.  Every
+// member lies along its founder, so no chain of nearly collinear pieces bends a line.
 std::vector<std::uint32_t> Groups(const CPlanarEdges& obliques) {
-  std::vector<std::uint32_t> parent(obliques.size());
+  std::vector<std::uint32_t> founder(obliques.size());
   std::vector<double> length(obliques.size());
+  std::vector<std::uint32_t> order(obliques.size());
   for (std::uint32_t k = 0; k < obliques.size(); ++k) {
-    parent[k] = k;
     length[k] = Length(obliques[k]);
+    order[k] = k;
   }
-  for (std::uint32_t k = 0; k < obliques.size(); ++k) {
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::uint32_t l, std::uint32_t r) { return length[l] > length[r]; });
+  std::vector<std::uint32_t> rank(obliques.size());
+  for (std::uint32_t k = 0; k < order.size(); ++k) rank[order[k]] = k;
+  CObliqueLineKeys lines;
+  std::vector<std::uint32_t> near;
+  for (std::uint32_t k : order) {
     const CPlanarEdge& p = obliques[k];
-    for (std::uint32_t m = k + 1; m < obliques.size() && obliques[m].a.x < p.b.x; ++m) {
-      if (!OnOneLine(p, length[k], obliques[m], length[m])) continue;
-      const std::uint32_t l = Root(parent, k), r = Root(parent, m);
-      parent[std::max(l, r)] = std::min(l, r);
+    lines.Near(p, length[k], near);
+    std::uint32_t best = k;
+    for (std::uint32_t f : near) {
+      const CPlanarEdge& q = obliques[f];
+      if ((best == k || rank[f] < rank[best]) && OverlapInX(p, q) &&
+          OnOneLine(q, length[f], p, length[k])) {
+        best = f;
+      }
     }
+    founder[k] = best;
+    if (best == k) lines.Add(p, length[k], k);
   }
-  for (std::uint32_t k = 0; k < obliques.size(); ++k) parent[k] = Root(parent, k);
-  return parent;
+  return founder;
 }
 
 struct CObliqueStep {
@@ -74,20 +85,29 @@ struct CObliqueStep {
   std::int32_t division;
 };
 
-std::vector<CObliqueStep> Steps(const CPlanarEdges& members) {
-  const CPlanarEdge& longest = *std::max_element(
+const CPlanarEdge& Longest(const CPlanarEdges& members) {
+  return *std::max_element(
       members.begin(), members.end(),
       [](const CPlanarEdge& l, const CPlanarEdge& r) { return Length(l) < Length(r); });
+}
+
+std::vector<CObliqueStep> Steps(const CPlanarEdges& members) {
+  const CPlanarEdge& longest = Longest(members);
   const double dx = longest.b.x - longest.a.x, dy = longest.b.y - longest.a.y;
   const double length = Length(longest);
   auto along = [&](const CDPoint& p) {
     return ((p.x - longest.a.x) * dx + (p.y - longest.a.y) * dy) / length;
   };
   auto off = [&](const CDPoint& p) { return std::fabs(Cross(longest.a, longest.b, p)) / length; };
+  // A member may run against the longest one in x (nearly vertical pieces leaning opposite
+  // ways): its coverage rises at whichever end comes first along the longest.
   std::vector<CObliqueStep> steps;
   for (const CPlanarEdge& e : members) {
-    steps.push_back({along(e.a), e.a, off(e.a), e.solid, e.division});
-    steps.push_back({along(e.b), e.b, off(e.b), -e.solid, -e.division});
+    const bool forward = along(e.a) <= along(e.b);
+    const CDPoint& first = forward ? e.a : e.b;
+    const CDPoint& last = forward ? e.b : e.a;
+    steps.push_back({along(first), first, off(first), e.solid, e.division});
+    steps.push_back({along(last), last, off(last), -e.solid, -e.division});
   }
   std::sort(steps.begin(), steps.end(), [](const CObliqueStep& l, const CObliqueStep& r) {
     return l.t < r.t || (l.t == r.t && PointLess(l.at, r.at));
@@ -97,6 +117,7 @@ std::vector<CObliqueStep> Steps(const CPlanarEdges& members) {
 
 // One line of overlapping obliques becomes its covered runs, between every end on it.
 void LayGroup(const CPlanarEdges& members, std::uint32_t line, CLineRuns& runs) {
+  runs.obliqueLines.push_back(Longest(members));
   const std::vector<CObliqueStep> steps = Steps(members);
   std::int32_t solid = 0, division = 0;
   std::size_t i = 0;

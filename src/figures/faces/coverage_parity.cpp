@@ -75,4 +75,10 @@ CCoverageParity CountCoverage(const CPlanarEdges& edges, const CIncidence& incid
   return parity;
 }
 
+void CountOnce(const std::vector<std::uint32_t>& once, const CIncidence& incidence,
+               CCoverageParity& parity) {
+  for (std::uint32_t e : once) parity.odd[e] = 1;
+  parity.unbalanced = Unbalanced(parity.odd, incidence);
+}
+
 }  // namespace qx::faces

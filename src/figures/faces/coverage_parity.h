@@ -18,4 +18,9 @@ struct CCoverageParity {
 // repeated stretch (even coverage of two or more) ending there counts once.
 CCoverageParity CountCoverage(const CPlanarEdges& edges, const CIncidence& incidence);
 
+// The edges `once` count once (solid edges of an outline traced twice, which the count leaves
+// with the outside on both sides); the junctions are counted again.
+void CountOnce(const std::vector<std::uint32_t>& once, const CIncidence& incidence,
+               CCoverageParity& parity);
+
 }  // namespace qx::faces

@@ -46,6 +46,21 @@ std::vector<std::uint32_t> SolidOutsideBothSides(const CPlanarEdges& edges,
   return found;
 }
 
+// Of those, the ones that border the unbounded face: an outline traced twice, or drawn once
+// more by the rooms on it.
+std::vector<std::uint32_t> OnTheOutside(const std::vector<std::uint32_t>& vanishing,
+                                        const faces::CPlanarFaces& planar,
+                                        const faces::CFaceSides& sides) {
+  std::vector<std::uint32_t> found;
+  for (std::uint32_t e : vanishing) {
+    if (sides.face[planar.cycle[2 * e]] == sides.unbounded ||
+        sides.face[planar.cycle[2 * e + 1]] == sides.unbounded) {
+      found.push_back(e);
+    }
+  }
+  return found;
+}
+
 std::vector<CDPoint> PointsOf(const faces::CJunctions& junctions,
                               const std::vector<std::uint32_t>& which) {
   std::vector<CDPoint> points;
@@ -76,16 +91,27 @@ CLayerRecognition RecognizeFaces(const CSegmentList& layerSegments, const CFaceO
                    faces::LinesUnderEdges(lines, edges, free, true), edges, junctions);
   }
   faces::DropDangles(edges, junctions);
-  const faces::CCoverageParity parity =
-      faces::CountCoverage(edges, faces::Incidence(junctions, edges.size()));
+  const faces::CIncidence incidence = faces::Incidence(junctions, edges.size());
+  faces::CCoverageParity parity = faces::CountCoverage(edges, incidence);
   if (!parity.unbalanced.empty()) {
     return Problem(LayerProblem::kAmbiguousOutline, layerSegments, lines,
                    faces::SolidLinesThrough(lines, PointsOf(junctions, parity.unbalanced)), edges,
                    junctions);
   }
   const faces::CPlanarFaces planar = faces::TraceFaces(edges, junctions);
-  const faces::CFaceSides sides = faces::SideFaces(edges, junctions, planar, parity.odd);
-  const std::vector<std::uint32_t> vanishing = SolidOutsideBothSides(edges, planar, sides);
+  faces::CFaceSides sides = faces::SideFaces(edges, junctions, planar, parity.odd);
+  std::vector<std::uint32_t> vanishing = SolidOutsideBothSides(edges, planar, sides);
+  // No outline is lost: from the outside in, what borders the unbounded face counts once.
+  const std::vector<std::uint32_t> outside = OnTheOutside(vanishing, planar, sides);
+  if (!outside.empty()) {
+    faces::CountOnce(outside, incidence, parity);
+    if (!parity.unbalanced.empty()) {
+      return Problem(LayerProblem::kAmbiguousOutline, layerSegments, lines,
+                     faces::SolidLinesThrough(lines, PointsOf(junctions, parity.unbalanced)));
+    }
+    sides = faces::SideFaces(edges, junctions, planar, parity.odd);
+    vanishing = SolidOutsideBothSides(edges, planar, sides);
+  }
   if (!vanishing.empty()) {
     return Problem(LayerProblem::kAmbiguousOutline, layerSegments, lines,
                    faces::LinesUnderEdges(lines, edges, vanishing, true), edges, junctions);

@@ -147,17 +147,52 @@ class CGapCloser {
   }
 
  private:
+  // An end beside an oblique that its line crosses just before it runs past that oblique.
+  bool RunsPast(std::uint32_t i, bool firstEnd, const CDrawnLine& oblique) const {
+    if (!IsOblique(oblique.first, oblique.second)) return false;
+    const CEndView view = ViewOf(lines_[i], firstEnd);
+    CMeeting meeting;
+    OfferMeeting(view, oblique, tolerance_, meeting);
+    return meeting.found && meeting.distance < 0.0;
+  }
+
+  bool Free(std::uint32_t i, bool firstEnd, std::vector<std::uint32_t>& near) const {
+    const CDPoint& end = firstEnd ? lines_[i].first : lines_[i].second;
+    if (ends_.Count(2 * i + (firstEnd ? 0 : 1), end) > 1) return false;
+    index_.Near(end, tolerance_ + kObliqueReach, near);
+    for (std::uint32_t j : near) {
+      if (j != i && OnLine(end, lines_[j]) && !RunsPast(i, firstEnd, lines_[j])) return false;
+    }
+    return true;
+  }
+
+  // Both walls of a corner short of it: the extension meets the extension of a perpendicular
+  // line whose free end stops short of the meeting point by less than the tolerance.
+  void OfferCorner(const CEndView& view, std::uint32_t j, CMeeting& meeting) {
+    const CDrawnLine& other = lines_[j];
+    if (IsOblique(other.first, other.second)) return;
+    const double u0 = view.frame.U(other.first), u1 = view.frame.U(other.second);
+    if (u0 != u1 || (u0 - view.u) * view.sense <= 0.0) return;
+    const double v0 = view.frame.V(other.first), v1 = view.frame.V(other.second);
+    const bool firstNearer = std::fabs(v0 - view.v) < std::fabs(v1 - view.v);
+    const double gap = std::fabs((firstNearer ? v0 : v1) - view.v);
+    if (std::min(v0, v1) <= view.v && view.v <= std::max(v0, v1)) return;
+    if (!(gap < tolerance_) || !Free(j, firstNearer, otherNear_)) return;
+    meeting.Offer((u0 - view.u) * view.sense, u0, tolerance_, view.length);
+  }
+
   void Close(std::uint32_t i, bool firstEnd) {
     CDPoint& end = firstEnd ? lines_[i].first : lines_[i].second;
-    if (ends_.Count(2 * i + (firstEnd ? 0 : 1), end) > 1) return;
-    index_.Near(end, tolerance_ + kObliqueReach, near_);
-    for (std::uint32_t j : near_) {
-      if (j != i && OnLine(end, lines_[j])) return;
-    }
+    if (!Free(i, firstEnd, near_)) return;
     const CEndView view = ViewOf(lines_[i], firstEnd);
     CMeeting meeting;
     for (std::uint32_t j : near_) {
       if (j != i) OfferMeeting(view, lines_[j], tolerance_, meeting);
+    }
+    if (!meeting.found) {
+      for (std::uint32_t j : near_) {
+        if (j != i) OfferCorner(view, j, meeting);
+      }
     }
     if (!meeting.found) return;
     const CDPoint moved = view.frame.Point(meeting.u, view.v);
@@ -170,6 +205,7 @@ class CGapCloser {
   CLineBoxIndex index_;
   CEndCounts ends_;
   std::vector<std::uint32_t> near_;
+  std::vector<std::uint32_t> otherNear_;
 };
 
 }  // namespace

@@ -23,7 +23,14 @@ struct CLineRuns {
   std::vector<CAxisLine> horizontals;
   std::vector<CAxisLine> verticals;
   std::uint32_t firstOblique = 0;
+  // The line each oblique run lies on: the longest segment of it, by `line` less the number of
+  // horizontal and vertical lines.
+  CPlanarEdges obliqueLines;
   CPointMerging merging;  // points to be one point of the drawing
+
+  const CPlanarEdge& LineOf(const CPlanarEdge& obliqueRun) const {
+    return obliqueLines[obliqueRun.line - horizontals.size() - verticals.size()];
+  }
 };
 
 CLineRuns LayLines(const CDrawnLines& lines);

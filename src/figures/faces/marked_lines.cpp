@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "figures/faces/plane_geometry.h"
 
@@ -33,26 +34,86 @@ struct CProbes {
   }
 };
 
-bool ObliqueReaches(const CDrawnLine& line, const std::vector<CDPoint>& byX, bool endsToo) {
-  const double low = std::min(line.first.x, line.second.x) - kObliqueReach;
-  const double high = std::max(line.first.x, line.second.x) + kObliqueReach;
-  auto it = std::lower_bound(byX.begin(), byX.end(), low,
-                             [](const CDPoint& p, double x) { return p.x < x; });
-  for (; it != byX.end() && it->x <= high; ++it) {
-    if (endsToo && (*it == line.first || *it == line.second)) return true;
-    if (NearInterior(*it, line.first, line.second)) return true;
+// Probe points looked up by obliques: in a grid of about one point a cell, so that a hatching
+// looks at the cells along each of its lines and not at every point in its span of x.
+class CObliqueProbes {
+ public:
+  explicit CObliqueProbes(std::vector<CDPoint> points) : points_(std::move(points)) {
+    if (points_.empty()) return;
+    x0_ = y0_ = HUGE_VAL;
+    double x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+    for (const CDPoint& p : points_) {
+      x0_ = std::fmin(x0_, p.x), y0_ = std::fmin(y0_, p.y);
+      x1 = std::fmax(x1, p.x), y1 = std::fmax(y1, p.y);
+    }
+    side_ = static_cast<long>(std::ceil(std::sqrt(static_cast<double>(points_.size()))));
+    width_ = std::fmax((x1 - x0_) / static_cast<double>(side_), kObliqueReach);
+    height_ = std::fmax((y1 - y0_) / static_cast<double>(side_), kObliqueReach);
+    std::vector<std::pair<long, CDPoint>> celled;
+    for (const CDPoint& p : points_) celled.emplace_back(CellOf(Column(p.x), Row(p.y)), p);
+    std::sort(celled.begin(), celled.end(),
+              [](const auto& l, const auto& r) { return l.first < r.first; });
+    begin_.assign(static_cast<std::size_t>(side_ * side_ + 1), 0);
+    for (std::size_t k = 0; k < celled.size(); ++k) {
+      points_[k] = celled[k].second;
+      ++begin_[static_cast<std::size_t>(celled[k].first) + 1];
+    }
+    for (std::size_t c = 1; c < begin_.size(); ++c) begin_[c] += begin_[c - 1];
   }
-  return false;
-}
+
+  // Any point at an end of the line (when `endsToo`) or within the reach of its interior.
+  bool Reach(const CDrawnLine& line, bool endsToo) const {
+    if (points_.empty()) return false;
+    const CDPoint& a = line.first;
+    const CDPoint& b = line.second;
+    const double lowX = std::fmin(a.x, b.x) - kObliqueReach;
+    const double highX = std::fmax(a.x, b.x) + kObliqueReach;
+    const double lowY = std::fmin(a.y, b.y) - kObliqueReach;
+    const double highY = std::fmax(a.y, b.y) + kObliqueReach;
+    // Within the reach across the line is within this much of its height.
+    const double rise = kObliqueReach * std::hypot(b.x - a.x, b.y - a.y) / std::fabs(b.x - a.x);
+    for (long column = Column(lowX); column <= Column(highX); ++column) {
+      const double left = std::fmax(lowX, x0_ + static_cast<double>(column) * width_);
+      const double right = std::fmin(highX, left + width_);
+      const double y1 =
+          YAtX(a, b, std::fmin(std::fmax(left, lowX + kObliqueReach), highX - kObliqueReach));
+      const double y2 =
+          YAtX(a, b, std::fmin(std::fmax(right, lowX + kObliqueReach), highX - kObliqueReach));
+      const double bottom = std::fmax(lowY, std::fmin(y1, y2) - rise);
+      const double top = std::fmin(highY, std::fmax(y1, y2) + rise);
+      for (long row = Row(bottom); row <= Row(top); ++row) {
+        const auto cell = static_cast<std::size_t>(CellOf(column, row));
+        for (std::size_t k = begin_[cell]; k < begin_[cell + 1]; ++k) {
+          const CDPoint& p = points_[k];
+          if ((endsToo && (p == a || p == b)) || NearInterior(p, a, b)) return true;
+        }
+      }
+    }
+    return false;
+  }
+
+ private:
+  long Column(double x) const { return Clamp(std::floor((x - x0_) / width_)); }
+  long Row(double y) const { return Clamp(std::floor((y - y0_) / height_)); }
+  long Clamp(double k) const {
+    return static_cast<long>(std::fmin(std::fmax(k, 0.0), static_cast<double>(side_ - 1)));
+  }
+  long CellOf(long column, long row) const { return row * side_ + column; }
+
+  std::vector<CDPoint> points_;  // by cell
+  std::vector<std::size_t> begin_;
+  double x0_ = 0.0, y0_ = 0.0, width_ = 1.0, height_ = 1.0;
+  long side_ = 1;
+};
 
 // One line against the probes of its own orientation.
 bool Reaches(const CDrawnLine& line, const CProbes& horizontal, const CProbes& vertical,
-             const std::vector<CDPoint>& oblique, bool open) {
+             const CObliqueProbes& oblique, bool open) {
   const CDPoint& a = line.first;
   const CDPoint& b = line.second;
   if (IsHorizontal(a, b)) return horizontal.Any(a.y, std::min(a.x, b.x), std::max(a.x, b.x), open);
   if (IsVertical(a, b)) return vertical.Any(a.x, std::min(a.y, b.y), std::max(a.y, b.y), open);
-  return ObliqueReaches(line, oblique, !open);
+  return oblique.Reach(line, !open);
 }
 
 }  // namespace
@@ -114,21 +175,20 @@ std::vector<char> LinesUnderEdges(const CDrawnLines& lines, const CPlanarEdges& 
   }
   horizontal.Sort();
   vertical.Sort();
-  std::sort(oblique.begin(), oblique.end(), CPointOrder());
+  const CObliqueProbes obliqueProbes(std::move(oblique));
   std::vector<char> flagged(lines.size(), 0);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (solidOnly && !lines[i].solid) continue;
-    flagged[i] = Reaches(lines[i], horizontal, vertical, oblique, true) ? 1 : 0;
+    flagged[i] = Reaches(lines[i], horizontal, vertical, obliqueProbes, true) ? 1 : 0;
   }
   return flagged;
 }
 
 std::vector<char> SolidLinesThrough(const CDrawnLines& lines, const std::vector<CDPoint>& points) {
   CProbes horizontal{CAxisFrame{false}, points}, vertical{CAxisFrame{true}, points};
-  std::vector<CDPoint> oblique = points;
+  const CObliqueProbes oblique(points);
   horizontal.Sort();
   vertical.Sort();
-  std::sort(oblique.begin(), oblique.end(), CPointOrder());
   std::vector<char> flagged(lines.size(), 0);
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (!lines[i].solid) continue;

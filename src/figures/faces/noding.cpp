@@ -82,6 +82,44 @@ void JoinNearCuts(const CLineRuns& runs, const std::vector<CCut>& cuts, CPointMe
   }
 }
 
+std::vector<CDPoint> SolidEnds(const CDrawnLines& lines) {
+  std::vector<CDPoint> ends;
+  for (const CDrawnLine& line : lines) {
+    if (line.solid) ends.insert(ends.end(), {line.first, line.second});
+  }
+  std::sort(ends.begin(), ends.end(), CPointOrder());
+  return ends;
+}
+
+// A crossing of horizontal and vertical lines beside points of an oblique, closer than the
+// reach along one of them, is one point with them: an oblique through a crossing of walls
+// meets both there.
+void JoinNearAxisCuts(const CLineRuns& runs, const std::vector<CCut>& cuts,
+                      CPointMerging& merging) {
+  const std::vector<CDPoint> joined = merging.Points();
+  auto isJoined = [&](const CDPoint& p) {
+    return std::binary_search(joined.begin(), joined.end(), p, CPointOrder());
+  };
+  auto k = cuts.begin();
+  for (std::uint32_t e = 0; e < runs.firstOblique; ++e) {
+    const CPlanarEdge& run = runs.edges[e];
+    CDPoint last = run.a;
+    for (; k != cuts.end() && k->edge == e; ++k) {
+      const CDPoint& at = k->at;
+      if (at == last || PointLess(at, run.a) || PointLess(run.b, at)) continue;
+      const double gap = std::fabs(at.x - last.x) + std::fabs(at.y - last.y);
+      if (gap < kObliqueReach && (isJoined(at) || isJoined(last))) {
+        merging.Join(last, HUGE_VAL, at, HUGE_VAL);
+      }
+      last = at;
+    }
+    const double gap = std::fabs(run.b.x - last.x) + std::fabs(run.b.y - last.y);
+    if (last != run.b && gap < kObliqueReach && (isJoined(run.b) || isJoined(last))) {
+      merging.Join(last, HUGE_VAL, run.b, HUGE_VAL);
+    }
+  }
+}
+
 void MovePieceEnds(const CPointMerging& merging, CPlanarEdges& pieces) {
   std::size_t kept = 0;
   for (CPlanarEdge piece : pieces) {
@@ -127,12 +165,17 @@ CPlanarEdges NodeDrawing(const CDrawnLines& lines) {
   CPlanarEdges edges = CutRuns(runs.edges, cuts, runs.firstOblique, firstObliquePiece);
   JoinNearCuts(runs, cuts, runs.merging);
   if (!runs.merging.Empty()) {
-    runs.merging.Settle(runs.edges, runs.firstOblique, cuts);
+    JoinNearAxisCuts(runs, cuts, runs.merging);
+    runs.merging.Settle(runs.edges, runs.firstOblique, cuts, SolidEnds(lines));
     MovePieceEnds(runs.merging, edges);
     // A moved piece may now repeat one of any line.
     firstObliquePiece = 0;
   }
-  MergeRepeats(edges, firstObliquePiece);
+  // An oblique cut at an end beside it may leave a piece along an axis, on a line's piece.
+  const bool bent =
+      std::any_of(edges.begin() + static_cast<std::ptrdiff_t>(firstObliquePiece), edges.end(),
+                  [](const CPlanarEdge& piece) { return !IsOblique(piece.a, piece.b); });
+  MergeRepeats(edges, bent ? 0 : firstObliquePiece);
   return edges;
 }
 

@@ -17,6 +17,7 @@ class CLineMeeting {
     const CPlanarEdge& o = runs.edges[oblique];
     a_ = o.a;
     b_ = o.b;
+    line_ = runs.LineOf(o);
     const double across = std::fabs(frame.V(b_) - frame.V(a_));
     window_ = kObliqueReach * std::hypot(b_.x - a_.x, b_.y - a_.y) / across + kObliqueReach;
   }
@@ -48,7 +49,7 @@ class CLineMeeting {
     for (const CDPoint& end : {edge.a, edge.b}) {
       if (end == a_ || end == b_) {
         endOnOblique = true;
-      } else if (NearInterior(end, a_, b_)) {
+      } else if (NearRun(end, a_, b_, line_.a, line_.b)) {
         cuts_.push_back({oblique_, end});
         endOnOblique = true;
       }
@@ -67,6 +68,7 @@ class CLineMeeting {
   std::uint32_t oblique_;
   std::vector<CCut>& cuts_;
   CDPoint a_, b_;
+  CPlanarEdge line_;
   double window_ = 0.0;
 };
 
@@ -99,11 +101,14 @@ void MeetOblique(const CLineRuns& runs, std::uint32_t i, std::uint32_t j, std::v
   // Runs of one line meet only end to end, and rounding must not make them cross.
   if (p.line == q.line) return;
   bool endOnOther = p.a == q.a || p.a == q.b || p.b == q.a || p.b == q.b;
+  // An end near a run lies on it when it lies within the reach of the run's line.
+  const CPlanarEdge& pLine = runs.LineOf(p);
+  const CPlanarEdge& qLine = runs.LineOf(q);
   for (const CDPoint& end : {q.a, q.b}) {
-    if (NearInterior(end, p.a, p.b)) cuts.push_back({i, end}), endOnOther = true;
+    if (NearRun(end, p.a, p.b, pLine.a, pLine.b)) cuts.push_back({i, end}), endOnOther = true;
   }
   for (const CDPoint& end : {p.a, p.b}) {
-    if (NearInterior(end, q.a, q.b)) cuts.push_back({j, end}), endOnOther = true;
+    if (NearRun(end, q.a, q.b, qLine.a, qLine.b)) cuts.push_back({j, end}), endOnOther = true;
   }
   if (endOnOther || !ProperCrossing(p, q)) return;
   const CDPoint at = CrossingPoint(p, q);
@@ -120,25 +125,105 @@ bool FarOnOneSide(const CPlanarEdge& p, double pLength, const CPlanarEdge& q) {
   return (d1 >= far && d2 >= far) || (d1 <= -far && d2 <= -far);
 }
 
-// Obliques are rare in plans; they are paired by overlapping x spans.  Parallel lines close
-// together (a hatching drawn with the outline) overlap in x in every pair, so a pair that
-// cannot meet is told apart first by two cross products.
-void MeetObliques(const CLineRuns& runs, std::vector<CCut>& cuts) {
-  std::vector<std::uint32_t> order;
-  for (auto e = runs.firstOblique; e < runs.edges.size(); ++e) order.push_back(e);
+// Obliques whose directions differ by less than this are paired by their offsets.
+constexpr double kDirectionBin = 1e-5;
+
+struct CObliqueKey {
+  long long bin;  // of the direction's angle
+  double offset;  // of the line from the centre of the obliques, across the direction
+};
+
+std::vector<CObliqueKey> Keys(const CLineRuns& runs, double& radius) {
+  double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+  for (auto e = runs.firstOblique; e < runs.edges.size(); ++e) {
+    const CPlanarEdge& o = runs.edges[e];
+    x0 = std::fmin(x0, o.a.x), x1 = std::fmax(x1, o.b.x);
+    y0 = std::fmin(y0, std::fmin(o.a.y, o.b.y)), y1 = std::fmax(y1, std::fmax(o.a.y, o.b.y));
+  }
+  const double cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+  radius = std::hypot(x1 - x0, y1 - y0) / 2;
+  std::vector<CObliqueKey> keys;
+  for (auto e = runs.firstOblique; e < runs.edges.size(); ++e) {
+    const CPlanarEdge& o = runs.edges[e];
+    const double dx = o.b.x - o.a.x, dy = o.b.y - o.a.y, length = std::hypot(dx, dy);
+    const auto bin = static_cast<long long>(std::floor(std::atan2(dy, dx) / kDirectionBin));
+    keys.push_back({bin, (dx * (o.a.y - cy) - dy * (o.a.x - cx)) / length});
+  }
+  return keys;
+}
+
+// Whether the pair can meet at all: overlapping spans, and not far apart on one side.
+bool MayMeet(const CPlanarEdge& p, double pLength, const CPlanarEdge& q) {
+  if (q.a.x > p.b.x + kObliqueReach || p.a.x > q.b.x + kObliqueReach) return false;
+  const double low = std::min(p.a.y, p.b.y) - kObliqueReach;
+  const double high = std::max(p.a.y, p.b.y) + kObliqueReach;
+  if (std::max(q.a.y, q.b.y) < low || std::min(q.a.y, q.b.y) > high) return false;
+  return !FarOnOneSide(p, pLength, q);
+}
+
+// Pairs of nearly one direction (a hatching) meet only where their offsets are close: where
+// they meet, their offsets differ by at most the reach on each and the turn between them over
+// the distance from the centre.
+void MeetAlike(const CLineRuns& runs, const std::vector<CObliqueKey>& keys, double radius,
+               const std::vector<double>& length, std::vector<CCut>& cuts) {
+  std::vector<std::uint32_t> order(keys.size());
+  for (std::uint32_t k = 0; k < order.size(); ++k) order[k] = k;
+  std::sort(order.begin(), order.end(), [&](std::uint32_t l, std::uint32_t r) {
+    return keys[l].bin < keys[r].bin ||
+           (keys[l].bin == keys[r].bin && keys[l].offset < keys[r].offset);
+  });
+  const double window = (kDirectionBin * radius + 4.0 * kObliqueReach) * 1.001 + 1e-9 * radius;
   for (std::size_t k = 0; k < order.size(); ++k) {
-    const CPlanarEdge& p = runs.edges[order[k]];
-    const double pLength = std::hypot(p.b.x - p.a.x, p.b.y - p.a.y);
-    const double low = std::min(p.a.y, p.b.y) - kObliqueReach;
-    const double high = std::max(p.a.y, p.b.y) + kObliqueReach;
-    for (std::size_t m = k + 1; m < order.size(); ++m) {
-      const CPlanarEdge& q = runs.edges[order[m]];
-      if (q.a.x > p.b.x + kObliqueReach) break;
-      if (std::max(q.a.y, q.b.y) < low || std::min(q.a.y, q.b.y) > high) continue;
-      if (FarOnOneSide(p, pLength, q)) continue;
-      MeetOblique(runs, order[k], order[m], cuts);
+    const CObliqueKey& key = keys[order[k]];
+    for (std::size_t m = k + 1; m < order.size() && keys[order[m]].bin == key.bin &&
+                                keys[order[m]].offset <= key.offset + window;
+         ++m) {
+      const std::uint32_t i = std::min(order[k], order[m]), j = std::max(order[k], order[m]);
+      const CPlanarEdge& p = runs.edges[runs.firstOblique + i];
+      if (!MayMeet(p, length[i], runs.edges[runs.firstOblique + j])) continue;
+      MeetOblique(runs, runs.firstOblique + i, runs.firstOblique + j, cuts);
     }
   }
+}
+
+// Pairs of different directions are paired by overlapping x spans (obliques are rare in plans),
+// a run of obliques of the direction of the first one skipped at once.
+void MeetUnlike(const CLineRuns& runs, const std::vector<CObliqueKey>& keys,
+                const std::vector<double>& length, std::vector<CCut>& cuts) {
+  const std::size_t n = keys.size();
+  std::vector<std::size_t> runEnd(n + 1, n);
+  for (std::size_t k = n; k-- > 0;) {
+    runEnd[k] = k + 1 < n && keys[k + 1].bin == keys[k].bin ? runEnd[k + 1] : k + 1;
+  }
+  for (std::size_t k = 0; k < n; ++k) {
+    const CPlanarEdge& p = runs.edges[runs.firstOblique + k];
+    for (std::size_t m = k + 1; m < n;) {
+      if (keys[m].bin == keys[k].bin) {
+        m = runEnd[m];
+        continue;
+      }
+      const CPlanarEdge& q = runs.edges[runs.firstOblique + m];
+      if (q.a.x > p.b.x + kObliqueReach) break;
+      if (MayMeet(p, length[k], q)) {
+        MeetOblique(runs, runs.firstOblique + static_cast<std::uint32_t>(k),
+                    runs.firstOblique + static_cast<std::uint32_t>(m), cuts);
+      }
+      ++m;
+    }
+  }
+}
+
+void MeetObliques(const CLineRuns& runs, std::vector<CCut>& cuts) {
+  if (runs.firstOblique == runs.edges.size()) return;
+  double radius = 0.0;
+  const std::vector<CObliqueKey> keys = Keys(runs, radius);
+  std::vector<double> length;
+  for (auto e = runs.firstOblique; e < runs.edges.size(); ++e) {
+    length.push_back(
+        std::hypot(runs.edges[e].b.x - runs.edges[e].a.x, runs.edges[e].b.y - runs.edges[e].a.y));
+  }
+  MeetAlike(runs, keys, radius, length, cuts);
+  MeetUnlike(runs, keys, length, cuts);
 }
 
 }  // namespace

@@ -44,6 +44,17 @@ inline bool NearInterior(const CDPoint& p, const CDPoint& a, const CDPoint& b) {
   return std::fabs(Cross(a, b, p)) < kObliqueReach * std::sqrt(lengthSquared);
 }
 
+// True when `p` lies strictly between the ends of the run a-b and within the oblique reach of
+// the line it lies on, the line through c and d.
+inline bool NearRun(const CDPoint& p, const CDPoint& a, const CDPoint& b, const CDPoint& c,
+                    const CDPoint& d) {
+  if (p == a || p == b) return false;
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double along = (p.x - a.x) * dx + (p.y - a.y) * dy;
+  if (!(along > 0.0 && along < dx * dx + dy * dy)) return false;
+  return std::fabs(Cross(c, d, p)) < kObliqueReach * std::hypot(d.x - c.x, d.y - c.y);
+}
+
 // The x of the line through a and b at height y (a.y != b.y); exact at the ends.
 inline double XAtY(const CDPoint& a, const CDPoint& b, double y) {
   if (y == a.y) return a.x;

@@ -9,7 +9,7 @@
 namespace qx::faces {
 namespace {
 
-enum PointRank : int { kOnAxisRun = 0, kObliqueEnd = 1, kComputed = 2 };
+enum PointRank : int { kOnBothAxes = 0, kOnAxisRun = 1, kObliqueEnd = 2, kComputed = 3 };
 
 std::uint32_t Root(std::vector<std::uint32_t>& parent, std::uint32_t i) {
   while (parent[i] != i) {
@@ -27,60 +27,106 @@ std::size_t CPointMerging::IndexOf(const CDPoint& p) const {
                                          : points_.size();
 }
 
-std::vector<CPointMerging::CRank> CPointMerging::Ranks(const CPlanarEdges& runs,
-                                                       std::uint32_t firstOblique,
-                                                       const std::vector<CCut>& cuts) const {
-  std::vector<CRank> rank(points_.size(), CRank{kComputed, HUGE_VAL});
+std::vector<CPointMerging::CRank> CPointMerging::Ranks(
+    const CPlanarEdges& runs, std::uint32_t firstOblique, const std::vector<CCut>& cuts,
+    const std::vector<CDPoint>& solidEnds) const {
+  std::vector<CRank> rank(points_.size(), CRank{false, kComputed, HUGE_VAL});
   for (const CPair& pair : pairs_) {
     CRank& p = rank[IndexOf(pair.p)];
     CRank& q = rank[IndexOf(pair.q)];
     p.off = std::min(p.off, pair.pOff);
     q.off = std::min(q.off, pair.qOff);
   }
-  auto lower = [&](const CDPoint& p, int kind) {
+  std::vector<char> axes(points_.size(), 0);  // 1: on a horizontal run, 2: on a vertical one
+  auto lower = [&](const CDPoint& p, int kind, const CPlanarEdge& run) {
     const std::size_t i = IndexOf(p);
-    if (i < points_.size()) rank[i].kind = std::min(rank[i].kind, kind);
+    if (i == points_.size()) return;
+    rank[i].kind = std::min(rank[i].kind, kind);
+    if (kind == kOnAxisRun) axes[i] = static_cast<char>(axes[i] | (run.a.y == run.b.y ? 1 : 2));
   };
   for (std::uint32_t e = 0; e < runs.size(); ++e) {
     const int r = e < firstOblique ? kOnAxisRun : kObliqueEnd;
-    lower(runs[e].a, r);
-    lower(runs[e].b, r);
+    lower(runs[e].a, r, runs[e]);
+    lower(runs[e].b, r, runs[e]);
   }
   for (const CCut& cut : cuts) {
-    if (cut.edge < firstOblique) lower(cut.at, kOnAxisRun);
+    if (cut.edge < firstOblique) lower(cut.at, kOnAxisRun, runs[cut.edge]);
+  }
+  for (std::size_t i = 0; i < points_.size(); ++i) {
+    if (axes[i] == 3) rank[i].kind = kOnBothAxes;
+    rank[i].solidEnd =
+        std::binary_search(solidEnds.begin(), solidEnds.end(), points_[i], CPointOrder());
   }
   return rank;
 }
 
+// Joined points form groups by chains of joins, which can run far along a line; within a group
+// each point goes to the best point not farther than the reach from it, the best first, so no
+// point moves by more than the reach.
 void CPointMerging::Settle(const CPlanarEdges& runs, std::uint32_t firstOblique,
-                           const std::vector<CCut>& cuts) {
+                           const std::vector<CCut>& cuts, const std::vector<CDPoint>& solidEnds) {
   for (const CPair& pair : pairs_) {
     points_.push_back(pair.p);
     points_.push_back(pair.q);
   }
   std::sort(points_.begin(), points_.end(), CPointOrder());
   points_.erase(std::unique(points_.begin(), points_.end()), points_.end());
-  const std::vector<CRank> rank = Ranks(runs, firstOblique, cuts);
+  const std::vector<CRank> rank = Ranks(runs, firstOblique, cuts, solidEnds);
   std::vector<std::uint32_t> parent(points_.size());
   std::iota(parent.begin(), parent.end(), 0u);
-  // Points are sorted, so the smaller index wins a tie of rank.
-  auto better = [&](std::uint32_t l, std::uint32_t r) {
-    if (rank[l].kind != rank[r].kind) return rank[l].kind < rank[r].kind;
-    if (rank[l].off != rank[r].off) return rank[l].off < rank[r].off;
-    return l < r;
-  };
   for (const CPair& pair : pairs_) {
     const std::uint32_t l = Root(parent, static_cast<std::uint32_t>(IndexOf(pair.p)));
     const std::uint32_t r = Root(parent, static_cast<std::uint32_t>(IndexOf(pair.q)));
-    if (l == r) continue;
-    if (better(l, r)) {
-      parent[r] = l;
-    } else {
-      parent[l] = r;
-    }
+    parent[std::max(l, r)] = std::min(l, r);
   }
+  // Each group's points in x order, the groups one after another.
+  std::vector<std::uint32_t> byGroup(points_.size());
+  std::iota(byGroup.begin(), byGroup.end(), 0u);
+  for (std::uint32_t i = 0; i < points_.size(); ++i) parent[i] = Root(parent, i);
+  std::stable_sort(byGroup.begin(), byGroup.end(),
+                   [&](std::uint32_t l, std::uint32_t r) { return parent[l] < parent[r]; });
   standFor_.resize(points_.size());
-  for (std::uint32_t i = 0; i < points_.size(); ++i) standFor_[i] = points_[Root(parent, i)];
+  std::vector<char> settled(points_.size(), 0);
+  std::vector<std::uint32_t> best;
+  for (std::size_t begin = 0; begin < byGroup.size();) {
+    std::size_t end = begin;
+    while (end < byGroup.size() && parent[byGroup[end]] == parent[byGroup[begin]]) ++end;
+    best.assign(byGroup.begin() + static_cast<std::ptrdiff_t>(begin),
+                byGroup.begin() + static_cast<std::ptrdiff_t>(end));
+    // Points are sorted, so the smaller index wins a tie of rank.
+    std::sort(best.begin(), best.end(), [&](std::uint32_t l, std::uint32_t r) {
+      if (rank[l].solidEnd != rank[r].solidEnd) return rank[l].solidEnd > rank[r].solidEnd;
+      if (rank[l].kind != rank[r].kind) return rank[l].kind < rank[r].kind;
+      if (rank[l].off != rank[r].off) return rank[l].off < rank[r].off;
+      return l < r;
+    });
+    for (std::uint32_t chosen : best) {
+      if (settled[chosen]) continue;
+      const CDPoint& c = points_[chosen];
+      auto first =
+          std::lower_bound(byGroup.begin() + static_cast<std::ptrdiff_t>(begin),
+                           byGroup.begin() + static_cast<std::ptrdiff_t>(end), c.x - kObliqueReach,
+                           [&](std::uint32_t i, double x) { return points_[i].x < x; });
+      for (auto it = first; it != byGroup.begin() + static_cast<std::ptrdiff_t>(end) &&
+                            points_[*it].x <= c.x + kObliqueReach;
+           ++it) {
+        const CDPoint& p = points_[*it];
+        if (settled[*it] || std::hypot(p.x - c.x, p.y - c.y) >= kObliqueReach) continue;
+        settled[*it] = 1;
+        standFor_[*it] = c;
+      }
+    }
+    begin = end;
+  }
+}
+
+std::vector<CDPoint> CPointMerging::Points() const {
+  std::vector<CDPoint> points;
+  points.reserve(pairs_.size() * 2);
+  for (const CPair& pair : pairs_) points.insert(points.end(), {pair.p, pair.q});
+  std::sort(points.begin(), points.end(), CPointOrder());
+  points.erase(std::unique(points.begin(), points.end()), points.end());
+  return points;
 }
 
 CDPoint CPointMerging::Map(const CDPoint& p) const {

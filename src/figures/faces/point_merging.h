@@ -17,12 +17,18 @@ class CPointMerging {
     pairs_.push_back({p, q, pOff, qOff});
   }
   bool Empty() const { return pairs_.empty(); }
+  // Every point joined so far, sorted.
+  std::vector<CDPoint> Points() const;
 
-  // Chooses for each group of joined points the one that stands for it: a point on a
-  // horizontal or vertical run keeps that run straight, a drawn oblique end comes next, a
-  // computed crossing last; among those the one nearest its oblique line, then the first in
-  // PointLess order.
-  void Settle(const CPlanarEdges& runs, std::uint32_t firstOblique, const std::vector<CCut>& cuts);
+  // Chooses the points that stand for the joined points, each for those not farther than the
+  // reach from it: an end of a solid line (a corner of an outline) first, so that no division
+  // line moves it; then a crossing of a horizontal and a vertical run keeps both straight, a
+  // point on one such run keeps that run straight, a
+  // drawn oblique end comes next, a computed crossing last; among those the one nearest its
+  // oblique line, then the first in PointLess order.
+  // `solidEnds` are the ends of the solid lines, sorted.
+  void Settle(const CPlanarEdges& runs, std::uint32_t firstOblique, const std::vector<CCut>& cuts,
+              const std::vector<CDPoint>& solidEnds);
 
   // The point that stands for `p` (p itself when it was joined to nothing).
   CDPoint Map(const CDPoint& p) const;
@@ -35,12 +41,14 @@ class CPointMerging {
     double qOff;
   };
   struct CRank {
+    bool solidEnd;
     int kind;
     double off;
   };
   std::size_t IndexOf(const CDPoint& p) const;
   std::vector<CRank> Ranks(const CPlanarEdges& runs, std::uint32_t firstOblique,
-                           const std::vector<CCut>& cuts) const;
+                           const std::vector<CCut>& cuts,
+                           const std::vector<CDPoint>& solidEnds) const;
 
   std::vector<CPair> pairs_;
   std::vector<CDPoint> points_;  // every joined point, sorted
