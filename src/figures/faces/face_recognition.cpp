@@ -107,7 +107,8 @@ CLayerRecognition RecognizeFaces(const CSegmentList& layerSegments, const CFaceO
     faces::CountOnce(outside, incidence, parity);
     if (!parity.unbalanced.empty()) {
       return Problem(LayerProblem::kAmbiguousOutline, layerSegments, lines,
-                     faces::SolidLinesThrough(lines, PointsOf(junctions, parity.unbalanced)));
+                     faces::SolidLinesThrough(lines, PointsOf(junctions, parity.unbalanced)), edges,
+                     junctions);
     }
     sides = faces::SideFaces(edges, junctions, planar, parity.odd);
     vanishing = SolidOutsideBothSides(edges, planar, sides);
