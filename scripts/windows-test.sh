@@ -108,14 +108,22 @@ text = '''Windows Registry Editor Version 5.00
 with open(sys.argv[1], 'wb') as reg:
     reg.write(b'\xff\xfe' + text.replace('\n', '\r\n').encode('utf-16-le'))
 EOF
-  timeout 120 wine regedit /S "$(winepath -w "$build/qx-wine.reg" 2>/dev/null)" >/dev/null 2>&1 || return 1
+  timeout 120 wine regedit /S "$(winepath -w "$build/qx-wine.reg" 2>/dev/null)" \
+    >>"$build/wineboot.log" 2>&1 || return 1
   return 0
 }
 set_managed() {  # Y: plain X windows (the client area alone); N: Wine draws the frame and title
   timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d "$1" /f >/dev/null 2>&1
 }
 echo "== preparing the Wine prefix"
-setup_prefix || die "the Wine prefix could not be prepared (see $build/wineboot.log)"
+# A first start of Wine on a busy machine now and then fails to make the prefix whole (seen as
+# "failed to open ... rundll32.exe"); a second try from a fresh prefix is what a person would do.
+if ! setup_prefix; then
+  echo "   the first try failed (see $build/wineboot.log); once more from a fresh prefix"
+  timeout 20 wineserver -k 2>/dev/null
+  rm -rf "$WINEPREFIX"
+  setup_prefix || die "the Wine prefix could not be prepared (see $build/wineboot.log)"
+fi
 
 # ---- 2. the tests, case by case --------------------------------------------------------------
 # The same tests as on Linux, each its own CTest test under Wine (the windows test preset): the
