@@ -51,17 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckHeader(file);
   for (std::size_t group = 0; group < qx::kLayerGroupCount; ++group) {
     for (std::size_t layer = 0; layer < qx::kWalkedLayers; ++layer) {
-      std::size_t divisionLines = 0;
-      for (const CSegment& segment : file.layerSegments[group][layer]) {
-        CheckSegment(segment);
-        if (segment.kind == qx::kDivision) ++divisionLines;
-      }
-      // Every division line is in both lists, and only division lines are in the second.
-      QX_FUZZ_REQUIRE(divisionLines == file.layerDivisionLines[group][layer].size(),
-                      "division lines of layer " + std::to_string(layer));
-      for (const CSegment& segment : file.layerDivisionLines[group][layer]) {
-        QX_FUZZ_REQUIRE(segment.kind == qx::kDivision, "a solid segment among division lines");
-      }
+      for (const CSegment& segment : file.layerSegments[group][layer]) CheckSegment(segment);
     }
   }
   return 0;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "drawing/drawing.h"
+#include "figures/chains/chain_recognition.h"
 #include "figures/chains/chain_search.h"
 #include "fuzz_support.h"
 #include "oracles/straight_figure_search.h"
@@ -52,7 +53,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   qx::ReadDrawing(files, messages, file);
   // The search sees one layer at a time; the first group's layers are enough to compare it.
   const auto& layerSegments = file.layerSegments[0];
-  const auto& layerDivisionLines = file.layerDivisionLines[0];
   for (std::size_t layer = 0; layer < 16; ++layer) {
     if (layerSegments[layer].size() > kMaxSegmentsPerLayer) return -1;
   }
@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     qx::CShapeFinder fast(fastSearch);
     for (qx::CShapeFinder* finder : {&straight, &fast}) {
       finder->segments = layerSegments[layer];
-      finder->divisionLines = layerDivisionLines[layer];
+      finder->divisionLines = qx::DivisionLinesOf(layerSegments[layer]);
     }
     const int straightCount = straight.Run();
     const int fastCount = fast.Run();

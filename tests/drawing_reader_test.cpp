@@ -42,13 +42,10 @@ const char* DirectionName(double direction) {
 }
 
 // One text per segment read, in layer and file order: "2 solid h (0,0)-(12,0)" names the
-// layer, the kind, the direction, then p2 (the line's first end) and p1.  Checks on the way
-// that the division lines of every layer are exactly its segments of kind 2.
+// layer, the kind, the direction, then p2 (the line's first end) and p1.
 // One layer's texts; a group other than 0 stands in front of the layer ("1/2 solid ...").
 void DescribeLayer(const CDrawing& file, std::size_t group, std::size_t layer,
                    std::vector<std::string>& described) {
-  std::size_t divisions = 0;
-  const CSegmentList& lines = file.layerDivisionLines[group][layer];
   for (const CSegment& s : file.layerSegments[group][layer]) {
     std::ostringstream text;
     if (group != 0) text << group << "/";
@@ -56,14 +53,7 @@ void DescribeLayer(const CDrawing& file, std::size_t group, std::size_t layer,
          << " (" << s.p2.x << "," << s.p2.y << ")-(" << s.p1.x << "," << s.p1.y << ")";
     described.push_back(text.str());
     EXPECT_EQ(s.mark, 0);
-    if (s.kind != kDivision) continue;
-    EXPECT_LT(divisions, lines.size()) << "division line missing on layer " << layer;
-    if (divisions < lines.size()) {
-      EXPECT_TRUE(lines[divisions].p1 == s.p1 && lines[divisions].p2 == s.p2);
-    }
-    ++divisions;
   }
-  EXPECT_EQ(divisions, lines.size()) << "group " << group << " layer " << layer;
 }
 
 std::vector<std::string> Segments(const CDrawing& file) {

@@ -100,9 +100,7 @@ class CCalculationSteps : public ICalculationSteps {
     options.autoDivision = document_.Value(kAutoDivision) == 1;
     auto recognise = [this, chains, options](const CLayerKey& key) {
       CSegmentList segments = std::move(drawing_.layerSegments[key.group][key.layer]);
-      CSegmentList divisionLines = std::move(drawing_.layerDivisionLines[key.group][key.layer]);
-      if (chains) return RecognizeChains(std::move(segments), std::move(divisionLines));
-      divisionLines = CSegmentList();
+      if (chains) return RecognizeChains(std::move(segments));
       return RecognizeFaces(segments, options);
     };
     const unsigned helpers = CLayerRecognitions::HelperThreads(keys.size(), largest);

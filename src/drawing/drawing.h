@@ -39,10 +39,9 @@ struct CDrawing {
   std::array<double, 11> textSpacing{};  // by text kind 1 to 10
   std::array<double, 11> textHeight{};
   std::array<double, 11> textWidth{};
-  // Every segment of a group's layer in file order, solid and division; and the division ones
-  // again.  Each "lg" line switches the group of the segments after it.
+  // Every segment of a group's layer in file order, solid and division.  Each "lg" line
+  // switches the group of the segments after it.
   ByLayerOfGroup<CSegmentList> layerSegments;
-  ByLayerOfGroup<CSegmentList> layerDivisionLines;
   // Segments on layer 16: counted, since nothing reads them.
   std::size_t unwalkedSegmentCount = 0;
 

@@ -161,7 +161,6 @@ void ReadCoordinateLine(CDrawing& file, const CPen& pen, const Fields& fields) {
   const auto group = knownGroup ? static_cast<std::size_t>(pen.group) : std::size_t{0};
   const auto layer = static_cast<std::size_t>(pen.layer);
   file.layerSegments[group][layer].push_back(segment);
-  if (segment.kind == kDivision) file.layerDivisionLines[group][layer].push_back(segment);
 }
 
 void ReadFields(CReading& reading, CPen& pen, const Fields& fields) {

@@ -32,10 +32,18 @@ CSegmentList UnusedLines(const CShapeFinder& finder) {
 
 }  // namespace
 
-CLayerRecognition RecognizeChains(CSegmentList segments, CSegmentList divisionLines) {
+CSegmentList DivisionLinesOf(const CSegmentList& segments) {
+  CSegmentList divisionLines;
+  for (const CSegment& segment : segments) {
+    if (segment.kind == kDivision) divisionLines.push_back(segment);
+  }
+  return divisionLines;
+}
+
+CLayerRecognition RecognizeChains(CSegmentList segments) {
   CShapeFinder finder;
+  finder.divisionLines = DivisionLinesOf(segments);
   finder.segments = std::move(segments);
-  finder.divisionLines = std::move(divisionLines);
   const int count = finder.Run();
   CLayerRecognition recognition;
   if (finder.pieceLimitReached) {
