@@ -1,5 +1,8 @@
 #pragma once
 
+// The oracle of the chain recognition, which is kept for the drawings made with it: its results
+// must never change, and no new rules go here or into the search it checks.
+
 #include <cstddef>
 
 #include "figures/chains/shape_finder.h"

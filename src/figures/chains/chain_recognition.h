@@ -1,5 +1,10 @@
 #pragma once
 
+// The chain recognition (Recognition 1), kept for the drawings made with it.  Together with
+// src/figures/index/ and the straightforward search of tests/oracles/ it is one legacy unit:
+// its results must never change, and no new rules go here; new recognition work belongs to
+// the faces recognition (src/figures/faces/).
+
 #include "figures/figure.h"
 #include "figures/segment.h"
 

@@ -1,5 +1,8 @@
 #pragma once
 
+// Every index of this folder serves the chain recognition alone (src/figures/chains/), which is
+// kept for the drawings made with it: its results must never change, and no new rules go here.
+
 #include <cstdint>
 #include <vector>
 
