@@ -13,6 +13,7 @@
 #include "figures/faces/face_recognition.h"
 #include "numbers/rounding.h"
 #include "support/drawing_generator.h"
+#include "support/figure_area.h"
 
 namespace qx::test {
 namespace {
@@ -34,16 +35,6 @@ double ShoelaceArea(const CCorners& corners) {
     sum += x1 * y2 - x2 * y1;
   }
   return sum * 0.5e-6;
-}
-
-double FigureArea(const CFigure& figure) {
-  double sum = 0.0;
-  for (std::size_t k = 0; k < figure.SideCount(); ++k) {
-    const CDPoint& p = figure.sides[k].p2;
-    const CDPoint& q = figure.sides[k].p1;
-    sum += q.x * p.y - p.x * q.y;
-  }
-  return sum * 0.5;  // the sides run clockwise
 }
 
 // Strictly inside a figure (all are convex, sides clockwise) or an outline (even-odd).

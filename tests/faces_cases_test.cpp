@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "figures/faces/face_recognition.h"
+#include "support/figure_area.h"
 
 namespace qx::test {
 namespace {
@@ -96,16 +97,6 @@ bool InFigure(const CFigure& figure, double x, double y) {
   return true;
 }
 
-double Area(const CFigure& figure) {
-  double twice = 0.0;
-  for (std::size_t k = 0; k < figure.SideCount(); ++k) {
-    const CDPoint& a = figure.sides[k].p2;
-    const CDPoint& b = figure.sides[k].p1;
-    twice += a.x * b.y - b.x * a.y;
-  }
-  return -twice / 2.0;
-}
-
 // The even-odd area of the solid lines as drawn, slab by slab between the heights where solid
 // lines end or cross; within a slab the inside width changes linearly, so its middle tells.
 double EvenOddArea(const CSegmentList& segments) {
@@ -154,12 +145,12 @@ double EvenOddArea(const CSegmentList& segments) {
         return ::testing::AssertionFailure() << Describe(figure) << " breaks at side " << k;
       }
     }
-    if (!(Area(figure) > 0.0))
+    if (!(FigureArea(figure) > 0.0))
       return ::testing::AssertionFailure() << Describe(figure) << " not clockwise";
   }
   if (!sampleEvenOdd || segments.empty()) return ::testing::AssertionSuccess();
   double total = 0.0;
-  for (const CFigure& figure : result.figures) total += Area(figure);
+  for (const CFigure& figure : result.figures) total += FigureArea(figure);
   const double expected = EvenOddArea(segments);
   if (std::fabs(total - expected) > 1e-9 * (1.0 + expected)) {
     return ::testing::AssertionFailure()
@@ -797,7 +788,7 @@ TEST(FacesMergingTest, CornerOfTheOutlineStaysBesideAFanOfDivisionLines) {
     double total = 0.0;
     bool corner = false;
     for (const CFigure& figure : result.figures) {
-      total += Area(figure);
+      total += FigureArea(figure);
       for (std::size_t k = 0; k < figure.SideCount(); ++k) {
         corner = corner || figure.sides[k].p2 == CDPoint(2.0, 10.0);
       }
