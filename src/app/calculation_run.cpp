@@ -42,7 +42,7 @@ class CCalculationSteps : public ICalculationSteps {
     CSegmentList segments = std::move(drawing_.layerSegments[layer]);
     CSegmentList divisionLines = std::move(drawing_.layerDivisionLines[layer]);
     if (document_.Value(kRecognition) == kChainRecognition) {
-      return RecognizeChains(std::move(segments), std::move(divisionLines));
+      return RecognizeChains(std::move(segments), std::move(divisionLines), chainWork_);
     }
     divisionLines = CSegmentList();
     CFaceOptions options;
@@ -79,6 +79,7 @@ class CCalculationSteps : public ICalculationSteps {
   CDrawing drawing_;
   CAreaRowList areaRows_;
   CalculationResult result_;
+  CWorkBudget chainWork_ = ChainWorkBudget();  // for all layers of the run together
 };
 
 }  // namespace

@@ -32,13 +32,16 @@ CSegmentList UnusedLines(const CShapeFinder& finder) {
 
 }  // namespace
 
-CLayerRecognition RecognizeChains(CSegmentList segments, CSegmentList divisionLines) {
+CLayerRecognition RecognizeChains(CSegmentList segments, CSegmentList divisionLines,
+                                  CWorkBudget& work) {
   CShapeFinder finder;
   finder.segments = std::move(segments);
   finder.divisionLines = std::move(divisionLines);
+  finder.work = work;
   const int count = finder.Run();
+  work = finder.work;
   CLayerRecognition recognition;
-  if (finder.pieceLimitReached) {
+  if (finder.Stopped()) {
     recognition.problem = LayerProblem::kTooManyPieces;
     return recognition;
   }
@@ -52,5 +55,7 @@ CLayerRecognition RecognizeChains(CSegmentList segments, CSegmentList divisionLi
   AddFigures(finder.triangleEdges, FigureShape::kTriangle, recognition.figures);
   return recognition;
 }
+
+CWorkBudget ChainWorkBudget() { return CWorkBudget(CShapeFinder::kWorkLimit); }
 
 }  // namespace qx
