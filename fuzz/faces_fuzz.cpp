@@ -6,6 +6,7 @@
 // this grid no end comes within the gap tolerance of a line it does not meet, nor within 0.001
 // of an oblique line it is not on, so the oracle needs no gap closing.
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "figures/faces/face_recognition.h"
@@ -94,7 +95,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   qx::CFaceOptions undivided;
   undivided.autoDivision = false;
   const CLayerRecognition actual = qx::RecognizeFaces(segments, undivided);
-  const CLayerRecognition expected = qx::oracle::OracleRecognition(segments);
+  // GEOS fails on some crossings of oblique lines (five segments suffice: it cannot node them).
+  // Such a drawing has no oracle to compare with; the recognition has run on it all the same,
+  // under the sanitizers, and is kept out of the corpus.
+  CLayerRecognition expected;
+  try {
+    expected = qx::oracle::OracleRecognition(segments);
+  } catch (const std::runtime_error&) {
+    return -1;
+  }
   const std::string detail = "drawing " + Describe(segments) +
                              "\n  recognition: " + Describe(actual) +
                              "\n  oracle: " + Describe(expected);

@@ -16,16 +16,11 @@ CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DQX_FUZZ=ON -DQX_BUIL
   -DQX_BUILD_TESTS=OFF -DQX_WARNINGS_AS_ERRORS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
 cmake --build "$build" --target "${targets[@]/#/qx_fuzz_}"
 
-# Input size bounds.  The reader and the settings loader are linear, so they get room for long
-# lines; the whole run and the search comparison are also bounded by their number of segments
-# (in the targets), because the straightforward figure search grows with the fourth power of them.
-declare -A max_len=([exchange_reader]=65536 [settings]=16384 [calculation]=4096 [figure_search]=4096 [faces]=48)
-
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
-export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+source "$top/scripts/fuzz-options.sh"
 fuzz() {
   local target=$1
-  # Fuzzing grows a working corpus outside the source tree; the committed seeds stay as they are.
+  # Fuzzing grows a working corpus outside the source tree from the kept one (fuzz/corpus, which
+  # the campaigns of scripts/fuzz-campaign.sh grow); the kept corpus stays as it is.
   local work="$build/corpus/$target" artifacts="$build/artifacts/$target"
   mkdir -p "$work" "$artifacts"
   "$build/fuzz/qx_fuzz_$target" "$work" "$top/fuzz/corpus/$target" \

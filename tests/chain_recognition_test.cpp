@@ -49,7 +49,8 @@ TEST(ChainRecognition, FiguresAreTheRectanglesThenTheTrianglesOfTheFinder) {
   CShapeFinder finder = FinderFor(drawing, DefaultFigureSearch());
   ASSERT_EQ(finder.Run(), 0);
 
-  const CLayerRecognition recognition = RecognizeChains(drawing.segments);
+  CWorkBudget work = ChainWorkBudget();
+  const CLayerRecognition recognition = RecognizeChains(drawing.segments, work);
   EXPECT_TRUE(recognition.Ok());
   EXPECT_TRUE(recognition.markedLines.empty());
   ASSERT_EQ(recognition.figures.size(), 3u);
@@ -74,7 +75,8 @@ TEST(ChainRecognition, UnusedLinesAreTheLeftoversThenTheUncoveredSegments) {
   }
   expected.insert(expected.end(), finder.uncoveredSegments.begin(), finder.uncoveredSegments.end());
 
-  const CLayerRecognition recognition = RecognizeChains(drawing.segments);
+  CWorkBudget work = ChainWorkBudget();
+  const CLayerRecognition recognition = RecognizeChains(drawing.segments, work);
   EXPECT_EQ(recognition.problem, LayerProblem::kUnusedLines);
   EXPECT_TRUE(recognition.figures.empty());
   EXPECT_EQ(Describe(recognition.markedLines), Describe(expected));

@@ -100,10 +100,12 @@ class CCalculationSteps : public ICalculationSteps {
     options.autoDivision = document_.Value(kAutoDivision) == 1;
     auto recognise = [this, chains, options](const CLayerKey& key) {
       CSegmentList segments = std::move(drawing_.layerSegments[key.group][key.layer]);
-      if (chains) return RecognizeChains(std::move(segments));
+      if (chains) return RecognizeChains(std::move(segments), chainWork_);
       return RecognizeFaces(segments, options);
     };
-    const unsigned helpers = CLayerRecognitions::HelperThreads(keys.size(), largest);
+    // The chain recognition spends one count of work for the whole run, which makes its result
+    // depend on the order of its layers: it recognises them one after another, on this thread.
+    const unsigned helpers = chains ? 0u : CLayerRecognitions::HelperThreads(keys.size(), largest);
     recognitions_.emplace(std::move(keys), std::move(recognise), helpers);
   }
   // A drawing of one layer group is reported as it always was, by its layer alone.
@@ -118,6 +120,8 @@ class CCalculationSteps : public ICalculationSteps {
   ByLayerOfGroup<bool> hasSegments_{};
   CAreaRowList areaRows_;
   CalculationResult result_;
+  // The chain recognition's work is one count for the run, spent layer after layer.
+  CWorkBudget chainWork_ = ChainWorkBudget();
   // Last, so that it ends first: its threads use the drawing's lists.
   std::optional<CLayerRecognitions> recognitions_;
 };

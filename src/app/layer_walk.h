@@ -25,7 +25,7 @@ enum class WalkOutcome {
   kNothingProcessed,  // no layer had segments: no file is written
   kAreasWritten,
   kErrorReported,  // a layer could not be computed: the error report was written
-  kTooManyPieces,  // a layer needs more pieces than the chain recognition may make: no file
+  kTooManyPieces,  // a layer needs more pieces or work than the chain recognition may take: no file
 };
 
 // Walks layer groups 0 to 15 and in each its layers 0 to 15, stops at the first layer whose

@@ -35,7 +35,7 @@ enum class LayerProblem {
   kOpenOutline,       // a solid line with a free end
   kAmbiguousOutline,  // solid lines meet so that inside and outside cannot be told
   kBadFace,           // an inside face is neither a triangle nor a rectangle
-  kTooManyPieces,     // the chain recognition's preparation would outgrow its memory bound
+  kTooManyPieces,     // the chain recognition would outgrow its memory or work bound
 };
 
 // What a recognition makes of one layer: its figures in the order of their rows, or the problem

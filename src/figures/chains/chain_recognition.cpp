@@ -40,13 +40,15 @@ CSegmentList DivisionLinesOf(const CSegmentList& segments) {
   return divisionLines;
 }
 
-CLayerRecognition RecognizeChains(CSegmentList segments) {
+CLayerRecognition RecognizeChains(CSegmentList segments, CWorkBudget& work) {
   CShapeFinder finder;
   finder.divisionLines = DivisionLinesOf(segments);
   finder.segments = std::move(segments);
+  finder.work = work;
   const int count = finder.Run();
+  work = finder.work;
   CLayerRecognition recognition;
-  if (finder.pieceLimitReached) {
+  if (finder.Stopped()) {
     recognition.problem = LayerProblem::kTooManyPieces;
     return recognition;
   }
@@ -60,5 +62,7 @@ CLayerRecognition RecognizeChains(CSegmentList segments) {
   AddFigures(finder.triangleEdges, FigureShape::kTriangle, recognition.figures);
   return recognition;
 }
+
+CWorkBudget ChainWorkBudget() { return CWorkBudget(CShapeFinder::kWorkLimit); }
 
 }  // namespace qx

@@ -70,12 +70,12 @@ class CFastSearch {
   }
 
   int Run() {
-    for (std::size_t i = 0; i < working_.size();) {
+    for (std::size_t i = 0; i < working_.size() && !Stopped();) {
       if (alive_[i] && FindFrom(static_cast<std::uint32_t>(i)))
         continue;  // the next pass starts here
       ++i;
     }
-    return Finish();
+    return Stopped() ? 0 : Finish();
   }
 
  private:
@@ -91,6 +91,12 @@ class CFastSearch {
 
   bool Usable(std::uint32_t id) const { return alive_[id] != 0; }
 
+  bool Stopped() const { return f_.WorkLimitReached(); }
+
+  // Counts a candidate tried as the next side; true once the layer's work is spent, which
+  // ends every loop of the pass as a found figure would, and the run with it.
+  bool OutOfWork() { return !f_.work.Spend(1); }
+
   // Where a segment that chains in behind an edge beginning at `start` itself begins.
   std::uint32_t FarEnd(std::uint32_t id, std::uint32_t start) const {
     return ends_[id] == start ? starts_[id] : ends_[id];
@@ -103,6 +109,7 @@ class CFastSearch {
   bool FindFrom(std::uint32_t i) {
     const double d1 = working_[i].direction;
     return lists_.AnyAt(starts_[i], [&](std::uint32_t j) {
+      if (OutOfWork()) return true;
       if (j == i || !Usable(j)) return false;
       const double d2 = working_[j].direction;
       if (!(d1 != d2 && AtMostOneOblique(d1 + d2))) return false;
@@ -114,6 +121,7 @@ class CFastSearch {
   bool FindFromSecond(std::uint32_t i, std::uint32_t j, std::uint32_t secondStart) {
     const double d1 = working_[i].direction, d2 = working_[j].direction;
     return lists_.AnyAt(secondStart, [&](std::uint32_t k) {
+      if (OutOfWork()) return true;
       if (k == i || k == j || !Usable(k)) return false;
       const double d3 = working_[k].direction;
       if (!(d2 != d3 && AtMostOneOblique(d1 + d3 + d2))) return false;
@@ -126,6 +134,7 @@ class CFastSearch {
   bool FindFourth(std::uint32_t i, std::uint32_t j, std::uint32_t k, std::uint32_t thirdStart) {
     const double d1 = working_[i].direction, d2 = working_[j].direction, d3 = working_[k].direction;
     return lists_.AnyAt(thirdStart, [&](std::uint32_t m) {
+      if (OutOfWork()) return true;
       if (m == i || m == j || m == k || !Usable(m)) return false;
       const double d4 = working_[m].direction;
       if (!((d4 == 1.0 || d4 == -1.0) && d3 != d4 && NoneOblique(d1 + d2 + d3 + d4))) return false;
@@ -149,7 +158,10 @@ class CFastSearch {
     for (const CSegment& edge : edges_) corners_.push_back(edge.p2);
     const bool allDivision = std::all_of(
         edges_.begin(), edges_.end(), [](const CSegment& edge) { return edge.kind == kDivision; });
-    if (figures_.Refuses(corners_, allDivision)) return false;
+    const std::uint64_t before = figures_.Steps();
+    const bool refused = figures_.Refuses(corners_, allDivision);
+    f_.work.Spend(figures_.Steps() - before);
+    if (refused) return false;
     figures.insert(figures.end(), edges_.begin(), edges_.end());
     figures_.Add(corners_);
     // Division lines stay available: the line between two figures is a side of both.
@@ -170,7 +182,7 @@ class CFastSearch {
       if (working_[id].kind == kSolid && working_[id].mark == kAsRead) ++count;
     }
     f_.segments = std::move(left);
-    f_.uncoveredSegments = UncoveredSolidSegments(f_);
+    f_.uncoveredSegments = UncoveredSolidSegments(f_, f_.work);
     return count + static_cast<int>(f_.uncoveredSegments.size());
   }
 

@@ -102,7 +102,7 @@ class CFastPreparation {
     if (!crossing_.Add(id, f_.segments[j])) irregular_.push_back(id);
   }
 
-  bool Stopped() const { return f_.pieceLimitReached; }
+  bool Stopped() const { return f_.Stopped(); }
 
   // Room for `count` more made segments, or the run stops here.  A visit makes at most two.
   bool Affords(std::size_t count) {
@@ -157,7 +157,9 @@ class CFastPreparation {
         line.mark != kJoined && (line.direction == kVertical || line.direction == kHorizontal);
     candidates_.clear();
     if (cuts && !crossing_.Collect(line, f_.segments, candidates_, fresh)) {
-      for (std::size_t j = 0; j < f_.segments.size() && Affords(2); ++j) SplitSegment(i, j);
+      for (std::size_t j = 0; j < f_.segments.size() && f_.work.Spend(1) && Affords(2); ++j) {
+        SplitSegment(i, j);
+      }
       return;
     }
     if (cuts) candidates_.insert(candidates_.end(), irregular_.begin(), irregular_.end());
@@ -173,7 +175,7 @@ class CFastPreparation {
   }
 
   void Visit(std::size_t i, std::size_t j, bool note) {
-    if (!Affords(2)) return;
+    if (!f_.work.Spend(1) || !Affords(2)) return;
     const std::size_t before = f_.segments.size();
     SplitSegment(i, j);
     if (!note || f_.segments[j].mark == kSuperseded) return;
@@ -183,6 +185,7 @@ class CFastPreparation {
   }
 
   void TryJoin(std::size_t i, std::size_t j) {
+    if (!f_.work.Spend(1)) return;
     if (f_.divisionLines[i].direction != f_.segments[j].direction) return;
     if (f_.segments[j].mark == kJoined) return;
     if (!CShapeFinder::ChainSegments(f_.divisionLines, i, f_.segments, j, CTurn::kEither)) return;

@@ -14,13 +14,18 @@ int CShapeFinder::Run() {
   pieceLimitReached = false;
   uncoveredSegments.clear();
   segmentsAsRead = segments;
+  const std::size_t triangles = triangleEdges.size(), rectangles = rectangleEdges.size();
   search_->PrepareSegments(*this);
-  if (pieceLimitReached) {
+  if (!Stopped()) unprocessedCount = search_->FindFigures(*this);
+  if (Stopped()) {
     // The pieces made so far go at once: the memory they hold is what the limit protects.
     CSegmentList(segmentsAsRead).swap(segments);
-    return 0;
+    // A search stopped half-way has found only some of the figures.
+    triangleEdges.resize(triangles);
+    rectangleEdges.resize(rectangles);
+    uncoveredSegments.clear();
+    unprocessedCount = 0;
   }
-  unprocessedCount = search_->FindFigures(*this);
   return unprocessedCount;
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "figures/chains/work_budget.h"
 #include "figures/segment.h"
 
 namespace qx {
@@ -39,6 +40,15 @@ class CShapeFinder {
   // 610 bytes more (its copies in the search and its figure's edges; a strip of 750,000 rooms,
   // 1.5 million pieces, takes 920 MB in a whole run), so these stay under 800 MB.
   static constexpr std::size_t kSearchedPieceLimit = 1'250'000;
+  // The most steps of work in one run, over all its layers, so that no drawing keeps the run
+  // going for minutes as the limits above keep it from running out of memory.  A step is a
+  // segment visited as a possible join or cut, a segment tried as the next side of a chain, a
+  // recorded figure (or a cell of them) looked at for a closed chain, or a figure side compared
+  // with a cut or joined solid segment.  A step takes 20 to 80 ns (a rectangle drawn 100
+  // times, a division line drawn in 1,000 pieces); the largest plans the piece limits let
+  // through take about 22 million (13 crossing division lines each way; a strip of 600,000
+  // rooms 20 million).
+  static constexpr std::uint64_t kWorkLimit = 50'000'000;
 
   explicit CShapeFinder(const IFigureSearch& search = DefaultFigureSearch()) : search_(&search) {}
 
@@ -59,6 +69,13 @@ class CShapeFinder {
   // Set by `Run` when preparing the layer would make more pieces than memory allows; the run
   // then stops before the search, finds no figures and returns 0.
   bool pieceLimitReached = false;
+  // The steps this finder's runs may take, counted on from run to run (a run of the program
+  // hands it on from layer to layer).  When a run spends it, it stops where it is, finds no
+  // figures and returns 0, as at the piece limit.
+  CWorkBudget work{kWorkLimit};
+  bool WorkLimitReached() const { return work.Exhausted(); }
+  // Whether `Run` stopped at one of the limits.
+  bool Stopped() const { return pieceLimitReached || WorkLimitReached(); }
   // The limits above; tests lower them to reach them without making millions of pieces.
   std::size_t pieceLimit = kPieceLimit;
   std::size_t searchedPieceLimit = kSearchedPieceLimit;

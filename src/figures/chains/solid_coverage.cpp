@@ -134,8 +134,9 @@ class CSidesOnLines {
  public:
   // `across` reads a point's coordinate that names the line, `along` its position on it.
   template <class Across, class Along>
-  CSidesOnLines(std::vector<double> lines, const CShapeFinder& finder, Across across, Along along)
-      : lines_(std::move(lines)) {
+  CSidesOnLines(std::vector<double> lines, const CShapeFinder& finder, Across across, Along along,
+                CWorkBudget& work)
+      : lines_(std::move(lines)), work_(work) {
     std::sort(lines_.begin(), lines_.end());
     lines_.erase(std::unique(lines_.begin(), lines_.end()), lines_.end());
     filed_.resize(lines_.size());
@@ -169,7 +170,7 @@ class CSidesOnLines {
     const CFiledSide filed{std::min(along(side.p1), along(side.p2)),
                            std::max(along(side.p1), along(side.p2)), side};
     for (auto at = std::lower_bound(lines_.begin(), lines_.end(), high - kWindow);
-         at != lines_.end() && *at <= low + kWindow; ++at) {
+         at != lines_.end() && *at <= low + kWindow && work_.Spend(1); ++at) {
       filed_[static_cast<std::size_t>(at - lines_.begin())].push_back(filed);
     }
   }
@@ -183,6 +184,7 @@ class CSidesOnLines {
   std::vector<double> lines_;
   std::vector<std::vector<CFiledSide>> filed_;
   std::vector<CReachTree> reach_;
+  CWorkBudget& work_;
 };
 
 CSegmentList NotFinite(const CShapeFinder& finder) {
@@ -211,7 +213,7 @@ double Y(const CDPoint& p) { return p.y; }
 
 }  // namespace
 
-CSegmentList UncoveredSolidSegments(const CShapeFinder& finder) {
+CSegmentList UncoveredSolidSegments(const CShapeFinder& finder, CWorkBudget& work) {
   const std::vector<const CSegment*> pending = CutOrJoined(finder);
   if (pending.empty()) return {};
   std::vector<double> ys, xs;
@@ -219,21 +221,26 @@ CSegmentList UncoveredSolidSegments(const CShapeFinder& finder) {
     if (Horizontal(*segment)) ys.push_back(segment->p1.y);
     if (Vertical(*segment)) xs.push_back(segment->p1.x);
   }
-  const CSidesOnLines onY(ys, finder, Y, X);
-  const CSidesOnLines onX(xs, finder, X, Y);
+  const CSidesOnLines onY(ys, finder, Y, X, work);
+  const CSidesOnLines onX(xs, finder, X, Y, work);
   const CSegmentList notFinite = NotFinite(finder);
   CSegmentList uncovered, near;
   std::vector<CStretch> stretches;
+  const std::size_t allSides = finder.triangleEdges.size() + finder.rectangleEdges.size();
   for (const CSegment* segment : pending) {
+    if (work.Exhausted()) break;
     const CSegment& s = *segment;
     bool covered = false;
     if (Horizontal(s)) {
       onY.Near(s.p1.y, std::min(s.p1.x, s.p2.x), std::max(s.p1.x, s.p2.x), near);
+      work.Spend(near.size() + notFinite.size());
       covered = WhollyCovered(s, near, notFinite, stretches);
     } else if (Vertical(s)) {
       onX.Near(s.p1.x, std::min(s.p1.y, s.p2.y), std::max(s.p1.y, s.p2.y), near);
+      work.Spend(near.size() + notFinite.size());
       covered = WhollyCovered(s, near, notFinite, stretches);
     } else {
+      work.Spend(allSides);
       covered = WhollyCovered(s, finder.triangleEdges, finder.rectangleEdges, stretches);
     }
     if (!covered) uncovered.push_back(s);

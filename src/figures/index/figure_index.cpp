@@ -87,6 +87,7 @@ void CFigureIndex::Add(const CCorners& corners) {
 
 bool CFigureIndex::RefusedBy(std::uint32_t figure, const CCorners& corners, const CFigureBox& box,
                              bool allDivision) {
+  ++steps_;
   if (visited_[figure] == query_) return false;
   visited_[figure] = query_;
   const CFigureBox& other = boxes_[figure];
@@ -118,6 +119,7 @@ bool CFigureIndex::Refuses(const CCorners& corners, bool allDivision) {
     }
     return false;
   }
+  steps_ += static_cast<std::uint64_t>(range.Count());
   for (std::int64_t y = range.y0; y <= range.y1; ++y) {
     for (std::int64_t x = range.x0; x <= range.x1; ++x) {
       for (std::uint32_t node = cells_[static_cast<std::size_t>(y * cellsX_ + x)]; node != kEnd;

@@ -27,6 +27,10 @@ class CFigureIndex {
   // lines (`allDivision`) and a recorded figure has its corners.
   bool Refuses(const CCorners& corners, bool allDivision);
 
+  // The work the rule has done so far: the recorded figures compared with closed chains and
+  // the cells looked into for them.
+  std::uint64_t Steps() const { return steps_; }
+
  private:
   struct CCellRange {
     std::int64_t x0, y0, x1, y1;
@@ -44,6 +48,7 @@ class CFigureIndex {
   std::vector<CFigureBox> boxes_;
   std::vector<std::uint32_t> visited_;  // per figure: the query that last compared it
   std::uint32_t query_ = 0;
+  std::uint64_t steps_ = 0;
   std::vector<std::uint32_t> large_;  // figures over too many cells, compared with every chain
   struct CNode {
     std::uint32_t figure;
