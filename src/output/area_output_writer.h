@@ -44,6 +44,7 @@ class CAreaOutputWriter {
   void AppendLayerLines(COutputLines& lines, const CLayerKey& key) const;
   void AppendLabelAtFigure(COutputLines& lines, const std::string& label, const CAreaRow& row);
   void AppendLabelInTable(COutputLines& lines, const std::string& label, std::size_t rowIndex);
+  void RememberNextLabel(std::int32_t figureNumber);
 
   const CDrawing& drawing_;
   const std::vector<CAreaRow>& rows_;

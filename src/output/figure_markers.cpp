@@ -53,7 +53,7 @@ void CAreaOutputWriter::AppendFigureBlocks(COutputLines& lines, std::int32_t fig
   lines.Add(kLabelColour);  // the side lengths leave their own colour and line type
   lines.Add(kSolidLineType);
   AppendLabelInTable(lines, label, rowIndex);
-  written_.labelOption = "/N" + labels_.LabelText(Wrap32(figureNumber + std::int64_t{1}));
+  RememberNextLabel(figureNumber);
   AppendTableLine(lines, rowIndex);
 }
 
@@ -74,6 +74,11 @@ void CAreaOutputWriter::AppendLabelInTable(COutputLines& lines, const std::strin
   AddCircleLine(lines, layout_.labelX, tableY, radius);
 }
 
+// The stored label option names the label the next figure would get, for a later "/T" run.
+void CAreaOutputWriter::RememberNextLabel(std::int32_t figureNumber) {
+  written_.labelOption = "/N" + labels_.LabelText(Wrap32(figureNumber + std::int64_t{1}));
+}
+
 // The label with its circle at the figure and again in the table's first column; the stored
 // label option then names the label the next figure would get, for a later "/T" run.
 void CAreaOutputWriter::AppendMarkerBlock(COutputLines& lines, std::int32_t figureNumber,
@@ -81,7 +86,7 @@ void CAreaOutputWriter::AppendMarkerBlock(COutputLines& lines, std::int32_t figu
   const std::string label = labels_.LabelText(figureNumber);
   AppendLabelAtFigure(lines, label, rows_[rowIndex]);
   AppendLabelInTable(lines, label, rowIndex);
-  written_.labelOption = "/N" + labels_.LabelText(Wrap32(figureNumber + std::int64_t{1}));
+  RememberNextLabel(figureNumber);
 }
 
 }  // namespace qx
