@@ -3,11 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "app/messages.h"
+#include "app/qx_app.h"
 #include "drawing/drawing.h"
 #include "figures/figure.h"
 #include "output/area_output.h"
 #include "output/error_report.h"
 #include "support/fakes.h"
+#include "support/host_files.h"
 
 namespace qx {
 namespace {
@@ -58,8 +61,7 @@ class CTimedMessageBox : public IMessageBox {
 
 struct CReportRun {
   test::CMemoryFileSystem files;
-  CTimedMessageBox messages{files};
-  CQXDoc document{files, messages};
+  CQXDoc document{files};
   CDrawing drawing;
   CLayerRecognition recognition;
   FileResult result;
@@ -75,10 +77,15 @@ struct CReportRun {
     recognition.problem = LayerProblem::kUnusedLines;
   }
 
-  Lines Write(int layer) { return WriteIn({{0, static_cast<std::size_t>(layer)}, false}); }
+  static CReportedLayer Layer(int layer) { return {{0, static_cast<std::size_t>(layer)}, false}; }
+  Lines Write(int layer) { return WriteIn(Layer(layer)); }
   Lines WriteIn(const CReportedLayer& reported) {
-    result = WriteErrorReport(reported, recognition, drawing, document, messages, files);
+    result = WriteErrorReport(reported, recognition, drawing, document, files);
     return test::SplitCrLf(files.files[kOutputFileName]);
+  }
+  // What the message box says of the layer's problem.
+  std::string Message(int layer) const {
+    return LayerProblemMessage(Layer(layer), recognition.problem);
   }
 };
 
@@ -89,20 +96,24 @@ TEST(ErrorReport, WorkedExampleHasSixLines) {
             (Lines{MessageLine("a", "2"), "lya", "lc1", "lt1", "ci 500.000000 0.000000 12.500000",
                    "ci 500.000000 500.000000 12.500000"}));
   EXPECT_TRUE(run.result.ok);
-  EXPECT_EQ(run.messages.messages, (std::vector<std::string>{kMessage}));
+  EXPECT_EQ(run.Message(10), kMessage);
 }
 
-// The host's file is replaced only after the user has dismissed the message.
+// The host's file is replaced only after the user has dismissed the message: a run writes the
+// report only then.
 TEST(ErrorReport, MessageComesBeforeTheFile) {
-  CReportRun run;
-  run.files.files[kOutputFileName] = "earlier run\r\n";
-  run.recognition.markedLines = {Segment(100, 200, 300, 600)};
-  const Lines lines = run.Write(3);
-  ASSERT_EQ(run.messages.writesBefore, (std::vector<std::size_t>{0}));
-  EXPECT_EQ(run.messages.outputThen[0], "earlier run\r\n");
-  EXPECT_EQ(run.files.writeLog, (std::vector<std::string>{kOutputFileName}));
-  EXPECT_EQ(lines, (Lines{MessageLine("3", "1"), "ly3", "lc1", "lt1",
-                          "ci 200.000000 400.000000 12.500000"}));
+  test::CMemoryFileSystem files;
+  files.files[kOutputFileName] = "earlier run\r\n";
+  files.files[kInputFileName] =
+      test::CrLf(test::Join(test::HostHeader(), {"ly3", "0 0 1000 0", "1000 0 1000 1000"}));
+  CTimedMessageBox messages(files);
+  CQXApp app(files, messages, nullptr);
+  EXPECT_EQ(app.InitInstance({}), kExitLinesReported);
+  ASSERT_EQ(messages.messages.size(), 2u);  // the settings file is missing, then the layer
+  EXPECT_EQ(messages.messages[1], test::OpenOutlineMessage("3"));
+  EXPECT_EQ(messages.writesBefore[1], 0u);
+  EXPECT_EQ(messages.outputThen[1], "earlier run\r\n");
+  EXPECT_EQ(test::SplitCrLf(files.files[kOutputFileName])[0].substr(0, 3), "h# ");
 }
 
 // The circles mark the recognition's lines in its order, whatever their kind, and the count
@@ -133,7 +144,7 @@ TEST_P(ErrorReportProblem, SaysWhatIsWrongWithTheLayer) {
   run.recognition.problem = GetParam().problem;
   run.recognition.markedLines = {Segment(0, 0, 1000, 0), Segment(0, 0, 0, 1000)};
   const Lines lines = run.Write(11);
-  EXPECT_EQ(run.messages.messages, (std::vector<std::string>{GetParam().box}));
+  EXPECT_EQ(run.Message(11), GetParam().box);
   EXPECT_EQ(lines, (Lines{GetParam().line + std::string("b \x83\x8c\x83\x43\x83\x84\x82\xc9"
                                                         "\x81\x40\x32 \x96\x7b\x97\x4c\x82\xe8"
                                                         "\x82\xdc\x82\xb7\xa1"),
@@ -176,24 +187,19 @@ INSTANTIATE_TEST_SUITE_P(
                     "\x82\xe0\x82\xc8\x82\xa2\x90}\x8c`\x82\xcc\x90\xfc\x82\xaa\x81@"}),
     [](const testing::TestParamInfo<ProblemCase>& row) { return std::string(row.param.name); });
 
-// The chain recognition cannot make the layer's pieces: the user learns which setting helps, and
-// the host's file stays as it was, since no lines can be marked.
-TEST(ErrorReport, TooManyPiecesIsAMessageOnly) {
+// The chain recognition cannot make the layer's pieces: the user learns which setting helps (the
+// run writes no report then, since no lines can be marked).
+TEST(ErrorReport, TooManyPiecesSaysWhichSettingHelps) {
   CReportRun run;
-  run.files.files[kOutputFileName] = "earlier run\r\n";
   run.recognition.problem = LayerProblem::kTooManyPieces;
-  run.Write(12);
-  EXPECT_TRUE(run.result.ok);
-  EXPECT_TRUE(run.files.writeLog.empty());
-  EXPECT_EQ(run.files.files[kOutputFileName], "earlier run\r\n");
   // c レイヤの線が多すぎて、Recognition 1 では処理できません。QX2d.ini の Recognition を 0 に
   // してください。
-  EXPECT_EQ(run.messages.messages,
-            (std::vector<std::string>{
-                "c \x83\x8c\x83\x43\x83\x84\x82\xcc\x90\xfc\x82\xaa\x91\xbd\x82\xb7\x82"
-                "\xac\x82\xc4\x81\x41Recognition 1 \x82\xc5\x82\xcd\x8f\x88\x97\x9d\x82\xc5"
-                "\x82\xab\x82\xdc\x82\xb9\x82\xf1\x81\x42QX2d.ini \x82\xcc Recognition \x82\xf0"
-                " 0 \x82\xc9\x82\xb5\x82\xc4\x82\xad\x82\xbe\x82\xb3\x82\xa2\x81\x42"}));
+  EXPECT_EQ(
+      run.Message(12),
+      std::string("c \x83\x8c\x83\x43\x83\x84\x82\xcc\x90\xfc\x82\xaa\x91\xbd\x82\xb7\x82"
+                  "\xac\x82\xc4\x81\x41Recognition 1 \x82\xc5\x82\xcd\x8f\x88\x97\x9d\x82\xc5"
+                  "\x82\xab\x82\xdc\x82\xb9\x82\xf1\x81\x42QX2d.ini \x82\xcc Recognition \x82\xf0"
+                  " 0 \x82\xc9\x82\xb5\x82\xc4\x82\xad\x82\xbe\x82\xb3\x82\xa2\x81\x42"));
 }
 
 struct RadiusCase {
@@ -256,7 +262,6 @@ TEST(ErrorReport, FailedWriteIsReportedAndKeepsTheOldFile) {
   EXPECT_FALSE(run.result.ok);
   EXPECT_EQ(run.result.reason, "read-only");
   EXPECT_EQ(run.files.files[kOutputFileName], "earlier run\r\n");
-  EXPECT_EQ(run.messages.messages.size(), 1u);  // the caller names the file that failed
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "app/messages.h"
 #include "app/qx_app.h"
 #include "drawing/drawing.h"
 #include "output/area_output.h"

@@ -22,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "app/messages.h"
 #include "drawing/drawing.h"
 #include "output/area_output.h"
 #include "platform/file_system.h"

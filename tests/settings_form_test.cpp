@@ -231,8 +231,7 @@ class SettingsFormTest : public ::testing::TestWithParam<FormCase> {};
 TEST_P(SettingsFormTest, PressSequence) {
   const FormCase& formCase = GetParam();
   test::CMemoryFileSystem files;
-  test::CRecordingMessageBox messages;
-  CQXDoc document(files, messages);
+  CQXDoc document(files);
   for (int line = 1; line <= kSettingLineCount; ++line) {
     document.settingNames[static_cast<std::size_t>(line)] = "Line" + std::to_string(line);
   }
@@ -276,8 +275,7 @@ INSTANTIATE_TEST_SUITE_P(Presses, SettingsFormTest, ::testing::ValuesIn(kFormCas
 
 TEST(SettingsFormReload, ReloadedSettingsReplaceTheWorkingValuesAndChecks) {
   test::CMemoryFileSystem files;
-  test::CRecordingMessageBox messages;
-  CQXDoc document(files, messages);
+  CQXDoc document(files);
   document.settingValues[kFactorDigits] = 1;
   document.settingValues[kTextKind] = 3;
   CQXView view;
@@ -300,8 +298,7 @@ TEST(SettingsFormReload, ReloadedSettingsReplaceTheWorkingValuesAndChecks) {
 // The sheet's three check boxes show lines 14 to 16 and only Confirm stores them.
 TEST(SettingsFormSheetChecks, ShowLinesFourteenToSixteenAndConfirmStoresThem) {
   test::CMemoryFileSystem files;
-  test::CRecordingMessageBox messages;
-  CQXDoc document(files, messages);
+  CQXDoc document(files);
   document.settingValues[kGrandTotal] = 1;
   document.settingValues[kTableHeadings] = 0;
   document.settingValues[kAutoDivision] = 1;
@@ -380,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(Files, CalculationRunNormalisationTest,
 class CScriptedWindow : public ISettingsWindow {
  public:
   explicit CScriptedWindow(std::vector<std::string> presses) : presses_(std::move(presses)) {}
-  bool Run(CQXDoc& /*document*/, CQXView& view) override {
+  bool Run(CQXDoc& /*document*/, CQXView& view, IMessageBox& /*messages*/) override {
     for (const std::string& press : presses_) Press(view, press);
     return view.CloseRequested();
   }

@@ -124,9 +124,10 @@ void CQXView::OnApplicationRounding() {
   RefreshControls();
 }
 
-void CQXView::OnConfirmButton() {
+FileResult CQXView::OnConfirmButton() {
   ReadBoundFields();
   StoreWorkingValues();
+  FileResult saved;
   if (document_ != nullptr) {
     CQXDoc& document = *document_;
     // No checked button would store text kind 0, which gives the output texts no size; that
@@ -139,9 +140,10 @@ void CQXView::OnConfirmButton() {
     document.settingValues[kGrandTotal] = controls_.grandTotalChecked ? 1 : 0;
     document.settingValues[kTableHeadings] = controls_.tableHeadingsChecked ? 1 : 0;
     document.settingValues[kAutoDivision] = controls_.autoDivisionChecked ? 1 : 0;
-    document.SaveSettings();
+    saved = document.SaveSettings();
   }
   closeRequested_ = true;
+  return saved;
 }
 
 void CQXView::OnCancelButton() { closeRequested_ = true; }
