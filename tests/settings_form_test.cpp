@@ -10,6 +10,7 @@
 
 #include "app/qx_app.h"
 #include "platform/encoding.h"
+#include "platform/message_texts.h"
 #include "settings/qx_doc.h"
 #include "settings/qx_view.h"
 #include "support/fakes.h"
@@ -62,9 +63,9 @@ struct FormCase {
 
 void PrintTo(const FormCase& formCase, std::ostream* out) { *out << formCase.name; }
 
-const char kUp[] = "切り上げ";
-const char kHalf[] = "四捨五入";
-const char kCut[] = "切り捨て";
+const char* const kUp = texts::kRoundUp;
+const char* const kHalf = texts::kRoundHalfUp;
+const char* const kCut = texts::kTruncate;
 const char kNone[] = "  ----  ";
 
 const FormCase kFormCases[] = {
@@ -318,6 +319,22 @@ TEST(SettingsFormSheetChecks, ShowLinesFourteenToSixteenAndConfirmStoresThem) {
   EXPECT_EQ(saved[kGrandTotal - 1], "GrandTotal 0");
   EXPECT_EQ(saved[kTableHeadings - 1], "TableHeadings 1");
   EXPECT_EQ(saved[kAutoDivision - 1], "AutoDivision 0");
+}
+
+// A save that fails on Confirm is handed to the window, which tells the user; the form closes
+// all the same, and the old file stays.
+TEST(SettingsFormConfirm, AFailedSaveIsReturnedAndTheFormCloses) {
+  test::CMemoryFileSystem files;
+  files.files[kSettingsFileName] = "old\r\n";
+  files.failWrites[kSettingsFileName] = "disk full";
+  CQXDoc document(files);
+  CQXView view;
+  view.OnInitialUpdate(document);
+  const FileResult saved = view.OnConfirmButton();
+  EXPECT_FALSE(saved.ok);
+  EXPECT_EQ(saved.reason, "disk full");
+  EXPECT_TRUE(view.CloseRequested());
+  EXPECT_EQ(files.files[kSettingsFileName], "old\r\n");
 }
 
 // "QX2d.ini" with lines 1 to 6 as given and the rest of a usable file.

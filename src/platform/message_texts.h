@@ -25,6 +25,10 @@ constexpr char kSettingsKept[] = u8"読み込めなかったため、元のフ�
 constexpr char kInvalidName[] = u8"名前に使えない文字があります";
 
 constexpr char kNoSettingsWindow[] = u8"設定画面を開けません";
+// The settings form's captions of rounding codes 1 to 3.
+constexpr char kRoundUp[] = u8"切り上げ";
+constexpr char kRoundHalfUp[] = u8"四捨五入";
+constexpr char kTruncate[] = u8"切り捨て";
 
 // A layer that cannot be computed.  The first three are followed by "（", the layer and "）".
 constexpr char kOpenOutline[] = u8"閉じていない線があります。";

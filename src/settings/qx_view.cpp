@@ -2,6 +2,7 @@
 
 #include "numbers/conversions.h"
 #include "numbers/rounding.h"
+#include "platform/message_texts.h"
 
 namespace qx {
 namespace {
@@ -23,9 +24,9 @@ bool IsChecked(std::int32_t settingValue) { return settingValue == 1; }
 std::string CQXView::RoundingLabel(std::int32_t code) {
   switch (code) {
     case 0: return "  ----  ";
-    case 1: return "\x90\xd8\x82\xe8\x8f\xe3\x82\xb0";  // 切り上げ
-    case 2: return "\x8el\x8e\xcc\x8c\xdc\x93\xfc";     // 四捨五入
-    case 3: return "\x90\xd8\x82\xe8\x8e\xcc\x82\xc4";  // 切り捨て
+    case 1: return Cp932(texts::kRoundUp);
+    case 2: return Cp932(texts::kRoundHalfUp);
+    case 3: return Cp932(texts::kTruncate);
     default: return std::string();
   }
 }
