@@ -43,11 +43,10 @@ void CheckHeader(const qx::CDrawing& file) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   qx::test::CMemoryFileSystem files;
   files.files[qx::kInputFileName] = std::string(reinterpret_cast<const char*>(data), size);
-  qx::test::CRecordingMessageBox messages;
   qx::CDrawing file;
-  const bool read = qx::ReadDrawing(files, messages, file);
+  const qx::ReadProblem read = qx::ReadDrawing(files, file);
 
-  QX_FUZZ_REQUIRE(read && messages.messages.empty(), "a file that exists reads without message");
+  QX_FUZZ_REQUIRE(read == qx::ReadProblem::kNone, "a file that exists reads without a problem");
   CheckHeader(file);
   for (std::size_t group = 0; group < qx::kLayerGroupCount; ++group) {
     for (std::size_t layer = 0; layer < qx::kWalkedLayers; ++layer) {

@@ -48,9 +48,8 @@ void Compare(const char* what, const CSegmentList& straight, const CSegmentList&
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   qx::test::CMemoryFileSystem files;
   files.files[qx::kInputFileName] = std::string(reinterpret_cast<const char*>(data), size);
-  qx::test::CRecordingMessageBox messages;
   qx::CDrawing file;
-  qx::ReadDrawing(files, messages, file);
+  qx::ReadDrawing(files, file);
   // The search sees one layer at a time; the first group's layers are enough to compare it.
   const auto& layerSegments = file.layerSegments[0];
   for (std::size_t layer = 0; layer < 16; ++layer) {

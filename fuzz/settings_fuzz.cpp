@@ -19,10 +19,9 @@ std::string Saved(qx::CQXDoc& document, qx::test::CMemoryFileSystem& files) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   qx::test::CMemoryFileSystem files;
   files.files[qx::kSettingsFileName] = std::string(reinterpret_cast<const char*>(data), size);
-  qx::test::CRecordingMessageBox messages;
-  qx::CQXDoc first(files, messages);
-  first.LoadSettings();
-  QX_FUZZ_REQUIRE(messages.messages.empty(), "a file that exists loads without message");
+  qx::CQXDoc first(files);
+  QX_FUZZ_REQUIRE(first.LoadSettings() == qx::ReadProblem::kNone,
+                  "a file that exists loads without a problem");
   const std::string once = Saved(first, files);
 
   const std::vector<std::string> lines = qx::test::SplitCrLf(once);
@@ -36,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     "a name, one space and a value: " + line);
   }
 
-  qx::CQXDoc second(files, messages);
+  qx::CQXDoc second(files);
   second.LoadSettings();
   for (int k = 1; k <= qx::kSettingLineCount; ++k) {
     const auto index = static_cast<std::size_t>(k);

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Prints a C++ string literal holding the code page 932 bytes of each argument.
 
-QX keeps its Japanese texts as code page 932 bytes, so the sources stay independent of the
-compiler's execution character set.  Put the UTF-8 text in a comment beside the literal.
+What QX says to its user is UTF-8 in src/platform/message_texts.h and needs no such literal.
+The output's own texts (the area table's captions, the multiplication sign, the error report's
+lines) are written into the file as they stand, by rooms that convert nothing, so they are code
+page 932 bytes in the source.  Put the UTF-8 text in a comment beside the literal.
 """
 import sys
 

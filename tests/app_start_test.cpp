@@ -12,7 +12,7 @@ namespace {
 
 class CRecordingSettingsWindow : public ISettingsWindow {
  public:
-  bool Run(CQXDoc&, CQXView&) override {
+  bool Run(CQXDoc&, CQXView&, IMessageBox&) override {
     ++runs;
     return opens;
   }

@@ -84,8 +84,7 @@ class FigureTables : public testing::Test {
   }
 
   test::CMemoryFileSystem files;
-  test::CRecordingMessageBox messages;
-  CQXDoc document{files, messages};
+  CQXDoc document{files};
   CSegmentList rectangleEdges;
   CSegmentList triangleEdges;
   CAreaRowList areaRows;

@@ -19,18 +19,17 @@ using test::CrLf;
 
 struct ReadOutcome {
   CDrawing file;
+  ReadProblem problem = ReadProblem::kNone;
   bool ok = false;
-  std::vector<std::string> messages;
 };
 
 ReadOutcome ReadText(const std::string& contents, std::size_t failReadsAfter = SIZE_MAX) {
   test::CMemoryFileSystem files;
-  test::CRecordingMessageBox messages;
   files.files[kInputFileName] = contents;
   if (failReadsAfter != SIZE_MAX) files.failReadsAfter[kInputFileName] = failReadsAfter;
   ReadOutcome outcome;
-  outcome.ok = ReadDrawing(files, messages, outcome.file);
-  outcome.messages = messages.messages;
+  outcome.problem = ReadDrawing(files, outcome.file);
+  outcome.ok = outcome.problem == ReadProblem::kNone;
   return outcome;
 }
 
@@ -88,7 +87,6 @@ class LineForms : public testing::TestWithParam<LineCase> {};
 TEST_P(LineForms, GiveTheSegmentsOfTheirLayerAndLineType) {
   const ReadOutcome outcome = ReadText(CrLf(GetParam().lines));
   EXPECT_TRUE(outcome.ok);
-  EXPECT_TRUE(outcome.messages.empty());
   EXPECT_EQ(Segments(outcome.file), GetParam().segments);
 }
 
@@ -237,24 +235,20 @@ TEST(ExchangeReader, SelectionAsTheHostWritesItLandsOnItsLayerOnly) {
 TEST(ExchangeReader, EmptyFileGivesEmptyLayers) {
   const ReadOutcome outcome = ReadText("");
   EXPECT_TRUE(outcome.ok);
-  EXPECT_TRUE(outcome.messages.empty());
   EXPECT_TRUE(Segments(outcome.file).empty());
 }
 
 TEST(ExchangeReader, MissingFileIsReportedAndGivesEmptyLayers) {
   test::CMemoryFileSystem files;
-  test::CRecordingMessageBox messages;
   CDrawing file;
-  EXPECT_FALSE(ReadDrawing(files, messages, file));
-  EXPECT_EQ(messages.messages, Texts{MissingFileMessage("temp.txt")});
+  EXPECT_EQ(ReadDrawing(files, file), ReadProblem::kMissing);
   EXPECT_TRUE(Segments(file).empty());
 }
 
 TEST(ExchangeReader, ReadErrorKeepsTheLinesReadBeforeIt) {
   const ReadOutcome outcome =
       ReadText(CrLf({"lt1", "ly0", "0 0 1000 0", "0 0 2000 0", "0 0 3000 0"}), 4);
-  EXPECT_FALSE(outcome.ok);
-  EXPECT_EQ(outcome.messages, Texts{ReadProblemMessage("temp.txt", ReadProblem::kReadError)});
+  EXPECT_EQ(outcome.problem, ReadProblem::kReadError);
   EXPECT_EQ(Segments(outcome.file), (Texts{"0 solid h (0,0)-(1,0)", "0 solid h (0,0)-(2,0)"}));
 }
 

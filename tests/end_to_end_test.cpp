@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/qx_app.h"
+#include "platform/encoding.h"
 #include "support/fakes.h"
 #include "support/host_files.h"
 #include "support/scratch_directory.h"
@@ -153,12 +154,9 @@ TEST(EndToEnd, SideLengthsFollowTheTableLineAndStoreTheirTextKind) {
   EXPECT_EQ(LineOf(directory.Get("QX2d.ini"), 28), "SideLengthTextKind 3");
 }
 
-// 閉じていない線があります。（レイヤ a） as UTF-8, and the report's message line for layer a in
-// code page 932: h# 閉じていない線が　a レイヤに　2 本有ります｡
-const char kOpenOnLayerA[] =
-    "\xe9\x96\x89\xe3\x81\x98\xe3\x81\xa6\xe3\x81\x84\xe3\x81\xaa\xe3\x81\x84\xe7\xb7\x9a\xe3"
-    "\x81\x8c\xe3\x81\x82\xe3\x82\x8a\xe3\x81\xbe\xe3\x81\x99\xe3\x80\x82\xef\xbc\x88\xe3\x83\xac"
-    "\xe3\x82\xa4\xe3\x83\xa4 a\xef\xbc\x89";
+// The message of an open outline on layer a as standard error shows it (UTF-8), and the report's
+// message line for layer a in code page 932: h# 閉じていない線が　a レイヤに　2 本有ります｡
+const std::string kOpenOnLayerA = Cp932ToUtf8(test::OpenOutlineMessage("a"));
 const char kLayerAMessage[] =
     "h# \x95\xc2\x82\xb6\x82\xc4\x82\xa2\x82\xc8\x82\xa2\x90\xfc\x82\xaa\x81\x40"
     "a \x83\x8c\x83\x43\x83\x84\x82\xc9\x81\x40"

@@ -3,21 +3,27 @@
 #include <string>
 #include <vector>
 
+#include "app/messages.h"
+#include "app/qx_app.h"
 #include "drawing/drawing.h"
 #include "figures/figure.h"
 #include "output/area_output.h"
 #include "output/error_report.h"
+#include "platform/message_texts.h"
 #include "support/fakes.h"
+#include "support/host_files.h"
 
 namespace qx {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-// 処理できない線があります。
-const char kMessage[] =
-    "\x8f\x88\x97\x9d\x82\xc5\x82\xab\x82\xc8\x82\xa2\x90\xfc\x82\xaa\x82\xa0\x82\xe8\x82\xdc"
-    "\x82\xb7\x81\x42";
+// The message of a problem, and of one that names layer b: "（レイヤ b）" after it.
+std::string Message(const char* text) { return Cp932(text); }
+std::string MessageOnLayerB(const char* text) {
+  return Cp932(text + std::string(texts::kOpenBracket) + texts::kLayerWord + "b" +
+               texts::kCloseBracket);
+}
 
 // "h# 処理できない線が　<code> レイヤに　<count> 本有ります｡"
 std::string MessageLine(const std::string& code, const std::string& count) {
@@ -58,8 +64,7 @@ class CTimedMessageBox : public IMessageBox {
 
 struct CReportRun {
   test::CMemoryFileSystem files;
-  CTimedMessageBox messages{files};
-  CQXDoc document{files, messages};
+  CQXDoc document{files};
   CDrawing drawing;
   CLayerRecognition recognition;
   FileResult result;
@@ -75,10 +80,15 @@ struct CReportRun {
     recognition.problem = LayerProblem::kUnusedLines;
   }
 
-  Lines Write(int layer) { return WriteIn({{0, static_cast<std::size_t>(layer)}, false}); }
+  static CReportedLayer Layer(int layer) { return {{0, static_cast<std::size_t>(layer)}, false}; }
+  Lines Write(int layer) { return WriteIn(Layer(layer)); }
   Lines WriteIn(const CReportedLayer& reported) {
-    result = WriteErrorReport(reported, recognition, drawing, document, messages, files);
+    result = WriteErrorReport(reported, recognition, drawing, document, files);
     return test::SplitCrLf(files.files[kOutputFileName]);
+  }
+  // What the message box says of the layer's problem.
+  std::string Message(int layer) const {
+    return LayerProblemMessage(Layer(layer), recognition.problem);
   }
 };
 
@@ -89,20 +99,24 @@ TEST(ErrorReport, WorkedExampleHasSixLines) {
             (Lines{MessageLine("a", "2"), "lya", "lc1", "lt1", "ci 500.000000 0.000000 12.500000",
                    "ci 500.000000 500.000000 12.500000"}));
   EXPECT_TRUE(run.result.ok);
-  EXPECT_EQ(run.messages.messages, (std::vector<std::string>{kMessage}));
+  EXPECT_EQ(run.Message(10), Message(texts::kUnusedLines));
 }
 
-// The host's file is replaced only after the user has dismissed the message.
+// The host's file is replaced only after the user has dismissed the message: a run writes the
+// report only then.
 TEST(ErrorReport, MessageComesBeforeTheFile) {
-  CReportRun run;
-  run.files.files[kOutputFileName] = "earlier run\r\n";
-  run.recognition.markedLines = {Segment(100, 200, 300, 600)};
-  const Lines lines = run.Write(3);
-  ASSERT_EQ(run.messages.writesBefore, (std::vector<std::size_t>{0}));
-  EXPECT_EQ(run.messages.outputThen[0], "earlier run\r\n");
-  EXPECT_EQ(run.files.writeLog, (std::vector<std::string>{kOutputFileName}));
-  EXPECT_EQ(lines, (Lines{MessageLine("3", "1"), "ly3", "lc1", "lt1",
-                          "ci 200.000000 400.000000 12.500000"}));
+  test::CMemoryFileSystem files;
+  files.files[kOutputFileName] = "earlier run\r\n";
+  files.files[kInputFileName] =
+      test::CrLf(test::Join(test::HostHeader(), {"ly3", "0 0 1000 0", "1000 0 1000 1000"}));
+  CTimedMessageBox messages(files);
+  CQXApp app(files, messages, nullptr);
+  EXPECT_EQ(app.InitInstance({}), kExitLinesReported);
+  ASSERT_EQ(messages.messages.size(), 2u);  // the settings file is missing, then the layer
+  EXPECT_EQ(messages.messages[1], test::OpenOutlineMessage("3"));
+  EXPECT_EQ(messages.writesBefore[1], 0u);
+  EXPECT_EQ(messages.outputThen[1], "earlier run\r\n");
+  EXPECT_EQ(test::SplitCrLf(files.files[kOutputFileName])[0].substr(0, 3), "h# ");
 }
 
 // The circles mark the recognition's lines in its order, whatever their kind, and the count
@@ -121,7 +135,7 @@ TEST(ErrorReport, CirclesMarkTheMarkedLinesInOrder) {
 struct ProblemCase {
   const char* name;
   LayerProblem problem;
-  const char* box;   // code page 932 bytes
+  std::string box;
   const char* line;  // the first line, up to the layer code
 };
 void PrintTo(const ProblemCase& c, std::ostream* os) { *os << c.name; }
@@ -133,7 +147,7 @@ TEST_P(ErrorReportProblem, SaysWhatIsWrongWithTheLayer) {
   run.recognition.problem = GetParam().problem;
   run.recognition.markedLines = {Segment(0, 0, 1000, 0), Segment(0, 0, 0, 1000)};
   const Lines lines = run.Write(11);
-  EXPECT_EQ(run.messages.messages, (std::vector<std::string>{GetParam().box}));
+  EXPECT_EQ(run.Message(11), GetParam().box);
   EXPECT_EQ(lines, (Lines{GetParam().line + std::string("b \x83\x8c\x83\x43\x83\x84\x82\xc9"
                                                         "\x81\x40\x32 \x96\x7b\x97\x4c\x82\xe8"
                                                         "\x82\xdc\x82\xb7\xa1"),
@@ -144,56 +158,46 @@ TEST_P(ErrorReportProblem, SaysWhatIsWrongWithTheLayer) {
 INSTANTIATE_TEST_SUITE_P(
     Problems, ErrorReportProblem,
     testing::Values(
-        ProblemCase{"UnusedLines", LayerProblem::kUnusedLines, kMessage,
+        ProblemCase{"UnusedLines", LayerProblem::kUnusedLines, Message(texts::kUnusedLines),
                     // h# 処理できない線が　
                     "h# \x8f\x88\x97\x9d\x82\xc5\x82\xab\x82\xc8\x82\xa2\x90\xfc\x82\xaa"
                     "\x81\x40"},
-        ProblemCase{"OpenOutline", LayerProblem::kOpenOutline,
-                    // 閉じていない線があります。（レイヤ b）
-                    "\x95\xc2\x82\xb6\x82\xc4\x82\xa2\x82\xc8\x82\xa2\x90\xfc\x82\xaa\x82"
-                    "\xa0\x82\xe8\x82\xdc\x82\xb7\x81\x42\x81i\x83\x8c\x83\x43\x83\x84 b\x81j",
+        ProblemCase{"OpenOutline", LayerProblem::kOpenOutline, MessageOnLayerB(texts::kOpenOutline),
                     // h# 閉じていない線が　
                     "h# \x95\xc2\x82\xb6\x82\xc4\x82\xa2\x82\xc8\x82\xa2\x90\xfc\x82\xaa"
                     "\x81@"},
         ProblemCase{"AmbiguousOutline", LayerProblem::kAmbiguousOutline,
-                    // 内側と外側が決まらない線があります。（レイヤ b）
-                    "\x93\xe0\x91\xa4\x82\xc6\x8aO\x91\xa4\x82\xaa\x8c\x88\x82\xdc\x82\xe7"
-                    "\x82\xc8\x82\xa2\x90\xfc\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82\xb7\x81"
-                    "B\x81i\x83\x8c\x83\x43\x83\x84 b\x81j",
+                    MessageOnLayerB(texts::kAmbiguousOutline),
                     // h# 内側と外側が決まらない線が　
                     "h# \x93\xe0\x91\xa4\x82\xc6\x8aO\x91\xa4\x82\xaa\x8c\x88\x82\xdc\x82"
                     "\xe7\x82\xc8\x82\xa2\x90\xfc\x82\xaa\x81@"},
-        ProblemCase{"BadFace", LayerProblem::kBadFace,
-                    // 三角形でも長方形でもない図形があります。分割線で三角形か長方形に分けて
-                    // ください。（レイヤ b）
-                    "\x8eO\x8ap\x8c`\x82\xc5\x82\xe0\x92\xb7\x95\xfb\x8c`\x82\xc5\x82"
-                    "\xe0\x82\xc8\x82\xa2\x90}\x8c`\x82\xaa\x82\xa0\x82\xe8\x82\xdc\x82"
-                    "\xb7\x81\x42\x95\xaa\x8a\x84\x90\xfc\x82\xc5\x8eO\x8ap\x8c`\x82\xa9"
-                    "\x92\xb7\x95\xfb\x8c`\x82\xc9\x95\xaa\x82\xaf\x82\xc4\x82\xad\x82"
-                    "\xbe\x82\xb3\x82\xa2\x81\x42\x81i\x83\x8c\x83\x43\x83\x84 b\x81j",
+        ProblemCase{"BadFace", LayerProblem::kBadFace, MessageOnLayerB(texts::kBadFace),
                     // h# 三角形でも長方形でもない図形の線が　
                     "h# \x8eO\x8ap\x8c`\x82\xc5\x82\xe0\x92\xb7\x95\xfb\x8c`\x82\xc5"
                     "\x82\xe0\x82\xc8\x82\xa2\x90}\x8c`\x82\xcc\x90\xfc\x82\xaa\x81@"}),
     [](const testing::TestParamInfo<ProblemCase>& row) { return std::string(row.param.name); });
 
-// The chain recognition cannot make the layer's pieces: the user learns which setting helps, and
-// the host's file stays as it was, since no lines can be marked.
-TEST(ErrorReport, TooManyPiecesIsAMessageOnly) {
+// The chain recognition cannot make the layer's pieces: the user learns which setting helps (the
+// run writes no report then, since no lines can be marked).
+TEST(ErrorReport, TooManyPiecesSaysWhichSettingHelps) {
   CReportRun run;
-  run.files.files[kOutputFileName] = "earlier run\r\n";
   run.recognition.problem = LayerProblem::kTooManyPieces;
-  run.Write(12);
-  EXPECT_TRUE(run.result.ok);
-  EXPECT_TRUE(run.files.writeLog.empty());
-  EXPECT_EQ(run.files.files[kOutputFileName], "earlier run\r\n");
-  // c レイヤの線が多すぎて、Recognition 1 では処理できません。QX2d.ini の Recognition を 0 に
-  // してください。
-  EXPECT_EQ(run.messages.messages,
-            (std::vector<std::string>{
-                "c \x83\x8c\x83\x43\x83\x84\x82\xcc\x90\xfc\x82\xaa\x91\xbd\x82\xb7\x82"
-                "\xac\x82\xc4\x81\x41Recognition 1 \x82\xc5\x82\xcd\x8f\x88\x97\x9d\x82\xc5"
-                "\x82\xab\x82\xdc\x82\xb9\x82\xf1\x81\x42QX2d.ini \x82\xcc Recognition \x82\xf0"
-                " 0 \x82\xc9\x82\xb5\x82\xc4\x82\xad\x82\xbe\x82\xb3\x82\xa2\x81\x42"}));
+  EXPECT_EQ(run.Message(12), Cp932(std::string("c") + texts::kTooManyPieces));
+}
+
+// In a drawing of several layer groups every message names the group, that of lines which
+// belong to no figure too.
+TEST(ErrorReport, MessagesNameTheGroupWhereTheDrawingHasSeveral) {
+  const CReportedLayer reported{{1, 2}, true};
+  const std::string layer = std::string(texts::kOpenBracket) + texts::kGroupWord + "1 " +
+                            texts::kLayerWord + "2" + texts::kCloseBracket;
+  EXPECT_EQ(LayerProblemMessage(reported, LayerProblem::kUnusedLines),
+            Cp932(texts::kUnusedLines + layer));
+  EXPECT_EQ(LayerProblemMessage(reported, LayerProblem::kOpenOutline),
+            Cp932(texts::kOpenOutline + layer));
+  EXPECT_EQ(
+      LayerProblemMessage(reported, LayerProblem::kTooManyPieces),
+      Cp932(texts::kGroupWord + std::string("1") + texts::kOfWord + "2" + texts::kTooManyPieces));
 }
 
 struct RadiusCase {
@@ -256,7 +260,6 @@ TEST(ErrorReport, FailedWriteIsReportedAndKeepsTheOldFile) {
   EXPECT_FALSE(run.result.ok);
   EXPECT_EQ(run.result.reason, "read-only");
   EXPECT_EQ(run.files.files[kOutputFileName], "earlier run\r\n");
-  EXPECT_EQ(run.messages.messages.size(), 1u);  // the caller names the file that failed
 }
 
 }  // namespace

@@ -22,9 +22,11 @@
 #include <thread>
 #include <vector>
 
+#include "app/messages.h"
 #include "drawing/drawing.h"
 #include "output/area_output.h"
 #include "platform/file_system.h"
+#include "platform/message_texts.h"
 #include "settings/qx_doc.h"
 #include "support/qx_process.h"
 #include "support/sanitizer.h"
@@ -37,11 +39,8 @@ namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
 const char kLockFile[] = ".QX2d.ini.lock";
-// 読み込めなかったため、元のファイルのままです (it could not be read, so it stays as it was)
-const char kSettingsKept[] =
-    "\x93\xc7\x82\xdd\x8d\x9e\x82\xdf\x82\xc8\x82\xa9\x82\xc1\x82\xbd\x82\xbd\x82\xdf\x81"
-    "A\x8c\xb3\x82\xcc\x83t\x83@\x83"
-    "C\x83\x8b\x82\xcc\x82\xdc\x82\xdc\x82\xc5\x82\xb7";
+// Why a settings file that could not be read is not saved over.
+const std::string kSettingsKept = Cp932(texts::kSettingsKept);
 
 // `rooms` squares side by side, each a figure of its own, `perRow` to a row.
 std::string Rooms(int rooms, int perRow = 1000000) {

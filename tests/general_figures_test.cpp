@@ -105,8 +105,7 @@ class GeneralFigures : public testing::Test {
   }
 
   test::CMemoryFileSystem files;
-  test::CRecordingMessageBox messages;
-  CQXDoc document{files, messages};
+  CQXDoc document{files};
   CAreaRowList areaRows;
 };
 

@@ -31,8 +31,7 @@ class LayerSubtotal : public testing::Test {
   }
 
   test::CMemoryFileSystem files;
-  test::CRecordingMessageBox messages;
-  CQXDoc document{files, messages};
+  CQXDoc document{files};
   CAreaRowList areaRows;
 };
 

@@ -46,9 +46,6 @@ class CRecordingSteps : public ICalculationSteps {
     }
     return recognition;
   }
-  void WriteErrorReport(const CLayerKey& key, const CLayerRecognition& recognition) override {
-    calls.push_back("error " + Name(key) + " " + std::to_string(recognition.markedLines.size()));
-  }
   void AddDivisionLines(const CLayerKey& key, const CSegmentList& cuts) override {
     calls.push_back("division lines " + Name(key) + " " + std::to_string(cuts.size()));
   }
@@ -56,15 +53,26 @@ class CRecordingSteps : public ICalculationSteps {
     calls.push_back("rows " + Name(key) + " " + std::to_string(figures.size()));
   }
   void AddLayerSubtotal(const CLayerKey& key) override { calls.push_back("subtotal " + Name(key)); }
-  void WriteResult() override { calls.push_back("write"); }
 };
+
+// The walk, and what the run does at its end as the last call: "error", the layer and the count
+// of its marked lines, or "write".
+WalkOutcome Walk(CRecordingSteps& steps) {
+  const CLayerWalk walk = WalkLayers(steps);
+  if (walk.outcome == WalkOutcome::kAreasWritten) steps.calls.push_back("write");
+  if (walk.outcome == WalkOutcome::kErrorReported || walk.outcome == WalkOutcome::kTooManyPieces) {
+    steps.calls.push_back("error " + Name(walk.problemLayer) + " " +
+                          std::to_string(walk.problem.markedLines.size()));
+  }
+  return walk.outcome;
+}
 
 using Calls = std::vector<std::string>;
 
 TEST(LayerWalk, OnlyLayersWithSegmentsAreVisitedInOrderOfCalls) {
   CRecordingSteps steps;
   steps.Fill({3, 12});
-  EXPECT_EQ(WalkLayers(steps), WalkOutcome::kAreasWritten);
+  EXPECT_EQ(Walk(steps), WalkOutcome::kAreasWritten);
   EXPECT_EQ(steps.calls, (Calls{"recognise 3", "rows 3 1", "subtotal 3", "recognise 12",
                                 "rows 12 1", "subtotal 12", "write"}));
 }
@@ -73,7 +81,7 @@ TEST(LayerWalk, FirstLayerWithAProblemEndsTheWalkWithTheErrorReportOnly) {
   CRecordingSteps steps;
   steps.Fill({0, 1, 2, 3, 4, 5, 6, 15});
   steps.problems = {{{0, 5}, LayerProblem::kOpenOutline}, {{0, 6}, LayerProblem::kUnusedLines}};
-  EXPECT_EQ(WalkLayers(steps), WalkOutcome::kErrorReported);
+  EXPECT_EQ(Walk(steps), WalkOutcome::kErrorReported);
   ASSERT_GE(steps.calls.size(), 2u);
   EXPECT_EQ(steps.calls[steps.calls.size() - 2], "recognise 5");
   EXPECT_EQ(steps.calls.back(), "error 5 2");
@@ -84,7 +92,7 @@ TEST(LayerWalk, TooManyPiecesHasItsOwnOutcome) {
   CRecordingSteps steps;
   steps.Fill({2, 9});
   steps.problems = {{{0, 9}, LayerProblem::kTooManyPieces}};
-  EXPECT_EQ(WalkLayers(steps), WalkOutcome::kTooManyPieces);
+  EXPECT_EQ(Walk(steps), WalkOutcome::kTooManyPieces);
   EXPECT_EQ(steps.calls,
             (Calls{"recognise 2", "rows 2 1", "subtotal 2", "recognise 9", "error 9 2"}));
 }
@@ -98,14 +106,14 @@ TEST(LayerWalk, DivisionLinesOfALayerGoBeforeItsRows) {
     }
   } steps;
   steps.Fill({2, 4});
-  EXPECT_EQ(WalkLayers(steps), WalkOutcome::kAreasWritten);
+  EXPECT_EQ(Walk(steps), WalkOutcome::kAreasWritten);
   EXPECT_EQ(steps.calls, (Calls{"recognise 2", "rows 2 1", "subtotal 2", "recognise 4",
                                 "division lines 4 3", "rows 4 1", "subtotal 4", "write"}));
 }
 
 TEST(LayerWalk, NothingIsWrittenWhenNoLayerHasSegments) {
   CRecordingSteps steps;
-  EXPECT_EQ(WalkLayers(steps), WalkOutcome::kNothingProcessed);
+  EXPECT_EQ(Walk(steps), WalkOutcome::kNothingProcessed);
   EXPECT_TRUE(steps.calls.empty());
 }
 
@@ -114,7 +122,7 @@ TEST(LayerWalk, NothingIsWrittenWhenNoLayerHasSegments) {
 TEST(LayerWalk, GroupsAreWalkedInOrderEachLayerOnItsOwn) {
   CRecordingSteps steps;
   steps.filled = {{1, 1}, {0, 7}, {15, 15}, {1, 0}};
-  EXPECT_EQ(WalkLayers(steps), WalkOutcome::kAreasWritten);
+  EXPECT_EQ(Walk(steps), WalkOutcome::kAreasWritten);
   EXPECT_EQ(steps.calls,
             (Calls{"recognise 7", "rows 7 1", "subtotal 7", "recognise 1/0", "rows 1/0 1",
                    "subtotal 1/0", "recognise 1/1", "rows 1/1 1", "subtotal 1/1", "recognise 15/15",
@@ -123,7 +131,7 @@ TEST(LayerWalk, GroupsAreWalkedInOrderEachLayerOnItsOwn) {
   CRecordingSteps failing;
   failing.filled = {{0, 1}, {1, 1}, {2, 1}};
   failing.problems = {{{1, 1}, LayerProblem::kBadFace}};
-  EXPECT_EQ(WalkLayers(failing), WalkOutcome::kErrorReported);
+  EXPECT_EQ(Walk(failing), WalkOutcome::kErrorReported);
   EXPECT_EQ(failing.calls.back(), "error 1/1 2");
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/messages.h"
 #include "app/qx_app.h"
 #include "areas/formula_texts.h"
 #include "drawing/drawing.h"
@@ -97,8 +98,7 @@ CAreaRow ExampleRectangle() {
 // One output run over hand-built rows.
 struct CWriterRun {
   test::CMemoryFileSystem files;
-  test::CRecordingMessageBox messages;
-  CQXDoc document{files, messages};
+  CQXDoc document{files};
   CDrawing drawing = ScaleTenHeader();
   CAreaRowList rows;
   CAreaOutputResult result;
@@ -229,8 +229,7 @@ class FormulaTexts : public testing::TestWithParam<FormulaCase> {};
 TEST_P(FormulaTexts, AlignToTheRunsWidestNumbers) {
   const FormulaCase& c = GetParam();
   test::CMemoryFileSystem files;
-  test::CRecordingMessageBox messages;
-  CQXDoc document(files, messages);
+  CQXDoc document(files);
   document.settingValues[kFactorDigits] = c.digits;
   document.settingValues[kMultiplicationSign] = c.sign;
   CAreaRowList rows;
@@ -323,8 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LabelText, TheFiftyThirdFigureGetsTheStartLetterAgain) {
   test::CMemoryFileSystem files;
-  test::CRecordingMessageBox messages;
-  CQXDoc document(files, messages);
+  CQXDoc document(files);
   const CLabels labels = CLabels::FromOption("/NY", document);
   EXPECT_EQ(labels.Start(), 24);
   EXPECT_EQ(labels.LabelText(52), "X");

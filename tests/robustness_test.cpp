@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "app/messages.h"
 #include "app/qx_app.h"
 #include "drawing/drawing.h"
 #include "output/area_output.h"
@@ -260,7 +261,8 @@ BadInput Expect(BadInput row, int status, Output output, Lines outputHolds = {},
 std::vector<BadInput> InputFileRows() {
   std::vector<BadInput> rows;
   rows.push_back(Expect(Row("missing temp.txt", [] { return std::nullopt; }), kExitNothingProcessed,
-                        Output::kNone, {}, {MissingFileMessage(kInputFileName)}));
+                        Output::kNone, {},
+                        {ReadProblemMessage(kInputFileName, ReadProblem::kMissing)}));
   rows.push_back(Expect(Row("empty temp.txt", [] { return std::string(); }), kExitNothingProcessed,
                         Output::kNone));
   // Random bytes can happen to hold anything; only the properties every run has are checked.

@@ -10,6 +10,7 @@
 
 #include "app/qx_app.h"
 #include "platform/encoding.h"
+#include "platform/message_texts.h"
 #include "settings/qx_doc.h"
 #include "settings/qx_view.h"
 #include "support/fakes.h"
@@ -62,9 +63,9 @@ struct FormCase {
 
 void PrintTo(const FormCase& formCase, std::ostream* out) { *out << formCase.name; }
 
-const char kUp[] = "切り上げ";
-const char kHalf[] = "四捨五入";
-const char kCut[] = "切り捨て";
+const char* const kUp = texts::kRoundUp;
+const char* const kHalf = texts::kRoundHalfUp;
+const char* const kCut = texts::kTruncate;
 const char kNone[] = "  ----  ";
 
 const FormCase kFormCases[] = {
@@ -231,8 +232,7 @@ class SettingsFormTest : public ::testing::TestWithParam<FormCase> {};
 TEST_P(SettingsFormTest, PressSequence) {
   const FormCase& formCase = GetParam();
   test::CMemoryFileSystem files;
-  test::CRecordingMessageBox messages;
-  CQXDoc document(files, messages);
+  CQXDoc document(files);
   for (int line = 1; line <= kSettingLineCount; ++line) {
     document.settingNames[static_cast<std::size_t>(line)] = "Line" + std::to_string(line);
   }
@@ -276,8 +276,7 @@ INSTANTIATE_TEST_SUITE_P(Presses, SettingsFormTest, ::testing::ValuesIn(kFormCas
 
 TEST(SettingsFormReload, ReloadedSettingsReplaceTheWorkingValuesAndChecks) {
   test::CMemoryFileSystem files;
-  test::CRecordingMessageBox messages;
-  CQXDoc document(files, messages);
+  CQXDoc document(files);
   document.settingValues[kFactorDigits] = 1;
   document.settingValues[kTextKind] = 3;
   CQXView view;
@@ -300,8 +299,7 @@ TEST(SettingsFormReload, ReloadedSettingsReplaceTheWorkingValuesAndChecks) {
 // The sheet's three check boxes show lines 14 to 16 and only Confirm stores them.
 TEST(SettingsFormSheetChecks, ShowLinesFourteenToSixteenAndConfirmStoresThem) {
   test::CMemoryFileSystem files;
-  test::CRecordingMessageBox messages;
-  CQXDoc document(files, messages);
+  CQXDoc document(files);
   document.settingValues[kGrandTotal] = 1;
   document.settingValues[kTableHeadings] = 0;
   document.settingValues[kAutoDivision] = 1;
@@ -321,6 +319,22 @@ TEST(SettingsFormSheetChecks, ShowLinesFourteenToSixteenAndConfirmStoresThem) {
   EXPECT_EQ(saved[kGrandTotal - 1], "GrandTotal 0");
   EXPECT_EQ(saved[kTableHeadings - 1], "TableHeadings 1");
   EXPECT_EQ(saved[kAutoDivision - 1], "AutoDivision 0");
+}
+
+// A save that fails on Confirm is handed to the window, which tells the user; the form closes
+// all the same, and the old file stays.
+TEST(SettingsFormConfirm, AFailedSaveIsReturnedAndTheFormCloses) {
+  test::CMemoryFileSystem files;
+  files.files[kSettingsFileName] = "old\r\n";
+  files.failWrites[kSettingsFileName] = "disk full";
+  CQXDoc document(files);
+  CQXView view;
+  view.OnInitialUpdate(document);
+  const FileResult saved = view.OnConfirmButton();
+  EXPECT_FALSE(saved.ok);
+  EXPECT_EQ(saved.reason, "disk full");
+  EXPECT_TRUE(view.CloseRequested());
+  EXPECT_EQ(files.files[kSettingsFileName], "old\r\n");
 }
 
 // "QX2d.ini" with lines 1 to 6 as given and the rest of a usable file.
@@ -380,7 +394,7 @@ INSTANTIATE_TEST_SUITE_P(Files, CalculationRunNormalisationTest,
 class CScriptedWindow : public ISettingsWindow {
  public:
   explicit CScriptedWindow(std::vector<std::string> presses) : presses_(std::move(presses)) {}
-  bool Run(CQXDoc& /*document*/, CQXView& view) override {
+  bool Run(CQXDoc& /*document*/, CQXView& view, IMessageBox& /*messages*/) override {
     for (const std::string& press : presses_) Press(view, press);
     return view.CloseRequested();
   }

@@ -46,26 +46,22 @@ class SettingsStore : public ::testing::Test {
   Lines SavedFile() const { return test::SplitCrLf(files.files.at(kSettingsFileName)); }
 
   test::CMemoryFileSystem files;
-  test::CRecordingMessageBox messages;
-  CQXDoc document{files, messages};
+  CQXDoc document{files};
 };
 
-TEST_F(SettingsStore, MissingFileShowsTheMessageAndKeepsAFullDefaultTable) {
-  document.LoadSettings();
-  EXPECT_EQ(messages.messages, Lines{MissingFileMessage("QX2d.ini")});
+TEST_F(SettingsStore, MissingFileIsReportedAndKeepsAFullDefaultTable) {
+  EXPECT_EQ(document.LoadSettings(), ReadProblem::kMissing);
   EXPECT_EQ(document.Value(kTextKind), 3);
   EXPECT_EQ(document.Value(kOutputLayer), 99999);
   EXPECT_EQ(document.settingNames[kLabelOption], "/N1");
 
   ASSERT_TRUE(document.SaveSettings().ok);
   EXPECT_EQ(SavedFile(), kDefaultFile);
-  EXPECT_EQ(messages.messages.size(), 1u);
 }
 
 TEST_F(SettingsStore, FortyLinesLoadThirtyFourAndSaveThirtyFour) {
   WriteFile(NumberedLines(40));
-  document.LoadSettings();
-  EXPECT_TRUE(messages.messages.empty());
+  EXPECT_EQ(document.LoadSettings(), ReadProblem::kNone);
   EXPECT_EQ(document.settingNames[1], "Name1");
   EXPECT_EQ(document.Value(kSettingLineCount), 340);
   ASSERT_TRUE(document.SaveSettings().ok);
@@ -225,18 +221,16 @@ TEST_F(SettingsStore, ReloadingAShorterFileKeepsTheEntriesItDoesNotHave) {
 
 TEST_F(SettingsStore, ShortFileKeepsTheDefaultsBeyondIt) {
   WriteFile({"FactorDigits 3"});
-  document.LoadSettings();
-  EXPECT_TRUE(messages.messages.empty());
+  EXPECT_EQ(document.LoadSettings(), ReadProblem::kNone);
   EXPECT_EQ(document.Value(kFactorDigits), 3);
   EXPECT_EQ(document.Value(kRowPitch), 200);
   EXPECT_EQ(document.settingNames[kLabelOption], "/N1");
 }
 
-TEST_F(SettingsStore, ReadErrorShowsTheMessageAndKeepsWhatWasRead) {
+TEST_F(SettingsStore, ReadErrorIsReportedAndKeepsWhatWasRead) {
   WriteFile(NumberedLines(34));
   files.failReadsAfter[kSettingsFileName] = 3;
-  document.LoadSettings();
-  EXPECT_EQ(messages.messages, Lines{ReadProblemMessage("QX2d.ini", ReadProblem::kReadError)});
+  EXPECT_EQ(document.LoadSettings(), ReadProblem::kReadError);
   EXPECT_EQ(document.Value(3), 30);
   EXPECT_EQ(document.settingNames[4], "ProductRounding");
   EXPECT_EQ(document.Value(4), 2);
@@ -252,7 +246,6 @@ TEST_F(SettingsStore, FailedSaveKeepsTheOldFileAndSaysWhy) {
   EXPECT_FALSE(result.ok);
   EXPECT_EQ(result.reason, "disk full");
   EXPECT_EQ(files.files[kSettingsFileName], before);
-  EXPECT_EQ(messages.messages, Lines{WriteFailureMessage("QX2d.ini", "disk full")});
 }
 
 TEST_F(SettingsStore, SaveReplacesTheFileOnceWithCrLfLines) {
@@ -271,14 +264,12 @@ TEST_F(SettingsStore, ChangesInMemoryAreSavedAndLoadedBack) {
   document.settingValues[kOutputLayer] = 15;
   ASSERT_TRUE(document.SaveSettings().ok);
 
-  test::CRecordingMessageBox otherMessages;
-  CQXDoc reloaded(files, otherMessages);
-  reloaded.LoadSettings();
+  CQXDoc reloaded(files);
+  EXPECT_EQ(reloaded.LoadSettings(), ReadProblem::kNone);
   EXPECT_EQ(reloaded.settingNames[kLabelOption], "/Nc");
   EXPECT_EQ(reloaded.Value(kSideLengthTextKind), 7);
   EXPECT_EQ(reloaded.Value(kOutputLayer), 15);
   EXPECT_EQ(SavedFile()[kOutputLayer - 1], "OutputLayer f");
-  EXPECT_TRUE(otherMessages.messages.empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/layer_recognitions.h"
+#include "app/messages.h"
 #include "areas/area_row.h"
 #include "areas/figure_table.h"
 #include "areas/formula_texts.h"
@@ -21,22 +22,16 @@ namespace {
 
 constexpr std::int32_t kChainRecognition = 1;
 
-// The state of one run, wired to the walk's steps: the drawing as read, the rows as they grow.
-class CCalculationSteps : public ICalculationSteps {
- public:
-  CCalculationSteps(const std::string& firstArgument, CQXDoc& document, IFileSystem& files,
-                    IMessageBox& messages, CProgress& progress)
-      : firstArgument_(firstArgument),
-        document_(document),
-        files_(files),
-        messages_(messages),
-        progress_(progress) {}
+bool ChainRecognition(const CQXDoc& document) {
+  return document.Value(kRecognition) == kChainRecognition;
+}
 
-  bool Read() {
-    progress_.step = kReadingDrawingStep;
-    if (!ReadDrawing(files_, messages_, drawing_)) return false;
+// The walk's steps over the drawing as read: each layer's recognition, the rows as they grow.
+class CLayerSteps : public ICalculationSteps {
+ public:
+  CLayerSteps(CDrawing& drawing, const CQXDoc& document, CProgress& progress)
+      : drawing_(drawing), document_(document), progress_(progress) {
     StartRecognitions();
-    return true;
   }
 
   bool LayerHasSegments(const CLayerKey& key) override {
@@ -46,11 +41,6 @@ class CCalculationSteps : public ICalculationSteps {
     progress_ = {kRecognisingStep, static_cast<int>(key.layer),
                  drawing_.severalGroups ? static_cast<int>(key.group) : -1};
     return recognitions_->Take(key);
-  }
-  void WriteErrorReport(const CLayerKey& key, const CLayerRecognition& recognition) override {
-    progress_ = {kWritingOutputStep, -1};
-    result_.output = qx::WriteErrorReport(ReportedLayer(key), recognition, drawing_, document_,
-                                          messages_, files_);
   }
   void AddDivisionLines(const CLayerKey& key, const CSegmentList& cuts) override {
     qx::AddDivisionLines(cuts, areaRows_, key);
@@ -62,25 +52,13 @@ class CCalculationSteps : public ICalculationSteps {
   // recognition; the chain recognition keeps the sheet it has always drawn.
   void AddLayerSubtotal(const CLayerKey& key) override {
     const bool layerHasRows = areaRows_.subtotalStart < areaRows_.rows.size();
-    if (!layerHasRows && !ChainRecognition()) return;
+    if (!layerHasRows && !ChainRecognition(document_)) return;
     qx::AddLayerSubtotal(areaRows_, document_, key);
   }
-  void WriteResult() override {
-    progress_ = {kWritingOutputStep, -1};
-    AddGrandTotal(areaRows_, document_);
-    BuildFormulaTexts(areaRows_, document_);
-    const CAreaOutputResult written =
-        WriteAreaOutput(drawing_, areaRows_, document_, firstArgument_, files_);
-    result_.output = written.file;
-    // A file that could not be written drew nothing: the stored settings stay as they were.
-    if (written.file.ok) written.settings.StoreInto(document_);
-  }
 
-  CalculationResult& Result() { return result_; }
+  CAreaRowList& Rows() { return areaRows_; }
 
  private:
-  bool ChainRecognition() const { return document_.Value(kRecognition) == kChainRecognition; }
-
   // Each layer is recognised once, so its lists move into the recognition; the recognitions
   // run ahead of the walk, each on nothing but its own layer's lists and the options taken here.
   void StartRecognitions() {
@@ -94,7 +72,7 @@ class CCalculationSteps : public ICalculationSteps {
         largest = std::max(largest, count);
       }
     }
-    const bool chains = ChainRecognition();
+    const bool chains = ChainRecognition(document_);
     CFaceOptions options;
     options.gapTolerance = document_.Value(kGapTolerance) * 0.001;
     options.autoDivision = document_.Value(kAutoDivision) == 1;
@@ -108,35 +86,65 @@ class CCalculationSteps : public ICalculationSteps {
     const unsigned helpers = chains ? 0u : CLayerRecognitions::HelperThreads(keys.size(), largest);
     recognitions_.emplace(std::move(keys), std::move(recognise), helpers);
   }
-  // A drawing of one layer group is reported as it always was, by its layer alone.
-  CReportedLayer ReportedLayer(const CLayerKey& key) const { return {key, drawing_.severalGroups}; }
 
-  const std::string& firstArgument_;
-  CQXDoc& document_;
-  IFileSystem& files_;
-  IMessageBox& messages_;
+  CDrawing& drawing_;
+  const CQXDoc& document_;
   CProgress& progress_;
-  CDrawing drawing_;
   ByLayerOfGroup<bool> hasSegments_{};
   CAreaRowList areaRows_;
-  CalculationResult result_;
   // The chain recognition's work is one count for the run, spent layer after layer.
   CWorkBudget chainWork_ = ChainWorkBudget();
   // Last, so that it ends first: its threads use the drawing's lists.
   std::optional<CLayerRecognitions> recognitions_;
 };
 
+// Tells the user why the layer cannot be computed and, unless no file may be written for it,
+// writes the error report.
+CalculationResult ReportLayerProblem(const CLayerWalk& walk, const CDrawing& drawing,
+                                     const CQXDoc& document, IFileSystem& files,
+                                     IMessageBox& messages) {
+  // A drawing of one layer group is reported as it always was, by its layer alone.
+  const CReportedLayer reported{walk.problemLayer, drawing.severalGroups};
+  // The user reads the message before the host's file changes.
+  messages.ShowError(LayerProblemMessage(reported, walk.problem.problem));
+  if (walk.outcome == WalkOutcome::kTooManyPieces) return {walk.outcome, FileResult::Success()};
+  return {walk.outcome, WriteErrorReport(reported, walk.problem, drawing, document, files)};
+}
+
+// The table under the walk's rows, their formula texts, and the area output.
+CalculationResult WriteAreas(CAreaRowList& rows, const CDrawing& drawing,
+                             const CRunOptions& options, CQXDoc& document, IFileSystem& files) {
+  AddGrandTotal(rows, document);
+  BuildFormulaTexts(rows, document);
+  const CAreaOutputResult written =
+      WriteAreaOutput(drawing, rows, document, options.labelOption, files);
+  // A file that could not be written drew nothing: the stored settings stay as they were.
+  if (written.file.ok) written.settings.StoreInto(document);
+  return {WalkOutcome::kAreasWritten, written.file};
+}
+
 }  // namespace
 
-CalculationResult RunCalculation(const std::string& firstArgument, CQXDoc& document,
-                                 IFileSystem& files, IMessageBox& messages, CProgress& progress) {
-  CCalculationSteps steps(firstArgument, document, files, messages, progress);
+CalculationResult RunCalculation(const CRunOptions& options, CQXDoc& document, IFileSystem& files,
+                                 IMessageBox& messages, CProgress& progress) {
+  progress = {kReadingDrawingStep, -1};
+  CDrawing drawing;
+  const ReadProblem read = ReadDrawing(files, drawing);
   // A drawing cut short by a read error is not the one the user selected: its areas, or an
   // error report about lines that are in fact fine, would be a wrong result shown as a good one.
-  // The reader has told the user; nothing is written, as when the file is missing.
-  if (!steps.Read()) return steps.Result();
-  steps.Result().outcome = WalkLayers(steps);
-  return steps.Result();
+  // Nothing is written, as when the file is missing.
+  if (read != ReadProblem::kNone) {
+    messages.ShowError(ReadProblemMessage(kInputFileName, read));
+    return {};
+  }
+  CLayerSteps steps(drawing, document, progress);
+  const CLayerWalk walk = WalkLayers(steps);
+  if (walk.outcome == WalkOutcome::kNothingProcessed) return {};
+  progress = {kWritingOutputStep, -1};
+  if (walk.outcome != WalkOutcome::kAreasWritten) {
+    return ReportLayerProblem(walk, drawing, document, files, messages);
+  }
+  return WriteAreas(steps.Rows(), drawing, options, document, files);
 }
 
 }  // namespace qx

@@ -12,9 +12,10 @@ namespace qx {
 class ISettingsWindow {
  public:
   virtual ~ISettingsWindow() = default;
-  // Shows the main window with the form until the form closes it.  False when no window can be
-  // shown (no display); the caller then tells the user.
-  virtual bool Run(CQXDoc& document, CQXView& view) = 0;
+  // Shows the main window with the form until the form closes it, and tells in `messages` when
+  // the settings file cannot be loaded or saved from it.  False when no window can be shown (no
+  // display); the caller then tells the user.
+  virtual bool Run(CQXDoc& document, CQXView& view, IMessageBox& messages) = 0;
 };
 
 // What the program's front end provides: its message box and, if it has one, a settings window.

@@ -1,18 +1,20 @@
 #include "app/layer_walk.h"
 
+#include <utility>
+
 namespace qx {
 
-WalkOutcome WalkLayers(ICalculationSteps& steps) {
+CLayerWalk WalkLayers(ICalculationSteps& steps) {
   bool processed = false;
   for (std::size_t group = 0; group < kLayerGroupCount; ++group) {
     for (std::size_t layer = 0; layer < kWalkedLayers; ++layer) {
       const CLayerKey key{group, layer};
       if (!steps.LayerHasSegments(key)) continue;
-      const CLayerRecognition recognition = steps.Recognize(key);
+      CLayerRecognition recognition = steps.Recognize(key);
       if (!recognition.Ok()) {
-        steps.WriteErrorReport(key, recognition);
-        return recognition.problem == LayerProblem::kTooManyPieces ? WalkOutcome::kTooManyPieces
-                                                                   : WalkOutcome::kErrorReported;
+        const bool tooMany = recognition.problem == LayerProblem::kTooManyPieces;
+        return {tooMany ? WalkOutcome::kTooManyPieces : WalkOutcome::kErrorReported, key,
+                std::move(recognition)};
       }
       if (!recognition.cuts.empty()) steps.AddDivisionLines(key, recognition.cuts);
       steps.AddFigureRows(key, recognition.figures);
@@ -20,9 +22,7 @@ WalkOutcome WalkLayers(ICalculationSteps& steps) {
       processed = true;
     }
   }
-  if (!processed) return WalkOutcome::kNothingProcessed;
-  steps.WriteResult();
-  return WalkOutcome::kAreasWritten;
+  return {processed ? WalkOutcome::kAreasWritten : WalkOutcome::kNothingProcessed, {}, {}};
 }
 
 }  // namespace qx

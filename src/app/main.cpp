@@ -29,11 +29,13 @@ std::chrono::milliseconds SettingsLockWait() {
 int Run(int argc, char** argv, qx::CDiskFileSystem& files, qx::CFrontEnd& frontEnd,
         std::unique_ptr<qx::CQXApp>& app) {
   frontEnd = qx::CreateFrontEnd(argc, argv);
+  // After the front end, which may rewrite the arguments (as code page 932 on Windows).
   std::vector<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i]);
+  const qx::CRunOptions options = qx::ParseRunOptions(arguments);
   app = std::make_unique<qx::CQXApp>(files, *frontEnd.messages, frontEnd.settingsWindow.get(),
                                      SettingsLockWait());
-  return app->InitInstance(arguments);
+  return app->Run(options);
 }
 
 }  // namespace

@@ -1,21 +1,23 @@
 #pragma once
 
+#include "platform/message_texts.h"
+
 namespace qx {
 
 // What the program is doing, for the message of a run that fails on the way (out of memory
 // among others).  Set without allocating, so it can be set while memory runs out.
 struct CProgress {
-  const char* step = "";  // code page 932 bytes
+  const char* step = "";  // one of the steps below, UTF-8
   int layer = -1;         // the layer being recognised, or -1
   int group = -1;         // its layer group where the drawing has several, or -1
 };
 
 // The steps, as the message names them.
-extern const char kLoadingSettingsStep[];
-extern const char kSavingSettingsStep[];
-extern const char kReadingDrawingStep[];
-extern const char kRecognisingStep[];  // with the layer
-extern const char kWritingOutputStep[];
-extern const char kSettingsFormStep[];
+using texts::kLoadingSettingsStep;
+using texts::kReadingDrawingStep;
+using texts::kRecognisingStep;  // with the layer
+using texts::kSavingSettingsStep;
+using texts::kSettingsFormStep;
+using texts::kWritingOutputStep;
 
 }  // namespace qx

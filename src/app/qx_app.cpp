@@ -1,6 +1,7 @@
 #include "app/qx_app.h"
 
 #include "app/calculation_run.h"
+#include "app/messages.h"
 #include "app/staged_files.h"
 #include "output/area_output.h"
 #include "settings/qx_doc.h"
@@ -9,11 +10,6 @@
 
 namespace qx {
 namespace {
-
-const char kSettingsMode[] = "/s";
-// 設定画面を開けません (the settings window cannot be opened)
-const char kNoWindowMessage[] =
-    "\x90\xdd\x92\xe8\x89\xe6\x96\xca\x82\xf0\x8aJ\x82\xaf\x82\xdc\x82\xb9\x82\xf1";
 
 int StatusOf(const CalculationResult& run) {
   if (!run.output.ok) return kExitWriteFailed;
@@ -35,7 +31,7 @@ CQXApp::CQXApp(IFileSystem& files, IMessageBox& messages, ISettingsWindow* setti
       settingsWindow_(settingsWindow),
       settingsLockWait_(settingsLockWait) {}
 
-int CQXApp::InitInstance(const std::vector<std::string>& arguments) {
+int CQXApp::Run(const CRunOptions& options) {
   // From loading the settings to saving them, so that two runs in one folder cannot both take
   // the same next label.
   const LockResult lock = files_.LockFile(kSettingsFileName, settingsLockWait_);
@@ -44,21 +40,20 @@ int CQXApp::InitInstance(const std::vector<std::string>& arguments) {
                                   : LockFailureMessage(kSettingsFileName, lock.problem));
     return kExitWriteFailed;
   }
-  const std::string firstArgument = arguments.empty() ? std::string() : arguments.front();
-  const bool settingsMode = firstArgument == kSettingsMode;
   // The settings form saves as it is confirmed; a calculation run holds its files back.
-  CStagedFiles staged(files_, !settingsMode);
+  CStagedFiles staged(files_, !options.settingsMode);
   progress_ = {kLoadingSettingsStep, -1};
-  CQXDoc document(staged, messages_);
-  document.LoadSettings();
+  CQXDoc document(staged);
+  ShowSettingsLoadProblem(messages_, document.LoadSettings());
   // Both modes compute and save with the rounding codes the form would show.
   NormaliseRoundingCodes(document);
 
-  int status = settingsMode ? RunSettingsMode(document)
-                            : RunCalculationMode(firstArgument, document, staged);
+  int status = options.settingsMode ? RunSettingsMode(document)
+                                    : RunCalculationMode(options, document, staged);
   // The settings table is written back at the end of every run, in both modes.
   progress_ = {kSavingSettingsStep, -1};
   const FileResult saved = document.SaveSettings();
+  ShowSettingsSaveProblem(messages_, saved);
   if (!saved.ok) status = kExitWriteFailed;
   return PublishHeldFiles(staged, saved, document.KeepsFile(), status);
 }
@@ -90,15 +85,13 @@ int CQXApp::RunSettingsMode(CQXDoc& document) {
   progress_ = {kSettingsFormStep, -1};
   CQXView view;
   view.OnInitialUpdate(document);
-  if (settingsWindow_ != nullptr && settingsWindow_->Run(document, view)) return kExitOk;
-  messages_.ShowError(kNoWindowMessage);
+  if (settingsWindow_ != nullptr && settingsWindow_->Run(document, view, messages_)) return kExitOk;
+  messages_.ShowError(NoSettingsWindowMessage());
   return kExitNoWindow;
 }
 
-int CQXApp::RunCalculationMode(const std::string& firstArgument, CQXDoc& document,
-                               IFileSystem& files) {
-  const CalculationResult run =
-      RunCalculation(firstArgument, document, files, messages_, progress_);
+int CQXApp::RunCalculationMode(const CRunOptions& options, CQXDoc& document, IFileSystem& files) {
+  const CalculationResult run = RunCalculation(options, document, files, messages_, progress_);
   if (!run.output.ok) messages_.ShowError(WriteFailureMessage(kOutputFileName, run.output));
   return StatusOf(run);
 }

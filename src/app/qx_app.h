@@ -6,6 +6,7 @@
 
 #include "app/front_end.h"
 #include "app/progress.h"
+#include "app/run_options.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
 #include "settings/qx_doc.h"
@@ -34,15 +35,19 @@ class CQXApp {
   CQXApp(IFileSystem& files, IMessageBox& messages, ISettingsWindow* settingsWindow,
          std::chrono::milliseconds settingsLockWait = kSettingsLockWait);
 
-  // `arguments` are the command-line arguments after the program name.
-  int InitInstance(const std::vector<std::string>& arguments);
+  // Runs what the command line asks for.
+  int Run(const CRunOptions& options);
+  // The same from the command-line arguments after the program name.
+  int InitInstance(const std::vector<std::string>& arguments) {
+    return Run(ParseRunOptions(arguments));
+  }
 
   // Where the run is, for the message of a run that stops on the way.
   const CProgress& Progress() const { return progress_; }
 
  private:
   int RunSettingsMode(CQXDoc& document);
-  int RunCalculationMode(const std::string& firstArgument, CQXDoc& document, IFileSystem& files);
+  int RunCalculationMode(const CRunOptions& options, CQXDoc& document, IFileSystem& files);
   int PublishHeldFiles(CStagedFiles& staged, const FileResult& saved, bool settingsKept,
                        int status);
 

@@ -9,7 +9,6 @@
 #include "figures/layer_key.h"
 #include "figures/segment.h"
 #include "platform/file_system.h"
-#include "platform/message_box.h"
 
 namespace qx {
 
@@ -54,8 +53,8 @@ struct CDrawing {
   }
 };
 
-// Reads "temp.txt" into `drawing`.  False (after a message box) when it cannot be opened or read;
-// what was read before a read error stays.
-bool ReadDrawing(IFileSystem& files, IMessageBox& messages, CDrawing& drawing);
+// Reads "temp.txt" into `drawing`: ReadProblem::kNone when it was read whole, otherwise why it
+// could not be opened or read (what was read before a read error stays).
+ReadProblem ReadDrawing(IFileSystem& files, CDrawing& drawing);
 
 }  // namespace qx

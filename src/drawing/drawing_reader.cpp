@@ -190,12 +190,9 @@ bool HasSeveralGroups(const CDrawing& drawing) {
 
 }  // namespace
 
-bool ReadDrawing(IFileSystem& files, IMessageBox& messages, CDrawing& drawing) {
+ReadProblem ReadDrawing(IFileSystem& files, CDrawing& drawing) {
   const FileOpening opening = files.OpenForReading(kInputFileName);
-  if (!opening.reader) {
-    messages.ShowError(ReadProblemMessage(kInputFileName, opening.problem));
-    return false;
-  }
+  if (!opening.reader) return opening.Refusal();
   ILineReader& reader = *opening.reader;
   CReading reading{drawing, {}};
   CFieldList fieldList;
@@ -208,9 +205,7 @@ bool ReadDrawing(IFileSystem& files, IMessageBox& messages, CDrawing& drawing) {
     ReadFields(reading, pen, fieldList.fields);
   }
   drawing.severalGroups = HasSeveralGroups(drawing);
-  if (!reader.Failed()) return true;
-  messages.ShowError(ReadProblemMessage(kInputFileName, ReadProblem::kReadError));
-  return false;
+  return reader.Failed() ? ReadProblem::kReadError : ReadProblem::kNone;
 }
 
 }  // namespace qx

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "app/messages.h"
 #include "gui/compact_style.h"
 #include "gui/wx_text.h"
 
@@ -79,7 +80,10 @@ void CFormPanel::BindControls() {
   }
   BindButton(applicationRoundingButton_, &CQXView::OnApplicationRounding);
   BindButton(cancelButton_, &CQXView::OnCancelButton);
-  BindButton(confirmButton_, &CQXView::OnConfirmButton);
+  confirmButton_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+    ShowSettingsSaveProblem(messages_, view_.OnConfirmButton());
+    ShowState();
+  });
   for (std::size_t i = 0; i < textKindButtons_.size(); ++i) {
     textKindButtons_[i]->Bind(wxEVT_TOGGLEBUTTON, [this, i](wxCommandEvent&) {
       view_.OnTextKindButton(static_cast<int>(i));

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "platform/message_box.h"
 #include "settings/qx_view.h"
 
 class wxButton;
@@ -13,10 +14,11 @@ class wxToggleButton;
 
 namespace qx {
 
-// The form of template 101.  It only shows the view's state and forwards every click to it.
+// The form of template 101.  It only shows the view's state and forwards every click to it;
+// a settings file that cannot be saved on Confirm is told in `messages`.
 class CFormPanel : public wxPanel {
  public:
-  explicit CFormPanel(CQXView& view) : view_(view) {}
+  CFormPanel(CQXView& view, IMessageBox& messages) : view_(view), messages_(messages) {}
 
   // Builds the form from the resource as a child of `parent`; false when the resource lacks it.
   bool Load(wxWindow* parent);
@@ -30,6 +32,7 @@ class CFormPanel : public wxPanel {
   void BindCheck(wxCheckBox* check, void (CQXView::*handler)(bool));
 
   CQXView& view_;
+  IMessageBox& messages_;
   // Child windows, owned by the panel.
   std::array<wxButton*, kDigitsAndRoundingButtonCount> digitsAndRoundingButtons_{};
   std::array<wxToggleButton*, kTextKindButtonCount> textKindButtons_{};

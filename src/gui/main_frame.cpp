@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "app/messages.h"
 #include "app/version.h"
 #include "gui/form_font.h"
 #include "gui/form_panel.h"
@@ -23,11 +24,11 @@ enum : int { kNextPaneId = wxID_HIGHEST + 1, kPreviousPaneId };
 
 }  // namespace
 
-CMainFrame::CMainFrame(CQXDoc& document, CQXView& view)
-    : wxFrame(nullptr, wxID_ANY, Title()), document_(document), view_(view) {
+CMainFrame::CMainFrame(CQXDoc& document, CQXView& view, IMessageBox& messages)
+    : wxFrame(nullptr, wxID_ANY, Title()), document_(document), view_(view), messages_(messages) {
   // The form's dialog units are measured in this font, so it is set before the form is built.
   SetFont(FormFont());
-  auto form = std::make_unique<CFormPanel>(view_);
+  auto form = std::make_unique<CFormPanel>(view_, messages_);
   const bool loaded = form->Load(this);
   // Once created the form is a child window, which the frame owns and deletes.
   CFormPanel* child = form->GetParent() != nullptr ? form.release() : nullptr;
@@ -66,7 +67,7 @@ void CMainFrame::BindAccelerators() {
 
 // A new document reloads the settings file and fills the form again.
 void CMainFrame::OnFileNew(wxCommandEvent& /*event*/) {
-  document_.LoadSettings();
+  ShowSettingsLoadProblem(messages_, document_.LoadSettings());
   view_.OnInitialUpdate(document_);
   form_->ShowState();
 }

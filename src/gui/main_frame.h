@@ -2,6 +2,7 @@
 
 #include <wx/frame.h>
 
+#include "platform/message_box.h"
 #include "settings/qx_doc.h"
 #include "settings/qx_view.h"
 
@@ -12,7 +13,7 @@ class CFormPanel;
 // The main window of settings mode: no menu bar, the form as its only content, sized to it.
 class CMainFrame : public wxFrame {
  public:
-  CMainFrame(CQXDoc& document, CQXView& view);
+  CMainFrame(CQXDoc& document, CQXView& view, IMessageBox& messages);
 
   bool HasForm() const { return form_ != nullptr; }
 
@@ -23,6 +24,7 @@ class CMainFrame : public wxFrame {
 
   CQXDoc& document_;
   CQXView& view_;
+  IMessageBox& messages_;
   CFormPanel* form_ = nullptr;  // a child window, owned by the frame
 };
 

@@ -10,13 +10,13 @@ void InitQxXmlResource();
 
 namespace qx {
 
-bool CWxSettingsWindow::Run(CQXDoc& document, CQXView& view) {
+bool CWxSettingsWindow::Run(CQXDoc& document, CQXView& view, IMessageBox& messages) {
   if (!session_.Start()) return false;
   wxXmlResource::Get()->InitAllHandlers();
   InitQxXmlResource();
 
   // The frame belongs to the toolkit, which deletes it when it closes.
-  auto* frame = new CMainFrame(document, view);
+  auto* frame = new CMainFrame(document, view, messages);
   if (!frame->HasForm()) {
     frame->Destroy();
     return false;

@@ -10,7 +10,7 @@ class CWxSettingsWindow : public ISettingsWindow {
  public:
   explicit CWxSettingsWindow(CWxSession& session) : session_(session) {}
 
-  bool Run(CQXDoc& document, CQXView& view) override;
+  bool Run(CQXDoc& document, CQXView& view, IMessageBox& messages) override;
 
  private:
   CWxSession& session_;

@@ -4,7 +4,6 @@
 #include "figures/figure.h"
 #include "figures/layer_key.h"
 #include "platform/file_system.h"
-#include "platform/message_box.h"
 #include "settings/qx_doc.h"
 
 namespace qx {
@@ -16,11 +15,10 @@ struct CReportedLayer {
   bool namesGroup = false;
 };
 
-// Tells the user why the layer cannot be computed, then writes "jwc_temp.txt" as the error
-// report: the message line, the group and the layer, the first colour, and one circle at the
-// midpoint of each marked line.  A layer with too many pieces gets the message only and no file.
+// Writes "jwc_temp.txt" as the error report of a layer that cannot be computed: the line that
+// says why, the group and the layer, the first colour, and one circle at the midpoint of each
+// marked line.
 FileResult WriteErrorReport(const CReportedLayer& reported, const CLayerRecognition& recognition,
-                            const CDrawing& drawing, const CQXDoc& document, IMessageBox& messages,
-                            IFileSystem& files);
+                            const CDrawing& drawing, const CQXDoc& document, IFileSystem& files);
 
 }  // namespace qx

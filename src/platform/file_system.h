@@ -59,6 +59,11 @@ struct FileOpening {
   ReadProblem problem = ReadProblem::kNone;
 
   static FileOpening Refused(ReadProblem why) { return {nullptr, why}; }
+  // Why it is not open, as a problem that is never kNone (a refusal without a reason reads as a
+  // missing file).
+  ReadProblem Refusal() const {
+    return problem == ReadProblem::kNone ? ReadProblem::kMissing : problem;
+  }
 };
 
 // Held until destroyed.
@@ -125,20 +130,6 @@ class IFileSystem {
     return ReplaceFileWith(name, durability, [&](IFileSink& sink) { sink.Write(contents); });
   }
 };
-
-// The message for a file that cannot be opened: the name, ": " and "ファイルがありません".
-std::string MissingFileMessage(const std::string& name);
-// What keeps a file from being read, in the user's words; the name, ": " and that text.
-std::string ReadProblemText(ReadProblem problem);
-std::string ReadProblemMessage(const std::string& name, ReadProblem problem);
-// The message for a file that cannot be written: the name, ": ", "書き込めません" and the reason.
-std::string WriteFailureMessage(const std::string& name, const std::string& reason);
-// The same for a failed replacement; a read-only target gets its own words.
-std::string WriteFailureMessage(const std::string& name, const FileResult& result);
-// The message of a run that waited in vain for another run using `name`.
-std::string BusyFileMessage(const std::string& name);
-// The message of a run that could not make the lock of `name`, and why.
-std::string LockFailureMessage(const std::string& name, const std::string& problem);
 
 // The bytes of a text file with CR LF after every line, as QX writes all its files.
 std::string JoinCrLf(const std::vector<std::string>& lines);

@@ -11,6 +11,7 @@
 
 #include "platform/chunk_line_reader.h"
 #include "platform/disk_file_system.h"
+#include "platform/message_texts.h"
 #include "platform/posix_paths.h"
 #include "platform/termination_cleanup.h"
 
@@ -69,8 +70,7 @@ ReadProblem ProblemOfOpened(int descriptor) {
 // replace; a read-only file is the user's wish not to have it changed, as on Windows.
 FileResult RefusedTarget(const std::string& path, const struct stat& info) {
   if (S_ISDIR(info.st_mode)) return FileResult::Failure(ErrnoText(EISDIR));
-  if (!S_ISREG(info.st_mode))
-    return FileResult::Failure(ReadProblemText(ReadProblem::kNotRegularFile));
+  if (!S_ISREG(info.st_mode)) return FileResult::Failure(Cp932(texts::kNotRegularFile));
   // Write bits decide for the owner; `access` for everybody else (root may write anything).
   const bool readOnly =
       (info.st_mode & 0222) == 0 || (::access(path.c_str(), W_OK) != 0 && errno == EACCES);

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/disk_file_system.h"
+#include "platform/message_texts.h"
 #include "platform/posix_paths.h"
 
 namespace qx {
@@ -32,7 +33,7 @@ class CDescriptorLock : public IFileLock {
 std::string ProblemOf(const std::string& path, int error) {
   // O_NOFOLLOW refuses a symbolic link with ELOOP.
   return NameOf(path) + ": " +
-         (error == ELOOP ? ReadProblemText(ReadProblem::kNotRegularFile) : std::strerror(error));
+         (error == ELOOP ? Cp932(texts::kNotRegularFile) : std::strerror(error));
 }
 
 // The lock file stays: removing it would let a waiting run lock a file nobody else sees.  One

@@ -8,6 +8,7 @@
 
 #include "platform/chunk_line_reader.h"
 #include "platform/disk_file_system.h"
+#include "platform/message_texts.h"
 #include "platform/termination_cleanup.h"
 #include "platform/win_final_path.h"
 #include "platform/win_wide_text.h"
@@ -130,11 +131,6 @@ class CPreparedDiskFile : public IPreparedFile {
   bool published_ = false;
 };
 
-// 名前に使えない文字があります (the name holds a byte sequence that is no character)
-const char kInvalidNameReason[] =
-    "\x96\xbc\x91O\x82\xc9\x8eg\x82\xa6\x82\xc8\x82\xa2\x95\xb6\x8e\x9a\x82\xaa\x82\xa0\x82\xe8"
-    "\x82\xdc\x82\xb7";
-
 }  // namespace
 
 CDiskFileSystem::CDiskFileSystem(std::string directory) : directory_(std::move(directory)) {}
@@ -173,7 +169,7 @@ FilePreparation CDiskFileSystem::PrepareFile(const std::string& name, FileDurabi
                                              const std::function<void(IFileSink&)>& produce) {
   std::wstring named;
   if (!Cp932NameToWide(PathOf(name), named)) {
-    return {FileResult::Failure(kInvalidNameReason), {}};
+    return {FileResult::Failure(Cp932(texts::kInvalidName)), {}};
   }
   // A symbolic link stays: the file it leads to is replaced.
   const std::wstring path = FinalTargetOf(named);

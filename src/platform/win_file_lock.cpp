@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/disk_file_system.h"
+#include "platform/message_texts.h"
 #include "platform/win_api.h"
 #include "platform/win_final_path.h"
 #include "platform/win_wide_text.h"
@@ -64,7 +65,7 @@ LockResult CDiskFileSystem::LockFile(const std::string& name, std::chrono::milli
   }
   if (::GetFileType(file) != FILE_TYPE_DISK) {
     ::CloseHandle(file);
-    refused.problem = ProblemOf(lockPath, ReadProblemText(ReadProblem::kNotRegularFile));
+    refused.problem = ProblemOf(lockPath, Cp932(texts::kNotRegularFile));
     return refused;
   }
   const auto deadline = std::chrono::steady_clock::now() + wait;

@@ -5,6 +5,7 @@
 
 #include "numbers/conversions.h"
 #include "numbers/field_list.h"
+#include "platform/message_texts.h"
 
 namespace qx {
 namespace {
@@ -51,12 +52,6 @@ constexpr std::array<SettingDefault, kSettingLineCount + 1> kDefaults = {{
 }};
 // clang-format on
 
-// 読み込めなかったため、元のファイルのままです (it could not be read, so it stays as it was)
-const char kNotRead[] =
-    "\x93\xc7\x82\xdd\x8d\x9e\x82\xdf\x82\xc8\x82\xa9\x82\xc1\x82\xbd\x82\xbd\x82\xdf\x81"
-    "A\x8c\xb3\x82\xcc\x83t\x83@\x83"
-    "C\x83\x8b\x82\xcc\x82\xdc\x82\xdc\x82\xc5\x82\xb7";
-
 constexpr std::int32_t kChainRecognition = 1;
 
 // Older files hold a reserved name on a line that now has a meaning, and the value there (0) is
@@ -82,7 +77,7 @@ std::string ValueText(int line, std::int32_t value) {
 
 const std::array<SettingDefault, kSettingLineCount + 1>& DefaultSettings() { return kDefaults; }
 
-CQXDoc::CQXDoc(IFileSystem& files, IMessageBox& messages) : files_(files), messages_(messages) {
+CQXDoc::CQXDoc(IFileSystem& files) : files_(files) {
   for (std::size_t line = 1; line < kDefaults.size(); ++line) {
     settingNames[line] = kDefaults[line].name;
     settingValues[line] = kDefaults[line].value;
@@ -91,14 +86,13 @@ CQXDoc::CQXDoc(IFileSystem& files, IMessageBox& messages) : files_(files), messa
 
 // Code texts are accepted on every line, since TextToInt knows them; a line without a value
 // reads 0.  Entries beyond the file's last line keep what they held.
-void CQXDoc::LoadSettings() {
+ReadProblem CQXDoc::LoadSettings() {
   keepFile_ = false;
   const FileOpening opening = files_.OpenForReading(kSettingsFileName);
   if (!opening.reader) {
-    messages_.ShowError(ReadProblemMessage(kSettingsFileName, opening.problem));
     // Only a missing file may be made afresh; one that exists but cannot be read is the user's.
     keepFile_ = opening.problem != ReadProblem::kMissing;
-    return;
+    return opening.Refusal();
   }
   ILineReader* reader = opening.reader.get();
   CFieldList lineFields;
@@ -109,10 +103,9 @@ void CQXDoc::LoadSettings() {
     settingValues[k] = TextToInt(lineFields.fields[1]);
   }
   TakeNewLineDefaults(*this);
-  if (reader->Failed()) {
-    keepFile_ = true;
-    messages_.ShowError(ReadProblemMessage(kSettingsFileName, ReadProblem::kReadError));
-  }
+  if (!reader->Failed()) return ReadProblem::kNone;
+  keepFile_ = true;
+  return ReadProblem::kReadError;
 }
 
 // Every line is written, so an empty name (a blank line in the file) cannot drop the lines after
@@ -120,11 +113,7 @@ void CQXDoc::LoadSettings() {
 FileResult CQXDoc::SaveSettings() {
   // A file that could not be read (whole) still holds the user's settings; saving the table
   // would replace them by defaults.
-  if (keepFile_) {
-    FileResult kept = FileResult::Failure(kNotRead);
-    messages_.ShowError(WriteFailureMessage(kSettingsFileName, kept.reason));
-    return kept;
-  }
+  if (keepFile_) return FileResult::Failure(Cp932(texts::kSettingsKept));
   std::vector<std::string> lines;
   lines.reserve(kSettingLineCount);
   for (int k = 1; k <= kSettingLineCount; ++k) {
@@ -134,9 +123,7 @@ FileResult CQXDoc::SaveSettings() {
     text += ValueText(k, settingValues[index]);
     lines.push_back(std::move(text));
   }
-  FileResult result = WriteTextFile(files_, kSettingsFileName, lines, FileDurability::kOnDisk);
-  if (!result.ok) messages_.ShowError(WriteFailureMessage(kSettingsFileName, result));
-  return result;
+  return WriteTextFile(files_, kSettingsFileName, lines, FileDurability::kOnDisk);
 }
 
 }  // namespace qx

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "platform/file_system.h"
-#include "platform/message_box.h"
 
 namespace qx {
 
@@ -51,13 +50,13 @@ const std::array<SettingDefault, kSettingLineCount + 1>& DefaultSettings();
 // The settings table: one name and one integer value per line of the settings file.
 class CQXDoc {
  public:
-  CQXDoc(IFileSystem& files, IMessageBox& messages);  // the table holds the defaults
+  explicit CQXDoc(IFileSystem& files);  // the table holds the defaults
 
   // Loads the settings file over the table; entries the file does not have keep their values.
-  // A missing or unreadable file is reported in a message box.
-  void LoadSettings();
-  // Writes all lines atomically; on failure the message box names the file and the reason and
-  // the previous file stays as it was.
+  // ReadProblem::kNone when the file was read whole, otherwise why it was not.
+  ReadProblem LoadSettings();
+  // Writes all lines atomically; on failure the result says why and the previous file stays as
+  // it was.
   FileResult SaveSettings();
 
   std::int32_t Value(int line) const { return settingValues[static_cast<std::size_t>(line)]; }
@@ -69,7 +68,6 @@ class CQXDoc {
 
  private:
   IFileSystem& files_;
-  IMessageBox& messages_;
   bool keepFile_ = false;  // the file exists but could not be read whole
 };
 

@@ -2,6 +2,7 @@
 
 #include "numbers/conversions.h"
 #include "numbers/rounding.h"
+#include "platform/message_texts.h"
 
 namespace qx {
 namespace {
@@ -23,9 +24,9 @@ bool IsChecked(std::int32_t settingValue) { return settingValue == 1; }
 std::string CQXView::RoundingLabel(std::int32_t code) {
   switch (code) {
     case 0: return "  ----  ";
-    case 1: return "\x90\xd8\x82\xe8\x8f\xe3\x82\xb0";  // 切り上げ
-    case 2: return "\x8el\x8e\xcc\x8c\xdc\x93\xfc";     // 四捨五入
-    case 3: return "\x90\xd8\x82\xe8\x8e\xcc\x82\xc4";  // 切り捨て
+    case 1: return Cp932(texts::kRoundUp);
+    case 2: return Cp932(texts::kRoundHalfUp);
+    case 3: return Cp932(texts::kTruncate);
     default: return std::string();
   }
 }
@@ -124,9 +125,10 @@ void CQXView::OnApplicationRounding() {
   RefreshControls();
 }
 
-void CQXView::OnConfirmButton() {
+FileResult CQXView::OnConfirmButton() {
   ReadBoundFields();
   StoreWorkingValues();
+  FileResult saved;
   if (document_ != nullptr) {
     CQXDoc& document = *document_;
     // No checked button would store text kind 0, which gives the output texts no size; that
@@ -139,9 +141,10 @@ void CQXView::OnConfirmButton() {
     document.settingValues[kGrandTotal] = controls_.grandTotalChecked ? 1 : 0;
     document.settingValues[kTableHeadings] = controls_.tableHeadingsChecked ? 1 : 0;
     document.settingValues[kAutoDivision] = controls_.autoDivisionChecked ? 1 : 0;
-    document.SaveSettings();
+    saved = document.SaveSettings();
   }
   closeRequested_ = true;
+  return saved;
 }
 
 void CQXView::OnCancelButton() { closeRequested_ = true; }

@@ -71,8 +71,9 @@ class CQXView {
   // decimals unrounded, areas to 6 decimals unrounded (exact for such sides), totals to 2
   // decimals truncated.
   void OnApplicationRounding();
-  // Stores the settings the form shows, saves the settings file and asks the window to close.
-  void OnConfirmButton();
+  // Stores the settings the form shows, saves the settings file and asks the window to close;
+  // the window tells the user when the file could not be saved.
+  FileResult OnConfirmButton();
   // Asks the window to close; the text kind and the check boxes are not stored.
   void OnCancelButton();
 

@@ -1,5 +1,6 @@
 #include "win/form_window.h"
 
+#include "app/messages.h"
 #include "platform/win_wide_text.h"
 #include "win/resource.h"
 
@@ -24,7 +25,8 @@ UINT CheckState(bool checked) { return checked ? BST_CHECKED : BST_UNCHECKED; }
 
 }  // namespace
 
-CFormWindow::CFormWindow(CQXDoc& document, CQXView& view) : document_(document), view_(view) {}
+CFormWindow::CFormWindow(CQXDoc& document, CQXView& view, IMessageBox& messages)
+    : document_(document), view_(view), messages_(messages) {}
 
 CFormWindow::~CFormWindow() {
   if (dialog_ != nullptr) ::DestroyWindow(dialog_);
@@ -46,7 +48,7 @@ SIZE CFormWindow::Size() const {
 }
 
 void CFormWindow::Reload() {
-  document_.LoadSettings();
+  ShowSettingsLoadProblem(messages_, document_.LoadSettings());
   view_.OnInitialUpdate(document_);
   ShowControls();
 }
@@ -84,7 +86,7 @@ void CFormWindow::OnClicked(int id) {
     case IDC_AUTO_DIVISION: view_.OnAutoDivisionCheck(Checked(id)); break;
     case IDC_APPLICATION_ROUNDING: view_.OnApplicationRounding(); break;
     case IDC_CANCEL_BUTTON: view_.OnCancelButton(); break;
-    case IDC_CONFIRM_BUTTON: view_.OnConfirmButton(); break;
+    case IDC_CONFIRM_BUTTON: ShowSettingsSaveProblem(messages_, view_.OnConfirmButton()); break;
     default:
       if (id >= IDC_TEXT_KIND_1 && id <= IDC_TEXT_KIND_10) {
         view_.OnTextKindButton(id - IDC_TEXT_KIND_1);

@@ -2,16 +2,18 @@
 
 #include "platform/win_api.h"
 
+#include "platform/message_box.h"
 #include "settings/qx_doc.h"
 #include "settings/qx_view.h"
 
 namespace qx {
 
 // The settings form as a child dialog built from form template 101.  It shows what the
-// toolkit-free form logic says and forwards every click to it; it decides nothing itself.
+// toolkit-free form logic says and forwards every click to it; it decides nothing itself.  The
+// settings file's problems on a reload or Confirm are told in `messages`.
 class CFormWindow {
  public:
-  CFormWindow(CQXDoc& document, CQXView& view);
+  CFormWindow(CQXDoc& document, CQXView& view, IMessageBox& messages);
   ~CFormWindow();
   CFormWindow(const CFormWindow&) = delete;
   CFormWindow& operator=(const CFormWindow&) = delete;
@@ -34,6 +36,7 @@ class CFormWindow {
 
   CQXDoc& document_;
   CQXView& view_;
+  IMessageBox& messages_;
   HWND dialog_ = nullptr;
 };
 

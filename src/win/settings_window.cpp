@@ -35,8 +35,8 @@ void RunMessageLoop(HWND frame, HWND form) {
 
 }  // namespace
 
-bool CSettingsWindow::Run(CQXDoc& document, CQXView& view) {
-  CFormWindow form(document, view);
+bool CSettingsWindow::Run(CQXDoc& document, CQXView& view, IMessageBox& messages) {
+  CFormWindow form(document, view, messages);
   CMainFrame frame(form);
   if (!frame.Create() || !form.Create(frame.Handle())) return false;
   frame.FitToForm();

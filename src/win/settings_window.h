@@ -12,7 +12,7 @@ class CSettingsWindow : public ISettingsWindow {
   // `messages`, if given, is the program's message box; it gets the window as its owner while
   // the window is open.
   explicit CSettingsWindow(CWin32MessageBox* messages) : messages_(messages) {}
-  bool Run(CQXDoc& document, CQXView& view) override;
+  bool Run(CQXDoc& document, CQXView& view, IMessageBox& messages) override;
 
  private:
   CWin32MessageBox* messages_;

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks the user's guide (docs/ja/使い方.md) against the program:
   - every Japanese text of the sources that a message can hold is in the guide's list of
-    messages, so a message added to the code without a line in the guide fails;
+    messages, so a message added to the code without a line in the guide fails: the texts of
+    the messages file (src/platform/message_texts.h, UTF-8), then the output's own texts;
   - every setting with a name of its own is described in the guide's settings file section;
   - the examples the guide names are the bundled ones, and it names every bundled one;
   - its pictures exist, every version it quotes is the build's, and it is all code page 932
@@ -14,7 +15,7 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from program_texts import program_texts  # noqa: E402
+from program_texts import MESSAGES_FILE, messages, program_texts  # noqa: E402
 
 # Texts of the sources that are no part of a message, with what they are; each must still
 # appear somewhere in the guide, where the guide explains what shows it.
@@ -48,9 +49,11 @@ def fragment(text):
 
 
 def check_messages(guide, src, failures):
-    messages = section(guide, "メッセージ")
-    if not messages:
+    listed = section(guide, "メッセージ")
+    if not listed:
         failures.append("the guide has no section of messages (a heading with メッセージ)")
+    if len(messages(src)) < 20:
+        failures.append("only %d texts found in %s" % (len(messages(src)), MESSAGES_FILE))
     for path, line, text in program_texts(src):
         part = fragment(text)
         if not part or any(bad in part for bad in NOT_TEXTS):
@@ -59,7 +62,7 @@ def check_messages(guide, src, failures):
             if part not in guide:
                 failures.append("%s:%d: %r (%s) is nowhere in the guide"
                                 % (path, line, part, NOT_MESSAGES[part]))
-        elif part not in messages:
+        elif part not in listed:
             failures.append("%s:%d: the message text %r is not in the guide's list of messages"
                             % (path, line, part))
 

@@ -1,5 +1,7 @@
 #include "support/host_files.h"
 
+#include "platform/message_texts.h"
+
 namespace qx::test {
 
 std::vector<std::string> HostHeader(int otherGroupsScale) {
@@ -30,9 +32,8 @@ std::vector<std::string> Join(std::vector<std::string> first,
 }
 
 std::string OpenOutlineMessage(const std::string& layerCode) {
-  return "\x95\xc2\x82\xb6\x82\xc4\x82\xa2\x82\xc8\x82\xa2\x90\xfc\x82\xaa\x82\xa0\x82\xe8"
-         "\x82\xdc\x82\xb7\x81\x42\x81i\x83\x8c\x83\x43\x83\x84 " +
-         layerCode + "\x81j";
+  return Cp932(texts::kOpenOutline + std::string(texts::kOpenBracket) + texts::kLayerWord +
+               layerCode + texts::kCloseBracket);
 }
 
 }  // namespace qx::test

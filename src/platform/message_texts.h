@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/encoding.h"
+
+// Every text QX says to its user, in UTF-8 so that people can read and review them here.  The
+// message box and the files take code page 932: a text is converted where it is used, by Cp932.
+// Pieces that a name, a layer or a reason joins keep their spaces and brackets at the edge.
+namespace qx::texts {
+
+// Why a file cannot be read or written; after the file's name and ": ".
+constexpr char kMissingFile[] = u8"ファイルがありません";
+constexpr char kNotRegularFile[] = u8"通常のファイルではありません";
+constexpr char kNoReadPermission[] = u8"読み取る権限がありません";
+constexpr char kReadError[] = u8"読み取り中にエラーが起きました";
+constexpr char kReadOnly[] = u8"読み取り専用のため書き込めません";
+constexpr char kCannotWrite[] = u8"書き込めません";  // and the reason in brackets
+constexpr char kBusy[] = u8"他の QX が使用中です（しばらくしてからやり直してください）";
+constexpr char kNoLock[] = u8"ロックを取れません";  // and why in brackets
+// The reason a settings file that could not be read is not saved over.
+constexpr char kSettingsKept[] = u8"読み込めなかったため、元のファイルのままです";
+// The reason a name that holds no characters (on Windows) cannot be a file's.
+constexpr char kInvalidName[] = u8"名前に使えない文字があります";
+
+constexpr char kNoSettingsWindow[] = u8"設定画面を開けません";
+// The settings form's captions of rounding codes 1 to 3.
+constexpr char kRoundUp[] = u8"切り上げ";
+constexpr char kRoundHalfUp[] = u8"四捨五入";
+constexpr char kTruncate[] = u8"切り捨て";
+
+// A layer that cannot be computed.  The first three are followed by "（", the layer and "）".
+constexpr char kOpenOutline[] = u8"閉じていない線があります。";
+constexpr char kAmbiguousOutline[] = u8"内側と外側が決まらない線があります。";
+constexpr char kBadFace[] =
+    u8"三角形でも長方形でもない図形があります。分割線で三角形か長方形に分けてください。";
+// Names a layer only where the drawing has several groups.
+constexpr char kUnusedLines[] = u8"処理できない線があります。";
+// After the layer's code.
+constexpr char kTooManyPieces[] =
+    u8" レイヤの線が多すぎて、Recognition 1 では処理できません。QX2d.ini の Recognition を 0 "
+    u8"にしてください。";
+
+// A run that stopped on the way, and the step it was in (in brackets).
+constexpr char kOutOfMemory[] = u8"メモリが足りません。";
+constexpr char kUnexpectedError[] = u8"予期しないエラーで止まりました: ";  // and the error's text
+constexpr char kUnknownException[] = u8"不明な例外";
+constexpr char kLoadingSettingsStep[] = u8"QX2d.ini の読み込み中";
+constexpr char kSavingSettingsStep[] = u8"QX2d.ini の保存中";
+constexpr char kReadingDrawingStep[] = u8"temp.txt の読み込み中";
+constexpr char kRecognisingStep[] = u8" の図形の認識中";  // after the layer
+constexpr char kWritingOutputStep[] = u8"jwc_temp.txt の書き出し中";
+constexpr char kSettingsFormStep[] = u8"設定画面";
+
+// How a message names a layer: "レイヤ 3", "レイヤグループ 1 レイヤ 3", "レイヤグループ 1 の 3".
+constexpr char kLayerWord[] = u8"レイヤ ";
+constexpr char kGroupWord[] = u8"レイヤグループ ";
+constexpr char kOfWord[] = u8" の ";
+constexpr char kOpenBracket[] = u8"（";
+constexpr char kCloseBracket[] = u8"）";
+
+}  // namespace qx::texts
+
+namespace qx {
+
+// A text of the list above, or any UTF-8 text, as code page 932 bytes.
+inline std::string Cp932(std::string_view utf8) { return Utf8ToCp932(std::string(utf8)); }
+
+}  // namespace qx
