@@ -11,6 +11,7 @@
 #include "figures/figure.h"
 #include "numbers/rounding.h"
 #include "settings/qx_doc.h"
+#include "settings/run_settings_of.h"
 #include "support/fakes.h"
 
 namespace qx {
@@ -74,7 +75,7 @@ class FigureTables : public testing::Test {
     std::vector<CFigure> figures;
     AddFigures(FigureShape::kRectangle, rectangleEdges, figures);
     AddFigures(FigureShape::kTriangle, triangleEdges, figures);
-    AddFigureRows(figures, areaRows, document);
+    AddFigureRows(figures, areaRows, RunSettingsOf(document));
     rectangleEdges.clear();
     triangleEdges.clear();
   }
@@ -350,7 +351,7 @@ TEST_F(FigureTables, FormulaTextsAlignToTheWidestIntegerPartsOfTheRun) {
   areaRows.rows.push_back(subtotal);
   triangleEdges = Chain({At(0.0, 0.0), At(1.0, 0.0), At(1.0, 345.0)});
   AddRows();
-  BuildFormulaTexts(areaRows, document);
+  BuildFormulaTexts(areaRows, RunSettingsOf(document));
   EXPECT_EQ(areaRows.widestX, 2);
   EXPECT_EQ(areaRows.widestY, 3);
   EXPECT_EQ(areaRows.rows[0].formulaText, "12.5  *     1.0");

@@ -7,6 +7,7 @@
 #include "figures/figure.h"
 #include "output/area_output.h"
 #include "output/error_report.h"
+#include "settings/run_settings_of.h"
 #include "support/fakes.h"
 
 namespace qx {
@@ -77,7 +78,8 @@ struct CReportRun {
 
   Lines Write(int layer) { return WriteIn({{0, static_cast<std::size_t>(layer)}, false}); }
   Lines WriteIn(const CReportedLayer& reported) {
-    result = WriteErrorReport(reported, recognition, drawing, document, messages, files);
+    result =
+        WriteErrorReport(reported, recognition, drawing, RunSettingsOf(document), messages, files);
     return test::SplitCrLf(files.files[kOutputFileName]);
   }
 };

@@ -281,9 +281,9 @@ TEST_P(DividedSites, AreTriangulatedAndEveryRowMeasuresItsTriangle) {
   ASSERT_TRUE(Tiles(result, corners));
   EXPECT_EQ(result.figures.size(), corners.size() - 2);
   EXPECT_EQ(result.cuts.size(), corners.size() - 3);
-  CFigureSettings unrounded;
-  unrounded.factorDigits = 15;
-  unrounded.productDigits = 15;
+  CRunSettings unrounded;
+  unrounded.factor.digits = 15;
+  unrounded.product.digits = 15;
   // A row takes a general triangle's base and height to 0.1 mm, which moves its area by at
   // most half of 0.00005 times their sum.
   double rows = 0.0, allowed = 0.0;
@@ -404,11 +404,11 @@ CPlan LeaningImportedPlan() {
 }
 
 double RoundedTotal(const CLayerRecognition& result) {
-  CFigureSettings settings;
-  settings.factorDigits = 2;
-  settings.factorRounding = 2;
-  settings.productDigits = 2;
-  settings.productRounding = 2;
+  CRunSettings settings;
+  settings.factor.digits = 2;
+  settings.factor.code = 2;
+  settings.product.digits = 2;
+  settings.product.code = 2;
   double total = 0.0;
   for (const CFigure& figure : result.figures) total += FigureRow(figure, settings).product;
   return total;

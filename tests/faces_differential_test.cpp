@@ -129,9 +129,9 @@ CFaceOptions Undivided(double gapTolerance = CFaceOptions{}.gapTolerance) {
 // it, and for either general shape up to the 0.1 mm its lengths are taken to (0.00005 each).
 ::testing::AssertionResult RowAreasMatchTheCorners(const CLayerRecognition& r,
                                                    std::array<int, 4>& shapes) {
-  CFigureSettings unrounded;
-  unrounded.factorDigits = 15;
-  unrounded.productDigits = 15;
+  CRunSettings unrounded;
+  unrounded.factor.digits = 15;
+  unrounded.product.digits = 15;
   for (const CFigure& f : r.figures) {
     ++shapes[static_cast<std::size_t>(f.shape)];
     const double corners = ClockwiseArea(f);

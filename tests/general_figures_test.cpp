@@ -14,6 +14,7 @@
 #include "numbers/rounding.h"
 #include "output/area_output.h"
 #include "settings/qx_doc.h"
+#include "settings/run_settings_of.h"
 #include "support/fakes.h"
 
 namespace qx {
@@ -99,8 +100,8 @@ class GeneralFigures : public testing::Test {
     document.settingValues[kMultiplicationSign] = 0;
   }
   const std::vector<CAreaRow>& RowsOf(const std::vector<CFigure>& figures) {
-    AddFigureRows(figures, areaRows, document);
-    BuildFormulaTexts(areaRows, document);
+    AddFigureRows(figures, areaRows, RunSettingsOf(document));
+    BuildFormulaTexts(areaRows, RunSettingsOf(document));
     return areaRows.rows;
   }
 
@@ -339,7 +340,7 @@ class SlantedSideLengths : public GeneralFigures {
   Lines BlockOf(const std::vector<CAreaRow>& rows) {
     CAreaRowList list;
     list.rows = rows;
-    WriteAreaOutput(drawing, list, document, "", files);
+    WriteAreaOutput(drawing, list, RunSettingsOf(document), "", files);
     return SideLengthBlock(test::SplitCrLf(files.files[kOutputFileName]));
   }
 

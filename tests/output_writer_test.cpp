@@ -16,6 +16,7 @@
 #include "numbers/printing.h"
 #include "platform/file_system.h"
 #include "support/fakes.h"
+#include "settings/run_settings_of.h"
 #include "support/worked_example.h"
 
 namespace qx {
@@ -106,13 +107,13 @@ struct CWriterRun {
   CWriterRun() { SetTableSettings(document); }
 
   Lines Write(const std::string& argument = "") {
-    BuildFormulaTexts(rows, document);
-    result = WriteAreaOutput(drawing, rows, document, argument, files);
+    BuildFormulaTexts(rows, RunSettingsOf(document));
+    result = WriteAreaOutput(drawing, rows, RunSettingsOf(document), argument, files);
     return test::SplitCrLf(files.files[kOutputFileName]);
   }
   CTableLayout Layout() {
-    BuildFormulaTexts(rows, document);
-    return ComputeTableLayout(drawing, rows.rows, document);
+    BuildFormulaTexts(rows, RunSettingsOf(document));
+    return ComputeTableLayout(drawing, rows.rows, RunSettingsOf(document));
   }
 };
 
@@ -241,7 +242,7 @@ TEST_P(FormulaTexts, AlignToTheRunsWidestNumbers) {
   row.lengthX = c.lengthX;
   row.lengthY = c.lengthY;
   rows.rows = {row};
-  BuildFormulaTexts(rows, document);
+  BuildFormulaTexts(rows, RunSettingsOf(document));
   EXPECT_EQ(rows.rows[0].formulaText, c.expected);
   EXPECT_EQ(rows.rows[0].formulaText.size(), c.bytes);
 }
@@ -325,7 +326,7 @@ TEST(LabelText, TheFiftyThirdFigureGetsTheStartLetterAgain) {
   test::CMemoryFileSystem files;
   test::CRecordingMessageBox messages;
   CQXDoc document(files, messages);
-  const CLabels labels = CLabels::FromOption("/NY", document);
+  const CLabels labels = CLabels::FromOption("/NY", RunSettingsOf(document));
   EXPECT_EQ(labels.Start(), 24);
   EXPECT_EQ(labels.LabelText(52), "X");
   EXPECT_EQ(labels.LabelText(53), "Y");

@@ -15,11 +15,10 @@
 #include "figures/faces/face_recognition.h"
 #include "output/area_output.h"
 #include "output/error_report.h"
+#include "settings/run_settings_of.h"
 
 namespace qx {
 namespace {
-
-constexpr std::int32_t kChainRecognition = 1;
 
 // The state of one run, wired to the walk's steps: the drawing as read, the rows as they grow.
 class CCalculationSteps : public ICalculationSteps {
@@ -28,6 +27,7 @@ class CCalculationSteps : public ICalculationSteps {
                     IMessageBox& messages, CProgress& progress)
       : firstArgument_(firstArgument),
         document_(document),
+        settings_(RunSettingsOf(document)),
         files_(files),
         messages_(messages),
         progress_(progress) {}
@@ -49,37 +49,37 @@ class CCalculationSteps : public ICalculationSteps {
   }
   void WriteErrorReport(const CLayerKey& key, const CLayerRecognition& recognition) override {
     progress_ = {kWritingOutputStep, -1};
-    result_.output = qx::WriteErrorReport(ReportedLayer(key), recognition, drawing_, document_,
+    result_.output = qx::WriteErrorReport(ReportedLayer(key), recognition, drawing_, settings_,
                                           messages_, files_);
   }
   void AddDivisionLines(const CLayerKey& key, const CSegmentList& cuts) override {
     qx::AddDivisionLines(cuts, areaRows_, key);
   }
   void AddFigureRows(const CLayerKey& key, const std::vector<CFigure>& figures) override {
-    qx::AddFigureRows(figures, areaRows_, document_, key);
+    qx::AddFigureRows(figures, areaRows_, settings_, key);
   }
   // A layer that encloses nothing, say one of grid lines only, has no subtotal in the faces
   // recognition; the chain recognition keeps the sheet it has always drawn.
   void AddLayerSubtotal(const CLayerKey& key) override {
     const bool layerHasRows = areaRows_.subtotalStart < areaRows_.rows.size();
     if (!layerHasRows && !ChainRecognition()) return;
-    qx::AddLayerSubtotal(areaRows_, document_, key);
+    qx::AddLayerSubtotal(areaRows_, settings_, key);
   }
   void WriteResult() override {
     progress_ = {kWritingOutputStep, -1};
-    AddGrandTotal(areaRows_, document_);
-    BuildFormulaTexts(areaRows_, document_);
+    AddGrandTotal(areaRows_, settings_);
+    BuildFormulaTexts(areaRows_, settings_);
     const CAreaOutputResult written =
-        WriteAreaOutput(drawing_, areaRows_, document_, firstArgument_, files_);
+        WriteAreaOutput(drawing_, areaRows_, settings_, firstArgument_, files_);
     result_.output = written.file;
     // A file that could not be written drew nothing: the stored settings stay as they were.
-    if (written.file.ok) written.settings.StoreInto(document_);
+    if (written.file.ok) StoreWrittenSettings(written.settings, document_);
   }
 
   CalculationResult& Result() { return result_; }
 
  private:
-  bool ChainRecognition() const { return document_.Value(kRecognition) == kChainRecognition; }
+  bool ChainRecognition() const { return settings_.chainRecognition; }
 
   // Each layer is recognised once, so its lists move into the recognition; the recognitions
   // run ahead of the walk, each on nothing but its own layer's lists and the options taken here.
@@ -96,8 +96,8 @@ class CCalculationSteps : public ICalculationSteps {
     }
     const bool chains = ChainRecognition();
     CFaceOptions options;
-    options.gapTolerance = document_.Value(kGapTolerance) * 0.001;
-    options.autoDivision = document_.Value(kAutoDivision) == 1;
+    options.gapTolerance = settings_.gapTolerance * 0.001;
+    options.autoDivision = settings_.autoDivision;
     auto recognise = [this, chains, options](const CLayerKey& key) {
       CSegmentList segments = std::move(drawing_.layerSegments[key.group][key.layer]);
       if (chains) return RecognizeChains(std::move(segments), chainWork_);
@@ -113,6 +113,8 @@ class CCalculationSteps : public ICalculationSteps {
 
   const std::string& firstArgument_;
   CQXDoc& document_;
+  // Taken once: the settings file changes only after the output is written.
+  const CRunSettings settings_;
   IFileSystem& files_;
   IMessageBox& messages_;
   CProgress& progress_;

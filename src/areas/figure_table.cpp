@@ -19,7 +19,7 @@ double GridLength(double difference) { return RoundValue(std::fabs(difference), 
 
 double ComputedLength(double length) { return RoundValue(length, 4, ROUND_HALF_UP); }
 
-CAreaRow FigureRow(const CFigure& figure, const CFigureSettings& settings) {
+CAreaRow FigureRow(const CFigure& figure, const CRunSettings& settings) {
   switch (figure.shape) {
     case FigureShape::kTriangle: return TriangleRow(figure, settings);
     case FigureShape::kGeneralTriangle: return GeneralTriangleRow(figure, settings);
@@ -27,16 +27,6 @@ CAreaRow FigureRow(const CFigure& figure, const CFigureSettings& settings) {
     case FigureShape::kRectangle: break;
   }
   return RectangleRow(figure, settings);
-}
-
-CFigureSettings CFigureSettings::From(const CQXDoc& document) {
-  CFigureSettings settings;
-  settings.factorDigits = document.Value(kFactorDigits);
-  settings.factorRounding = document.Value(kFactorRounding);
-  settings.productDigits = document.Value(kProductDigits);
-  settings.productRounding = document.Value(kProductRounding);
-  settings.showSideLengths = document.Value(kShowSideLengths) == 1;
-  return settings;
 }
 
 void AddDivisionLines(const CSegmentList& cuts, CAreaRowList& areaRows, const CLayerKey& key) {
@@ -47,9 +37,8 @@ void AddDivisionLines(const CSegmentList& cuts, CAreaRowList& areaRows, const CL
 }
 
 void AddFigureRows(const std::vector<CFigure>& figures, CAreaRowList& areaRows,
-                   const CQXDoc& document, const CLayerKey& key) {
+                   const CRunSettings& settings, const CLayerKey& key) {
   if (figures.empty()) return;
-  const CFigureSettings settings = CFigureSettings::From(document);
   // Room for this layer's rows and its subtotal at once, and at least twice the room so far: an
   // exact reservation would move every earlier layer's rows again at each layer.
   std::vector<CAreaRow>& rows = areaRows.rows;

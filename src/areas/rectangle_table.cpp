@@ -20,16 +20,17 @@ void MeasureRectangle(CAreaRow& row, const CFigure& figure) {
   row.lengthY = GridLength(dy);
 }
 
-void RoundAndFormat(CAreaRow& row, const CFigureSettings& settings) {
-  row.lengthY = RoundValue(row.lengthY, settings.factorDigits, settings.factorRounding);
-  row.lengthX = RoundValue(row.lengthX, settings.factorDigits, settings.factorRounding);
+void RoundAndFormat(CAreaRow& row, const CRunSettings& settings) {
+  row.lengthY = RoundValue(row.lengthY, settings.factor.digits, settings.factor.code);
+  row.lengthX = RoundValue(row.lengthX, settings.factor.digits, settings.factor.code);
   row.rawProduct = row.lengthY * row.lengthX;
-  row.product = RoundValue(row.rawProduct, settings.productDigits, settings.productRounding);
-  row.productText = FittedText(row.product, settings.productDigits);
+  row.product = RoundValue(row.rawProduct, settings.product.digits, settings.product.code);
+  row.productText = FittedText(row.product, settings.product.digits);
   // A product of two numbers with fd decimals has 2 x fd of them, whatever the product digits.
-  row.rawProductText = BracketedFittedText(row.rawProduct, 2 * std::int64_t{settings.factorDigits});
-  row.lengthXText = FittedText(row.lengthX, settings.factorDigits);
-  row.lengthYText = FittedText(row.lengthY, settings.factorDigits);
+  row.rawProductText =
+      BracketedFittedText(row.rawProduct, 2 * std::int64_t{settings.factor.digits});
+  row.lengthXText = FittedText(row.lengthX, settings.factor.digits);
+  row.lengthYText = FittedText(row.lengthY, settings.factor.digits);
 }
 
 void MarkSides(CAreaRow& row, const CFigure& figure) {
@@ -62,7 +63,7 @@ void MarkTurnedSides(CAreaRow& row, const CFigure& figure) {
 
 }  // namespace
 
-CAreaRow RectangleRow(const CFigure& figure, const CFigureSettings& settings) {
+CAreaRow RectangleRow(const CFigure& figure, const CRunSettings& settings) {
   CAreaRow row;
   MeasureRectangle(row, figure);
   RoundAndFormat(row, settings);
@@ -71,7 +72,7 @@ CAreaRow RectangleRow(const CFigure& figure, const CFigureSettings& settings) {
   return row;
 }
 
-CAreaRow TurnedRectangleRow(const CFigure& figure, const CFigureSettings& settings) {
+CAreaRow TurnedRectangleRow(const CFigure& figure, const CRunSettings& settings) {
   CAreaRow row;
   MeasureTurnedRectangle(row, figure);
   RoundAndFormat(row, settings);

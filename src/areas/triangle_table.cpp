@@ -65,16 +65,17 @@ void MeasureByBase(CAreaRow& row, const CFigure& figure) {
   SetCentroid(row, figure);
 }
 
-void RoundAndFormat(CAreaRow& row, const CFigureSettings& settings) {
-  row.lengthX = RoundValue(row.lengthX, settings.factorDigits, settings.factorRounding);
-  row.lengthY = RoundValue(row.lengthY, settings.factorDigits, settings.factorRounding);
+void RoundAndFormat(CAreaRow& row, const CRunSettings& settings) {
+  row.lengthX = RoundValue(row.lengthX, settings.factor.digits, settings.factor.code);
+  row.lengthY = RoundValue(row.lengthY, settings.factor.digits, settings.factor.code);
   row.rawProduct = (row.lengthY * row.lengthX) * 0.5;
-  row.product = RoundValue(row.rawProduct, settings.productDigits, settings.productRounding);
-  row.productText = FittedText(row.product, settings.productDigits);
+  row.product = RoundValue(row.rawProduct, settings.product.digits, settings.product.code);
+  row.productText = FittedText(row.product, settings.product.digits);
   // Halving may add a decimal beyond 2 x fd; the printing rule settles that last digit.
-  row.rawProductText = BracketedFittedText(row.rawProduct, 2 * std::int64_t{settings.factorDigits});
-  row.lengthXText = FittedText(row.lengthX, settings.factorDigits);
-  row.lengthYText = FittedText(row.lengthY, settings.factorDigits);
+  row.rawProductText =
+      BracketedFittedText(row.rawProduct, 2 * std::int64_t{settings.factor.digits});
+  row.lengthXText = FittedText(row.lengthX, settings.factor.digits);
+  row.lengthYText = FittedText(row.lengthY, settings.factor.digits);
 }
 
 void MarkSides(CAreaRow& row, const CFigure& figure) {
@@ -112,7 +113,7 @@ void MarkBaseAndHeight(CAreaRow& row, const CFigure& figure) {
 
 }  // namespace
 
-CAreaRow TriangleRow(const CFigure& figure, const CFigureSettings& settings) {
+CAreaRow TriangleRow(const CFigure& figure, const CRunSettings& settings) {
   CAreaRow row;
   MeasureTriangle(row, figure);
   RoundAndFormat(row, settings);
@@ -121,7 +122,7 @@ CAreaRow TriangleRow(const CFigure& figure, const CFigureSettings& settings) {
   return row;
 }
 
-CAreaRow GeneralTriangleRow(const CFigure& figure, const CFigureSettings& settings) {
+CAreaRow GeneralTriangleRow(const CFigure& figure, const CRunSettings& settings) {
   CAreaRow row;
   MeasureByBase(row, figure);
   RoundAndFormat(row, settings);

@@ -119,7 +119,7 @@ void AddMidpointCircle(COutputLines& lines, const CSegment& segment, double radi
 
 void AppendReportLines(COutputLines& lines, const CReportedLayer& reported,
                        const CLayerRecognition& recognition, const CDrawing& drawing,
-                       const CQXDoc& document) {
+                       const CRunSettings& settings) {
   const std::int32_t count = static_cast<std::int32_t>(recognition.markedLines.size());
   const std::string code = LayerCode(reported);
   lines.Add(TextsOf(recognition.problem).lineStart + GroupPrefix(reported) + code + kMessageMiddle +
@@ -129,10 +129,10 @@ void AppendReportLines(COutputLines& lines, const CReportedLayer& reported,
   lines.Add("lc" + drawing.firstLineColor);
   lines.Add(kSolidLineType);
 
-  const COutputMetrics metrics = OutputMetrics(drawing, document);
+  const COutputMetrics metrics = OutputMetrics(drawing, settings);
   const double height = metrics.scale * metrics.textHeight;
   // The size of the figure markers: marker size percent of half the text height.
-  const double radius = document.Value(kMarkerSize) * height * 0.005;
+  const double radius = settings.markerSize * height * 0.005;
   for (const CSegment& segment : recognition.markedLines) {
     AddMidpointCircle(lines, segment, radius);
   }
@@ -141,8 +141,8 @@ void AppendReportLines(COutputLines& lines, const CReportedLayer& reported,
 }  // namespace
 
 FileResult WriteErrorReport(const CReportedLayer& reported, const CLayerRecognition& recognition,
-                            const CDrawing& drawing, const CQXDoc& document, IMessageBox& messages,
-                            IFileSystem& files) {
+                            const CDrawing& drawing, const CRunSettings& settings,
+                            IMessageBox& messages, IFileSystem& files) {
   if (recognition.problem == LayerProblem::kTooManyPieces) {
     messages.ShowError(GroupPrefix(reported) + LayerCode(reported) + kTooManyPiecesMessage);
     return FileResult::Success();
@@ -152,7 +152,7 @@ FileResult WriteErrorReport(const CReportedLayer& reported, const CLayerRecognit
   // Streamed like the area output: ten million stray lines make a report of millions of lines.
   return files.ReplaceFileWith(kOutputFileName, FileDurability::kHandOver, [&](IFileSink& sink) {
     COutputLines lines(sink);
-    AppendReportLines(lines, reported, recognition, drawing, document);
+    AppendReportLines(lines, reported, recognition, drawing, settings);
     lines.Finish();
   });
 }

@@ -5,7 +5,7 @@
 #include "figures/layer_key.h"
 #include "platform/file_system.h"
 #include "platform/message_box.h"
-#include "settings/qx_doc.h"
+#include "settings/run_settings.h"
 
 namespace qx {
 
@@ -20,7 +20,7 @@ struct CReportedLayer {
 // report: the message line, the group and the layer, the first colour, and one circle at the
 // midpoint of each marked line.  A layer with too many pieces gets the message only and no file.
 FileResult WriteErrorReport(const CReportedLayer& reported, const CLayerRecognition& recognition,
-                            const CDrawing& drawing, const CQXDoc& document, IMessageBox& messages,
-                            IFileSystem& files);
+                            const CDrawing& drawing, const CRunSettings& settings,
+                            IMessageBox& messages, IFileSystem& files);
 
 }  // namespace qx

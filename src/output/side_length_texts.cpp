@@ -80,16 +80,16 @@ void AppendSides(COutputLines& lines, const CAreaRow& row, const CSideSettings& 
 // settings file names that kind.
 void CAreaOutputWriter::AppendSideLengthBlock(COutputLines& lines, const CAreaRow& row) {
   std::int32_t& sideTextKind = written_.sideLengthTextKind;
-  if (sideTextKind == 0) sideTextKind = document_.Value(kTextKind);
+  if (sideTextKind == 0) sideTextKind = settings_.textKind;
   lines.Add("cn" + IntToText(sideTextKind));
 
   CSideSettings settings;
   settings.scale = layout_.scale;
-  settings.offset = document_.Value(kSideLengthOffset);
-  settings.onlyNearSides = document_.Value(kOutsideSideLengths) == 1;
+  settings.offset = settings_.sideLengthOffset;
+  settings.onlyNearSides = settings_.onlyNearSideLengths;
   AppendSides(lines, row, settings);
 
-  lines.Add("cn" + SettingCode(document_.Value(kTextKind), drawing_.firstTextKind));
+  lines.Add("cn" + SettingCode(settings_.textKind, drawing_.firstTextKind));
 }
 
 }  // namespace qx

@@ -57,8 +57,6 @@ const char kNotRead[] =
     "A\x8c\xb3\x82\xcc\x83t\x83@\x83"
     "C\x83\x8b\x82\xcc\x82\xdc\x82\xdc\x82\xc5\x82\xb7";
 
-constexpr std::int32_t kChainRecognition = 1;
-
 // Older files hold a reserved name on a line that now has a meaning, and the value there (0) is
 // no choice the user made: such a line takes the default.  The chain recognition keeps the sheet
 // it has always drawn, so the sheet's newer rows are off by default with it.
