@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <ostream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "areas/area_row.h"
@@ -188,9 +190,13 @@ TEST_F(FigureTables, SideLengthsOnRecordMidpointsAndCodesOfAllFourSides) {
   rectangleEdges = Chain({At(0.0, 0.0), At(4.0, 0.0), At(4.0, 2.0), At(0.0, 2.0)});
   AddRows();
   const CAreaRow& row = OnlyRow();
-  EXPECT_EQ(row.codes, (std::array<std::int32_t, 10>{4, 1, -1, 1, -1}));
-  EXPECT_EQ(row.markX, (std::array<double, 10>{0, 2000, 4000, 2000, 0}));
-  EXPECT_EQ(row.markY, (std::array<double, 10>{0, 0, 1000, 2000, 1000}));
+  EXPECT_EQ(row.Kind(), kRectangleRow);
+  const auto* marks = std::get_if<CAxisSideMarks>(&row.sideMarks);
+  ASSERT_NE(marks, nullptr);
+  EXPECT_EQ(marks->sides, (std::array<CSideMark, 4>{{{{2000, 0}, SideRun::kHorizontalSide},
+                                                     {{4000, 1000}, SideRun::kVerticalSide},
+                                                     {{2000, 2000}, SideRun::kHorizontalSide},
+                                                     {{0, 1000}, SideRun::kVerticalSide}}}));
 }
 
 TEST_F(FigureTables, SideLengthsOffLeaveMarksAndSideCodesUnset) {
@@ -200,9 +206,7 @@ TEST_F(FigureTables, SideLengthsOffLeaveMarksAndSideCodesUnset) {
   AddRows();
   ASSERT_EQ(areaRows.rows.size(), 2u);
   for (const CAreaRow& row : areaRows.rows) {
-    EXPECT_EQ(row.codes, (std::array<std::int32_t, 10>{row.Kind()}));
-    EXPECT_EQ(row.markX, (std::array<double, 10>{}));
-    EXPECT_EQ(row.markY, (std::array<double, 10>{}));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(row.sideMarks));
   }
 }
 
@@ -266,14 +270,15 @@ TEST_F(FigureTables, TriangleWorkedExampleCentroidMarksAndCodes) {
   const CAreaRow& row = OnlyRow();
   EXPECT_EQ(row.centreX, 396.66666666666663);
   EXPECT_EQ(row.centreY, 305.6666666666667);
-  EXPECT_EQ((std::vector<std::int32_t>(row.codes.begin(), row.codes.begin() + 4)),
-            (std::vector<std::int32_t>{3, 100, 1, -1}));
-  EXPECT_EQ(row.markX[1], 0.0);  // the oblique edge gets no mark
-  EXPECT_EQ(row.markY[1], 0.0);
-  EXPECT_EQ(row.markX[2], 322.5);
-  EXPECT_EQ(row.markY[2], 200.0);
-  EXPECT_EQ(row.markX[3], 545.0);
-  EXPECT_EQ(row.markY[3], 358.50000000000006);
+  EXPECT_EQ(row.Kind(), kTriangleRow);
+  const auto* marks = std::get_if<CAxisSideMarks>(&row.sideMarks);
+  ASSERT_NE(marks, nullptr);
+  // The oblique edge gets no mark.
+  EXPECT_EQ(marks->sides,
+            (std::array<CSideMark, 4>{{{{0, 0}, SideRun::kObliqueSide},
+                                       {{322.5, 200}, SideRun::kHorizontalSide},
+                                       {{545, 358.50000000000006}, SideRun::kVerticalSide},
+                                       {}}}));
 }
 
 TEST_F(FigureTables, ObliqueEdgeAtAnyPositionAndEitherTurnMeasuresTheSame) {
@@ -311,7 +316,7 @@ TEST_F(FigureTables, TriangleGroupWithoutObliqueEdgeHasZeroExtents) {
 TEST_F(FigureTables, RowsFollowEarlierRowsRectanglesBeforeTrianglesInGroupOrder) {
   Use({2, ROUND_HALF_UP, 2, ROUND_HALF_UP});
   CAreaRow earlier;
-  earlier.codes[0] = kSubtotalRow;
+  earlier.kind = kSubtotalRow;
   areaRows.rows.push_back(earlier);
   // The triangle was drawn first; the walk still calls the rectangle table first.
   triangleEdges = Chain({At(0.0, 0.0), At(3.0, 0.0), At(3.0, 3.0)});
@@ -346,7 +351,7 @@ TEST_F(FigureTables, FormulaTextsAlignToTheWidestIntegerPartsOfTheRun) {
   rectangleEdges = Chain({At(0.0, 0.0), At(12.5, 0.0), At(12.5, 1.0), At(0.0, 1.0)});
   AddRows();
   CAreaRow subtotal;
-  subtotal.codes[0] = kSubtotalRow;
+  subtotal.kind = kSubtotalRow;
   subtotal.lengthX = -123456.0;  // never measured; would widen the column if it counted
   areaRows.rows.push_back(subtotal);
   triangleEdges = Chain({At(0.0, 0.0), At(1.0, 0.0), At(1.0, 345.0)});

@@ -220,13 +220,11 @@ TEST_F(GeneralFigures, EqualLongestSidesPutTheBaseAtTheTopLeftCorner) {
   const CAreaRow& row =
       RowsOf({Recognised(FigureShape::kGeneralTriangle, {At(0, 4), At(1.5, 0), At(-1.5, 0)})})
           .at(0);
-  EXPECT_EQ(row.codes[kSideMarksCode], kMarksOfBaseAndHeight);
-  EXPECT_EQ(row.markX[kBaseStartMark], 0);
-  EXPECT_EQ(row.markY[kBaseStartMark], 4000);
-  EXPECT_EQ(row.markX[kBaseEndMark], 1500);
-  EXPECT_EQ(row.markY[kBaseEndMark], 0);
-  EXPECT_EQ(row.markX[kApexMark], -1500);
-  EXPECT_EQ(row.markY[kApexMark], 0);
+  const auto* marks = std::get_if<CBaseAndHeightMarks>(&row.sideMarks);
+  ASSERT_NE(marks, nullptr);
+  EXPECT_EQ(marks->baseStart, (CHostPoint{0, 4000}));
+  EXPECT_EQ(marks->baseEnd, (CHostPoint{1500, 0}));
+  EXPECT_EQ(marks->apex, (CHostPoint{-1500, 0}));
 }
 
 // A right triangle handed over as such keeps its legs, X first; as a general one its
@@ -379,13 +377,8 @@ TEST_F(SlantedSideLengths, TurnedRectangleShowsItsFirstTwoSidesAlongThem) {
 // its foot beyond the base still draws the base's line on to the foot.
 TEST_F(SlantedSideLengths, FootBeyondTheBaseExtendsTheBaseLine) {
   CAreaRow row;
-  row.codes[0] = kTriangleRow;
-  row.codes[kSideMarksCode] = kMarksOfBaseAndHeight;
-  const double marks[5][2] = {{0, 0}, {0, 0}, {1000, 0}, {1500, 1000}, {1500, 0}};
-  for (std::size_t mark = kBaseStartMark; mark <= kFootMark; ++mark) {
-    row.markX[mark] = marks[mark][0];
-    row.markY[mark] = marks[mark][1];
-  }
+  row.kind = kTriangleRow;
+  row.sideMarks = CBaseAndHeightMarks{{0, 0}, {1000, 0}, {1500, 1000}, {1500, 0}};
   row.centreX = 833;
   row.centreY = 333;
   row.lengthXText = "1.00";

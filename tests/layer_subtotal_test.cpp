@@ -15,7 +15,7 @@ namespace {
 
 CAreaRow FigureRow(double product) {
   CAreaRow row;
-  row.codes[0] = kRectangleRow;
+  row.kind = kRectangleRow;
   row.product = product;
   return row;
 }

@@ -15,6 +15,10 @@ double SideLength(const CSegment& side) {
   return std::sqrt(dx * dx + dy * dy);
 }
 
+SideRun RunOf(const CSegment& side) {
+  return static_cast<SideRun>(static_cast<std::int32_t>(side.direction));
+}
+
 double GridLength(double difference) { return RoundValue(std::fabs(difference), 5, ROUND_HALF_UP); }
 
 double ComputedLength(double length) { return RoundValue(length, 4, ROUND_HALF_UP); }
@@ -31,8 +35,7 @@ CAreaRow FigureRow(const CFigure& figure, const CRunSettings& settings) {
 
 void AddDivisionLines(const CSegmentList& cuts, CAreaRowList& areaRows, const CLayerKey& key) {
   for (const CSegment& cut : cuts) {
-    areaRows.divisionLines.push_back(
-        {cut.p2.x * 1000, cut.p2.y * 1000, cut.p1.x * 1000, cut.p1.y * 1000, key});
+    areaRows.divisionLines.push_back({HostPoint(cut.p2), HostPoint(cut.p1), key});
   }
 }
 

@@ -25,6 +25,9 @@ CAreaRow TurnedRectangleRow(const CFigure& figure, const CRunSettings& settings)
 CAreaRow GeneralTriangleRow(const CFigure& figure, const CRunSettings& settings);
 CAreaRow FigureRow(const CFigure& figure, const CRunSettings& settings);
 
+// The way a side runs, by its direction code.
+SideRun RunOf(const CSegment& side);
+
 // The distance between a side's ends, in reader units.
 double SideLength(const CSegment& side);
 

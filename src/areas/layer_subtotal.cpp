@@ -16,7 +16,7 @@ CAreaRow TotalRow(std::int32_t kind, double sum, const CRunSettings& settings) {
   const int totalDigits = settings.total.digits;
   const double total = RoundValue(sum, totalDigits, settings.total.code);
   CAreaRow row;
-  row.codes[0] = kind;
+  row.kind = kind;
   row.rawProductText = BracketedFittedText(sum, settings.product.digits, true);
   row.rawProduct = sum;
   row.productText = FittedText(total, totalDigits, true);

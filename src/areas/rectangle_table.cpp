@@ -14,8 +14,8 @@ void MeasureRectangle(CAreaRow& row, const CFigure& figure) {
   const CSegment& e2 = figure.sides[1];
   const double dx = e2.p1.x - e1.p2.x;
   const double dy = e2.p1.y - e1.p2.y;
-  row.centreX = (dx * 0.5 + e1.p2.x) * 1000;
-  row.centreY = (dy * 0.5 + e1.p2.y) * 1000;
+  row.centreX = HostUnits(dx * 0.5 + e1.p2.x);
+  row.centreY = HostUnits(dy * 0.5 + e1.p2.y);
   row.lengthX = GridLength(dx);
   row.lengthY = GridLength(dy);
 }
@@ -34,12 +34,12 @@ void RoundAndFormat(CAreaRow& row, const CRunSettings& settings) {
 }
 
 void MarkSides(CAreaRow& row, const CFigure& figure) {
-  for (std::size_t k = 1; k <= 4; ++k) {
-    const CSegment& e = figure.sides[k - 1];
-    row.markX[k] = (e.p1.x + e.p2.x) * 500;
-    row.markY[k] = (e.p2.y + e.p1.y) * 500;
-    row.codes[k] = static_cast<std::int32_t>(e.direction);
+  CAxisSideMarks marks;
+  for (std::size_t k = 0; k < 4; ++k) {
+    const CSegment& e = figure.sides[k];
+    marks.sides[k] = {HostMidpoint(e.p1, e.p2), RunOf(e)};
   }
+  row.sideMarks = marks;
 }
 
 // A turned rectangle's lengths are its first two sides; the centre is found as for any other.
@@ -49,16 +49,9 @@ void MeasureTurnedRectangle(CAreaRow& row, const CFigure& figure) {
   row.lengthY = ComputedLength(SideLength(figure.sides[1]));
 }
 
-void MarkCorner(CAreaRow& row, std::size_t mark, const CDPoint& corner) {
-  row.markX[mark] = corner.x * 1000;
-  row.markY[mark] = corner.y * 1000;
-}
-
 void MarkTurnedSides(CAreaRow& row, const CFigure& figure) {
-  MarkCorner(row, kFirstCornerMark, figure.sides[0].p2);
-  MarkCorner(row, kSecondCornerMark, figure.sides[0].p1);
-  MarkCorner(row, kThirdCornerMark, figure.sides[1].p1);
-  row.codes[kSideMarksCode] = kMarksOfTurnedSides;
+  row.sideMarks = CTurnedSideMarks{HostPoint(figure.sides[0].p2), HostPoint(figure.sides[0].p1),
+                                   HostPoint(figure.sides[1].p1)};
 }
 
 }  // namespace
@@ -68,7 +61,7 @@ CAreaRow RectangleRow(const CFigure& figure, const CRunSettings& settings) {
   MeasureRectangle(row, figure);
   RoundAndFormat(row, settings);
   if (settings.showSideLengths) MarkSides(row, figure);
-  row.codes[0] = kRectangleRow;
+  row.kind = kRectangleRow;
   return row;
 }
 
@@ -77,7 +70,7 @@ CAreaRow TurnedRectangleRow(const CFigure& figure, const CRunSettings& settings)
   MeasureTurnedRectangle(row, figure);
   RoundAndFormat(row, settings);
   if (settings.showSideLengths) MarkTurnedSides(row, figure);
-  row.codes[0] = kRectangleRow;
+  row.kind = kRectangleRow;
   return row;
 }
 

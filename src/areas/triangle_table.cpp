@@ -15,8 +15,8 @@ void SetCentroid(CAreaRow& row, const CFigure& figure) {
     row.centreX = figure.sides[k].p2.x + row.centreX;
     row.centreY = figure.sides[k].p2.y + row.centreY;
   }
-  row.centreX = row.centreX * 333.3333333333333;
-  row.centreY = row.centreY * 333.3333333333333;
+  row.centreX = HostUnitsOfMean(row.centreX, 3.0);
+  row.centreY = HostUnitsOfMean(row.centreY, 3.0);
 }
 
 void MeasureTriangle(CAreaRow& row, const CFigure& figure) {
@@ -79,20 +79,14 @@ void RoundAndFormat(CAreaRow& row, const CRunSettings& settings) {
 }
 
 void MarkSides(CAreaRow& row, const CFigure& figure) {
-  // The oblique side gets its code but no mark: its length is not written along it.
-  for (std::size_t k = 1; k <= 3; ++k) {
-    const CSegment& e = figure.sides[k - 1];
-    if (std::fabs(e.direction) == 1.0) {
-      row.markX[k] = (e.p2.x + e.p1.x) * 500;
-      row.markY[k] = (e.p2.y + e.p1.y) * 500;
-    }
-    row.codes[k] = static_cast<std::int32_t>(e.direction);
+  // The oblique side gets its run but no mark: its length is not written along it.
+  CAxisSideMarks marks;
+  for (std::size_t k = 0; k < 3; ++k) {
+    const CSegment& e = figure.sides[k];
+    marks.sides[k].run = RunOf(e);
+    if (std::fabs(e.direction) == 1.0) marks.sides[k].midpoint = HostMidpoint(e.p2, e.p1);
   }
-}
-
-void MarkPoint(CAreaRow& row, std::size_t mark, double x, double y) {
-  row.markX[mark] = x * 1000;
-  row.markY[mark] = y * 1000;
+  row.sideMarks = marks;
 }
 
 // The base's ends, the apex and the foot of the height, where the height meets the base's line.
@@ -104,11 +98,9 @@ void MarkBaseAndHeight(CAreaRow& row, const CFigure& figure) {
   // Where the foot lies along the base: 0 at its start, 1 at its end.
   const double along =
       squared > 0.0 ? ((c.apex.x - c.a.x) * bx + (c.apex.y - c.a.y) * by) / squared : 0.0;
-  MarkPoint(row, kBaseStartMark, c.a.x, c.a.y);
-  MarkPoint(row, kBaseEndMark, c.b.x, c.b.y);
-  MarkPoint(row, kApexMark, c.apex.x, c.apex.y);
-  MarkPoint(row, kFootMark, along * bx + c.a.x, along * by + c.a.y);
-  row.codes[kSideMarksCode] = kMarksOfBaseAndHeight;
+  const CDPoint foot(along * by + c.a.y, along * bx + c.a.x);
+  row.sideMarks =
+      CBaseAndHeightMarks{HostPoint(c.a), HostPoint(c.b), HostPoint(c.apex), HostPoint(foot)};
 }
 
 }  // namespace
@@ -118,7 +110,7 @@ CAreaRow TriangleRow(const CFigure& figure, const CRunSettings& settings) {
   MeasureTriangle(row, figure);
   RoundAndFormat(row, settings);
   if (settings.showSideLengths) MarkSides(row, figure);
-  row.codes[0] = kTriangleRow;
+  row.kind = kTriangleRow;
   return row;
 }
 
@@ -127,7 +119,7 @@ CAreaRow GeneralTriangleRow(const CFigure& figure, const CRunSettings& settings)
   MeasureByBase(row, figure);
   RoundAndFormat(row, settings);
   if (settings.showSideLengths) MarkBaseAndHeight(row, figure);
-  row.codes[0] = kTriangleRow;
+  row.kind = kTriangleRow;
   return row;
 }
 

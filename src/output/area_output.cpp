@@ -85,7 +85,7 @@ void CAreaOutputWriter::AppendDivisionLines(COutputLines& lines) const {
       AppendTableLayerLines(lines);
       drawingOn = nullptr;
     }
-    AddSegmentLine(lines, line.x1, line.y1, line.x2, line.y2);
+    AddSegmentLine(lines, line.from.x, line.from.y, line.to.x, line.to.y);
   }
   if (drawingOn != nullptr) AppendTableLayerLines(lines);
   lines.Add(kSolidLineType);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "figures/host_units.h"
 #include "numbers/conversions.h"
 #include "output/area_output.h"
 #include "output/output_lines.h"
@@ -111,10 +112,9 @@ std::string BoxText(const CProblemTexts& texts, const CReportedLayer& reported) 
   return text;
 }
 
-// Reader coordinates are host units divided by 1000; the circle sits at the midpoint.
 void AddMidpointCircle(COutputLines& lines, const CSegment& segment, double radius) {
-  AddCircleLine(lines, (segment.p2.x + segment.p1.x) * 500, (segment.p2.y + segment.p1.y) * 500,
-                radius);
+  const CHostPoint midpoint = HostMidpoint(segment.p2, segment.p1);
+  AddCircleLine(lines, midpoint.x, midpoint.y, radius);
 }
 
 void AppendReportLines(COutputLines& lines, const CReportedLayer& reported,
