@@ -49,7 +49,7 @@ std::string Describe(const CLayerRecognition& r) {
   for (const CFigure& f : r.figures) {
     text += " [";
     for (std::size_t k = 0; k < f.SideCount(); ++k) {
-      text += std::to_string(f.sides[k].p2.x) + "," + std::to_string(f.sides[k].p2.y) + " ";
+      text += std::to_string(f.corners[k].x) + "," + std::to_string(f.corners[k].y) + " ";
     }
     text += "]";
   }
@@ -75,8 +75,8 @@ bool SameFigures(const CLayerRecognition& a, const CLayerRecognition& b) {
     const CFigure& y = b.figures[i];
     if (x.shape != y.shape) return false;
     for (std::size_t k = 0; k < x.SideCount(); ++k) {
-      if (!Near(x.sides[k].p2, y.sides[k].p2) || x.sides[k].kind != y.sides[k].kind ||
-          x.sides[k].direction != y.sides[k].direction) {
+      if (!Near(x.corners[k], y.corners[k]) || x.solid[k] != y.solid[k] ||
+          SideDirection(x, k) != SideDirection(y, k)) {
         return false;
       }
     }

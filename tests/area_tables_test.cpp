@@ -45,13 +45,14 @@ void Append(CSegmentList& list, const CSegmentList& more) {
   list.insert(list.end(), more.begin(), more.end());
 }
 
-// Figures of `shape` from edges laid out one figure after another.
+// Figures of `shape` from edges laid out one figure after another, as the chain recognition
+// hands them over: each edge's p2 end is a corner.
 void AddFigures(FigureShape shape, const CSegmentList& edges, std::vector<CFigure>& figures) {
   CFigure figure;
   figure.shape = shape;
-  for (std::size_t first = 0; first + figure.SideCount() <= edges.size();
-       first += figure.SideCount()) {
-    for (std::size_t k = 0; k < figure.SideCount(); ++k) figure.sides[k] = edges[first + k];
+  const std::size_t n = figure.SideCount();
+  for (std::size_t first = 0; first + n <= edges.size(); first += n) {
+    for (std::size_t k = 0; k < n; ++k) figure.corners[k] = edges[first + k].p2;
     figures.push_back(figure);
   }
 }

@@ -55,13 +55,8 @@ CFigure Recognised(FigureShape shape, std::vector<CDPoint> corners) {
   CFigure figure;
   figure.shape = shape;
   for (std::size_t k = 0; k < corners.size(); ++k) {
-    CSegment& side = figure.sides[k];
-    side.kind = kSolid;
-    side.p2 = corners[k];
-    side.p1 = corners[(k + 1) % corners.size()];
-    side.direction = side.p1.x == side.p2.x   ? kVertical
-                     : side.p1.y == side.p2.y ? kHorizontal
-                                              : kOblique;
+    figure.corners[k] = corners[k];
+    figure.solid[k] = true;
   }
   return figure;
 }
@@ -132,8 +127,8 @@ TEST_P(GeneralTriangles, BaseIsTheLongestSideAndHeightTwiceTheAreaOverIt) {
   const CAreaRow& row = RowsOf({figure}).at(0);
   EXPECT_EQ(row.Kind(), kTriangleRow);
   double longest = 0.0;
-  for (std::size_t k = 0; k < 3; ++k) longest = std::max(longest, SideLength(figure.sides[k]));
-  EXPECT_EQ(SideLength(figure.sides[c.basePosition]), longest);
+  for (std::size_t k = 0; k < 3; ++k) longest = std::max(longest, SideLength(figure, k));
+  EXPECT_EQ(SideLength(figure, c.basePosition), longest);
   EXPECT_DOUBLE_EQ(row.lengthX, c.base);
   EXPECT_DOUBLE_EQ(row.lengthY, c.height);
   EXPECT_EQ(row.rawProduct, (row.lengthY * row.lengthX) * 0.5);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "areas/area_row.h"
@@ -16,20 +17,13 @@ void AddFigureRows(const std::vector<CFigure>& figures, CAreaRowList& areaRows,
 void AddDivisionLines(const CSegmentList& cuts, CAreaRowList& areaRows, const CLayerKey& key);
 
 // The row of one figure: sides and area rounded and printed, and the side marks when side
-// lengths are shown.
-CAreaRow RectangleRow(const CFigure& figure, const CRunSettings& settings);
-CAreaRow TriangleRow(const CFigure& figure, const CRunSettings& settings);
-// Measured by the first and second side, which start at the top-left corner.
-CAreaRow TurnedRectangleRow(const CFigure& figure, const CRunSettings& settings);
-// Measured by the base, the longest side, and the height over it.
-CAreaRow GeneralTriangleRow(const CFigure& figure, const CRunSettings& settings);
-CAreaRow FigureRow(const CFigure& figure, const CRunSettings& settings);
+// lengths are shown.  A right triangle and an axis-parallel rectangle are measured along the
+// axes, a general triangle by its base, the longest side, and the height over it, a turned
+// rectangle by its first and second side.
+CAreaRow RowOf(const CFigure& figure, const CRunSettings& settings);
 
-// The way a side runs, by its direction code.
-SideRun RunOf(const CSegment& side);
-
-// The distance between a side's ends, in reader units.
-double SideLength(const CSegment& side);
+// The distance between the ends of side k, in reader units.
+double SideLength(const CFigure& figure, std::size_t k);
 
 // A measured length stands for a decimal of the drawing.  The difference of two corners on the
 // reader's 0.01 mm grid lies on that grid (5 decimals).  A length computed from corners through
