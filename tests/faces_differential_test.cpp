@@ -57,18 +57,6 @@ bool Near(const CDPoint& a, const CDPoint& b) {
   return std::fabs(a.x - b.x) <= kSameCoordinate && std::fabs(a.y - b.y) <= kSameCoordinate;
 }
 
-// Same shape, corners in the same order within the tolerance, same side kinds and directions.
-bool SameFigure(const CFigure& a, const CFigure& b) {
-  if (a.shape != b.shape) return false;
-  for (std::size_t k = 0; k < a.SideCount(); ++k) {
-    if (!Near(a.corners[k], b.corners[k]) || a.solid[k] != b.solid[k] ||
-        SideDirection(a, k) != SideDirection(b, k)) {
-      return false;
-    }
-  }
-  return true;
-}
-
 double Total(const CLayerRecognition& r) {
   double total = 0.0;
   for (const CFigure& f : r.figures) total += ClockwiseArea(f);
