@@ -13,6 +13,7 @@
 #include "drawing/drawing.h"
 #include "figures/chains/chain_recognition.h"
 #include "figures/faces/face_recognition.h"
+#include "figures/host_units.h"
 #include "output/area_output.h"
 #include "output/error_report.h"
 #include "settings/run_settings_of.h"
@@ -96,7 +97,7 @@ class CCalculationSteps : public ICalculationSteps {
     }
     const bool chains = ChainRecognition();
     CFaceOptions options;
-    options.gapTolerance = settings_.gapTolerance * 0.001;
+    options.gapTolerance = ReaderUnits(settings_.gapTolerance);
     options.autoDivision = settings_.autoDivision;
     auto recognise = [this, chains, options](const CLayerKey& key) {
       CSegmentList segments = std::move(drawing_.layerSegments[key.group][key.layer]);

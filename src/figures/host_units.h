@@ -21,6 +21,9 @@ struct CHostPoint {
 inline double HostUnits(double readerValue) { return readerValue * 1000.0; }
 inline double HostUnitsOfMean(double sum, double count) { return sum * (1000.0 / count); }
 
+// A length the settings give in host units, in reader units.
+inline double ReaderUnits(double hostValue) { return hostValue * 0.001; }
+
 inline CHostPoint HostPoint(const CDPoint& p) { return {HostUnits(p.x), HostUnits(p.y)}; }
 inline CHostPoint HostMidpoint(const CDPoint& a, const CDPoint& b) {
   return {HostUnitsOfMean(a.x + b.x, 2.0), HostUnitsOfMean(a.y + b.y, 2.0)};
