@@ -41,7 +41,7 @@ struct CSideMark {
   }
 };
 struct CAxisSideMarks {
-  std::array<CSideMark, 4> sides{};  // side k + 1 of the figure; a triangle's fourth is kNone
+  std::array<CSideMark, 4> sides{};  // by the figure's sides; a triangle's fourth is kNone
 };
 struct CBaseAndHeightMarks {
   CHostPoint baseStart;
