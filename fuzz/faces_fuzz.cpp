@@ -49,7 +49,7 @@ std::string Describe(const CLayerRecognition& r) {
   for (const CFigure& f : r.figures) {
     text += " [";
     for (std::size_t k = 0; k < f.SideCount(); ++k) {
-      text += std::to_string(f.sides[k].p2.x) + "," + std::to_string(f.sides[k].p2.y) + " ";
+      text += std::to_string(f.corners[k].x) + "," + std::to_string(f.corners[k].y) + " ";
     }
     text += "]";
   }
@@ -64,22 +64,10 @@ bool SameSegments(const CSegmentList& a, const CSegmentList& b) {
   return true;
 }
 
-bool Near(const qx::CDPoint& a, const qx::CDPoint& b) {
-  return std::fabs(a.x - b.x) <= 1e-9 && std::fabs(a.y - b.y) <= 1e-9;
-}
-
 bool SameFigures(const CLayerRecognition& a, const CLayerRecognition& b) {
   if (a.figures.size() != b.figures.size()) return false;
   for (std::size_t i = 0; i < a.figures.size(); ++i) {
-    const CFigure& x = a.figures[i];
-    const CFigure& y = b.figures[i];
-    if (x.shape != y.shape) return false;
-    for (std::size_t k = 0; k < x.SideCount(); ++k) {
-      if (!Near(x.sides[k].p2, y.sides[k].p2) || x.sides[k].kind != y.sides[k].kind ||
-          x.sides[k].direction != y.sides[k].direction) {
-        return false;
-      }
-    }
+    if (!qx::oracle::SameFigure(a.figures[i], b.figures[i])) return false;
   }
   return true;
 }

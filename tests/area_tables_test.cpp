@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <climits>
 #include <ostream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "areas/area_row.h"
@@ -11,6 +13,7 @@
 #include "figures/figure.h"
 #include "numbers/rounding.h"
 #include "settings/qx_doc.h"
+#include "settings/run_settings_of.h"
 #include "support/fakes.h"
 
 namespace qx {
@@ -42,13 +45,14 @@ void Append(CSegmentList& list, const CSegmentList& more) {
   list.insert(list.end(), more.begin(), more.end());
 }
 
-// Figures of `shape` from edges laid out one figure after another.
+// Figures of `shape` from edges laid out one figure after another, as the chain recognition
+// hands them over: each edge's p2 end is a corner.
 void AddFigures(FigureShape shape, const CSegmentList& edges, std::vector<CFigure>& figures) {
   CFigure figure;
   figure.shape = shape;
-  for (std::size_t first = 0; first + figure.SideCount() <= edges.size();
-       first += figure.SideCount()) {
-    for (std::size_t k = 0; k < figure.SideCount(); ++k) figure.sides[k] = edges[first + k];
+  const std::size_t n = figure.SideCount();
+  for (std::size_t first = 0; first + n <= edges.size(); first += n) {
+    for (std::size_t k = 0; k < n; ++k) figure.corners[k] = edges[first + k].p2;
     figures.push_back(figure);
   }
 }
@@ -74,7 +78,7 @@ class FigureTables : public testing::Test {
     std::vector<CFigure> figures;
     AddFigures(FigureShape::kRectangle, rectangleEdges, figures);
     AddFigures(FigureShape::kTriangle, triangleEdges, figures);
-    AddFigureRows(figures, areaRows, document);
+    AddFigureRows(figures, areaRows, RunSettingsOf(document));
     rectangleEdges.clear();
     triangleEdges.clear();
   }
@@ -186,9 +190,13 @@ TEST_F(FigureTables, SideLengthsOnRecordMidpointsAndCodesOfAllFourSides) {
   rectangleEdges = Chain({At(0.0, 0.0), At(4.0, 0.0), At(4.0, 2.0), At(0.0, 2.0)});
   AddRows();
   const CAreaRow& row = OnlyRow();
-  EXPECT_EQ(row.codes, (std::array<std::int32_t, 10>{4, 1, -1, 1, -1}));
-  EXPECT_EQ(row.markX, (std::array<double, 10>{0, 2000, 4000, 2000, 0}));
-  EXPECT_EQ(row.markY, (std::array<double, 10>{0, 0, 1000, 2000, 1000}));
+  EXPECT_EQ(row.Kind(), kRectangleRow);
+  const auto* marks = std::get_if<CAxisSideMarks>(&row.sideMarks);
+  ASSERT_NE(marks, nullptr);
+  EXPECT_EQ(marks->sides, (std::array<CSideMark, 4>{{{{2000, 0}, SideRun::kHorizontalSide},
+                                                     {{4000, 1000}, SideRun::kVerticalSide},
+                                                     {{2000, 2000}, SideRun::kHorizontalSide},
+                                                     {{0, 1000}, SideRun::kVerticalSide}}}));
 }
 
 TEST_F(FigureTables, SideLengthsOffLeaveMarksAndSideCodesUnset) {
@@ -198,9 +206,7 @@ TEST_F(FigureTables, SideLengthsOffLeaveMarksAndSideCodesUnset) {
   AddRows();
   ASSERT_EQ(areaRows.rows.size(), 2u);
   for (const CAreaRow& row : areaRows.rows) {
-    EXPECT_EQ(row.codes, (std::array<std::int32_t, 10>{row.Kind()}));
-    EXPECT_EQ(row.markX, (std::array<double, 10>{}));
-    EXPECT_EQ(row.markY, (std::array<double, 10>{}));
+    EXPECT_TRUE(std::holds_alternative<std::monostate>(row.sideMarks));
   }
 }
 
@@ -264,14 +270,15 @@ TEST_F(FigureTables, TriangleWorkedExampleCentroidMarksAndCodes) {
   const CAreaRow& row = OnlyRow();
   EXPECT_EQ(row.centreX, 396.66666666666663);
   EXPECT_EQ(row.centreY, 305.6666666666667);
-  EXPECT_EQ((std::vector<std::int32_t>(row.codes.begin(), row.codes.begin() + 4)),
-            (std::vector<std::int32_t>{3, 100, 1, -1}));
-  EXPECT_EQ(row.markX[1], 0.0);  // the oblique edge gets no mark
-  EXPECT_EQ(row.markY[1], 0.0);
-  EXPECT_EQ(row.markX[2], 322.5);
-  EXPECT_EQ(row.markY[2], 200.0);
-  EXPECT_EQ(row.markX[3], 545.0);
-  EXPECT_EQ(row.markY[3], 358.50000000000006);
+  EXPECT_EQ(row.Kind(), kTriangleRow);
+  const auto* marks = std::get_if<CAxisSideMarks>(&row.sideMarks);
+  ASSERT_NE(marks, nullptr);
+  // The oblique edge gets no mark.
+  EXPECT_EQ(marks->sides,
+            (std::array<CSideMark, 4>{{{{0, 0}, SideRun::kObliqueSide},
+                                       {{322.5, 200}, SideRun::kHorizontalSide},
+                                       {{545, 358.50000000000006}, SideRun::kVerticalSide},
+                                       {}}}));
 }
 
 TEST_F(FigureTables, ObliqueEdgeAtAnyPositionAndEitherTurnMeasuresTheSame) {
@@ -309,7 +316,7 @@ TEST_F(FigureTables, TriangleGroupWithoutObliqueEdgeHasZeroExtents) {
 TEST_F(FigureTables, RowsFollowEarlierRowsRectanglesBeforeTrianglesInGroupOrder) {
   Use({2, ROUND_HALF_UP, 2, ROUND_HALF_UP});
   CAreaRow earlier;
-  earlier.codes[0] = kSubtotalRow;
+  earlier.kind = kSubtotalRow;
   areaRows.rows.push_back(earlier);
   // The triangle was drawn first; the walk still calls the rectangle table first.
   triangleEdges = Chain({At(0.0, 0.0), At(3.0, 0.0), At(3.0, 3.0)});
@@ -344,12 +351,12 @@ TEST_F(FigureTables, FormulaTextsAlignToTheWidestIntegerPartsOfTheRun) {
   rectangleEdges = Chain({At(0.0, 0.0), At(12.5, 0.0), At(12.5, 1.0), At(0.0, 1.0)});
   AddRows();
   CAreaRow subtotal;
-  subtotal.codes[0] = kSubtotalRow;
+  subtotal.kind = kSubtotalRow;
   subtotal.lengthX = -123456.0;  // never measured; would widen the column if it counted
   areaRows.rows.push_back(subtotal);
   triangleEdges = Chain({At(0.0, 0.0), At(1.0, 0.0), At(1.0, 345.0)});
   AddRows();
-  BuildFormulaTexts(areaRows, document);
+  BuildFormulaTexts(areaRows, RunSettingsOf(document));
   EXPECT_EQ(areaRows.widestX, 2);
   EXPECT_EQ(areaRows.widestY, 3);
   EXPECT_EQ(areaRows.rows[0].formulaText, "12.5  *     1.0");

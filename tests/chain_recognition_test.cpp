@@ -12,30 +12,43 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-// The figures' sides, one text per figure: its shape, then its sides in order.
+// A side as a figure holds it: the corner it starts at, "s" when solid and "d" when a division
+// line.
+std::string SideText(const CDPoint& start, bool solid) {
+  return " (" + std::to_string(start.x) + "," + std::to_string(start.y) + (solid ? ")s" : ")d");
+}
+
+// One text per figure: its shape, then its sides in order.
 Texts DescribeFigures(const std::vector<CFigure>& figures) {
   Texts texts;
   for (const CFigure& figure : figures) {
     std::string text = figure.shape == FigureShape::kRectangle ? "rectangle" : "triangle";
-    for (std::size_t k = 0; k < figure.SideCount(); ++k) text += " " + Describe(figure.sides[k]);
+    for (std::size_t k = 0; k < figure.SideCount(); ++k) {
+      text += SideText(figure.corners[k], figure.solid[k]);
+    }
     texts.push_back(text);
   }
   return texts;
 }
 
-// The finder's edge lists, figure by figure, as the recognition must hand them on.
+// The finder's edge lists, figure by figure, as the recognition must hand them on: each edge
+// starts at its p2 end and ends at its p1 end, where the next edge starts.
+void AddFinderFigures(const char* shape, const CSegmentList& edges, std::size_t n, Texts& texts) {
+  for (std::size_t first = 0; first + n <= edges.size(); first += n) {
+    std::string text = shape;
+    for (std::size_t k = 0; k < n; ++k) {
+      const CSegment& edge = edges[first + k];
+      EXPECT_EQ(edge.p1, edges[first + (k + 1) % n].p2) << text;
+      text += SideText(edge.p2, edge.kind == kSolid);
+    }
+    texts.push_back(text);
+  }
+}
+
 Texts FinderFigures(const CShapeFinder& finder) {
   Texts texts;
-  for (std::size_t first = 0; first + 4 <= finder.rectangleEdges.size(); first += 4) {
-    std::string text = "rectangle";
-    for (std::size_t k = 0; k < 4; ++k) text += " " + Describe(finder.rectangleEdges[first + k]);
-    texts.push_back(text);
-  }
-  for (std::size_t first = 0; first + 3 <= finder.triangleEdges.size(); first += 3) {
-    std::string text = "triangle";
-    for (std::size_t k = 0; k < 3; ++k) text += " " + Describe(finder.triangleEdges[first + k]);
-    texts.push_back(text);
-  }
+  AddFinderFigures("rectangle", finder.rectangleEdges, 4, texts);
+  AddFinderFigures("triangle", finder.triangleEdges, 3, texts);
   return texts;
 }
 

@@ -10,6 +10,7 @@
 #include "output/area_output.h"
 #include "output/error_report.h"
 #include "platform/message_texts.h"
+#include "settings/run_settings_of.h"
 #include "support/fakes.h"
 #include "support/host_files.h"
 
@@ -83,7 +84,7 @@ struct CReportRun {
   static CReportedLayer Layer(int layer) { return {{0, static_cast<std::size_t>(layer)}, false}; }
   Lines Write(int layer) { return WriteIn(Layer(layer)); }
   Lines WriteIn(const CReportedLayer& reported) {
-    result = WriteErrorReport(reported, recognition, drawing, document, files);
+    result = WriteErrorReport(reported, recognition, drawing, RunSettingsOf(document), files);
     return test::SplitCrLf(files.files[kOutputFileName]);
   }
   // What the message box says of the layer's problem.

@@ -40,8 +40,8 @@ double ShoelaceArea(const CCorners& corners) {
 // Strictly inside a figure (all are convex, sides clockwise) or an outline (even-odd).
 bool InFigure(const CFigure& figure, double x, double y) {
   for (std::size_t k = 0; k < figure.SideCount(); ++k) {
-    const CDPoint& p = figure.sides[k].p2;
-    const CDPoint& q = figure.sides[k].p1;
+    const CDPoint& p = figure.SideStart(k);
+    const CDPoint& q = figure.SideEnd(k);
     if (Cross(p.x, p.y, q.x, q.y, x, y) >= 0.0) return false;
   }
   return true;
@@ -197,11 +197,11 @@ TEST(DividedOrthogonal, TheLongerCutIsDrawnAndTheRowsAreTabledLikeDrawnOnes) {
   ASSERT_EQ(result.figures.size(), 2u);
   // Numbered top to bottom: the wing, whose bottom side is the cut alone, then the block,
   // whose top side is solid where the outline runs along it.
-  EXPECT_EQ(result.figures[0].sides[0].p2, CDPoint(8, 0));
-  EXPECT_EQ(result.figures[0].sides[1].kind, kSolid);
-  EXPECT_EQ(result.figures[0].sides[2].kind, kDivision);
-  EXPECT_EQ(result.figures[1].sides[0].p2, CDPoint(3, 0));
-  EXPECT_EQ(result.figures[1].sides[0].kind, kSolid);
+  EXPECT_EQ(result.figures[0].corners[0], CDPoint(8, 0));
+  EXPECT_TRUE(result.figures[0].solid[1]);
+  EXPECT_FALSE(result.figures[0].solid[2]);
+  EXPECT_EQ(result.figures[1].corners[0], CDPoint(3, 0));
+  EXPECT_TRUE(result.figures[1].solid[0]);
 }
 
 TEST(DividedOrthogonal, WithAutoDivisionOffTheFaceIsTheErrorItWas) {
@@ -281,15 +281,15 @@ TEST_P(DividedSites, AreTriangulatedAndEveryRowMeasuresItsTriangle) {
   ASSERT_TRUE(Tiles(result, corners));
   EXPECT_EQ(result.figures.size(), corners.size() - 2);
   EXPECT_EQ(result.cuts.size(), corners.size() - 3);
-  CFigureSettings unrounded;
-  unrounded.factorDigits = 15;
-  unrounded.productDigits = 15;
+  CRunSettings unrounded;
+  unrounded.factor.digits = 15;
+  unrounded.product.digits = 15;
   // A row takes a general triangle's base and height to 0.1 mm, which moves its area by at
   // most half of 0.00005 times their sum.
   double rows = 0.0, allowed = 0.0;
   for (const CFigure& figure : result.figures) {
     ASSERT_TRUE(IsTriangle(figure.shape));
-    const CAreaRow row = FigureRow(figure, unrounded);
+    const CAreaRow row = RowOf(figure, unrounded);
     const double grid = 0.5 * 0.00005 * (row.lengthX + row.lengthY + 0.00005);
     EXPECT_NEAR(row.rawProduct, FigureArea(figure), 1e-9 * FigureArea(figure) + grid);
     rows += row.rawProduct;
@@ -311,9 +311,9 @@ TEST(DividedSites, TheTriangulationKeepsTheSmallestAngleLarge) {
   double smallest = 1.0;
   for (const CFigure& f : result.figures) {
     for (std::size_t k = 0; k < 3; ++k) {
-      const CDPoint& a = f.sides[k].p2;
-      const CDPoint& b = f.sides[k].p1;
-      const CDPoint& c = f.sides[(k + 1) % 3].p1;
+      const CDPoint& a = f.SideStart(k);
+      const CDPoint& b = f.SideEnd(k);
+      const CDPoint& c = f.SideEnd((k + 1) % 3);
       const double ux = a.x - b.x, uy = a.y - b.y, vx = c.x - b.x, vy = c.y - b.y;
       const double sine =
           std::fabs(ux * vy - uy * vx) / std::sqrt((ux * ux + uy * uy) * (vx * vx + vy * vy));
@@ -404,13 +404,13 @@ CPlan LeaningImportedPlan() {
 }
 
 double RoundedTotal(const CLayerRecognition& result) {
-  CFigureSettings settings;
-  settings.factorDigits = 2;
-  settings.factorRounding = 2;
-  settings.productDigits = 2;
-  settings.productRounding = 2;
+  CRunSettings settings;
+  settings.factor.digits = 2;
+  settings.factor.code = 2;
+  settings.product.digits = 2;
+  settings.product.code = 2;
   double total = 0.0;
-  for (const CFigure& figure : result.figures) total += FigureRow(figure, settings).product;
+  for (const CFigure& figure : result.figures) total += RowOf(figure, settings).product;
   return total;
 }
 
@@ -427,7 +427,7 @@ TEST(Straightening, TheLeaningImportedPlanGivesItsSevenRectangles) {
     EXPECT_NEAR(RoundedTotal(result), 79.50, 1e-9);
     // The east wall stands on its lower end.
     for (const CFigure& figure : result.figures) {
-      for (const CSegment& side : figure.sides) EXPECT_LE(std::max(side.p1.x, side.p2.x), 10.0);
+      for (const CDPoint& corner : figure.corners) EXPECT_LE(corner.x, 10.0);
     }
   }
 }
@@ -458,7 +458,7 @@ TEST(Straightening, TwoLeaningWallsMeetingAtACornerStraightenTogether) {
       PlanSegments(Outline({{0, 0}, {6000, 0}, {6000.7, 4000.4}, {0, 4000}}), 0), {});
   ASSERT_EQ(result.figures.size(), 1u);
   EXPECT_EQ(result.figures[0].shape, FigureShape::kRectangle);
-  EXPECT_EQ(result.figures[0].sides[1].p2, CDPoint(4, 6));
+  EXPECT_EQ(result.figures[0].corners[1], CDPoint(4, 6));
 }
 
 TEST(Straightening, LinesEndingOnALeaningWallFollowIt) {

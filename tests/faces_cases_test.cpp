@@ -49,7 +49,7 @@ std::string Describe(const CFigure& figure) {
   std::ostringstream out;
   out << shapes[static_cast<int>(figure.shape)];
   for (std::size_t k = 0; k < figure.SideCount(); ++k) {
-    out << ' ' << Host(figure.sides[k].p2.x) << ',' << Host(figure.sides[k].p2.y);
+    out << ' ' << Host(figure.corners[k].x) << ',' << Host(figure.corners[k].y);
   }
   return out.str();
 }
@@ -89,8 +89,8 @@ bool InsideAsDrawn(const CSegmentList& segments, double x, double y) {
 bool InFigure(const CFigure& figure, double x, double y) {
   const CDPoint p(y, x);
   for (std::size_t k = 0; k < figure.SideCount(); ++k) {
-    const CDPoint& a = figure.sides[k].p2;
-    const CDPoint& b = figure.sides[k].p1;
+    const CDPoint& a = figure.SideStart(k);
+    const CDPoint& b = figure.SideEnd(k);
     // Clockwise sides keep the inside on their right.
     if ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x) >= 0.0) return false;
   }
@@ -139,12 +139,6 @@ double EvenOddArea(const CSegmentList& segments) {
 ::testing::AssertionResult FiguresHold(const CLayerRecognition& result,
                                        const CSegmentList& segments, bool sampleEvenOdd) {
   for (const CFigure& figure : result.figures) {
-    const std::size_t n = figure.SideCount();
-    for (std::size_t k = 0; k < n; ++k) {
-      if (figure.sides[k].p2 != figure.sides[(k + n - 1) % n].p1) {
-        return ::testing::AssertionFailure() << Describe(figure) << " breaks at side " << k;
-      }
-    }
     if (!(FigureArea(figure) > 0.0))
       return ::testing::AssertionFailure() << Describe(figure) << " not clockwise";
   }
@@ -722,14 +716,12 @@ TEST(FacesSidesTest, RectangleSidesRunClockwiseFromTheTopLeftAndKeepTheirKind) {
   const CFigure& right = result.figures[1];
   const double expected[4][4] = {{2, 2, 4, 2}, {4, 2, 4, 0}, {4, 0, 2, 0}, {2, 0, 2, 2}};
   const double directions[4] = {kHorizontal, kVertical, kHorizontal, kVertical};
-  const std::int32_t kinds[4] = {kSolid, kSolid, kSolid, kDivision};
-  for (int k = 0; k < 4; ++k) {
-    const CSegment& side = right.sides[static_cast<std::size_t>(k)];
-    EXPECT_EQ(side.p2, CDPoint(expected[k][1], expected[k][0])) << k;
-    EXPECT_EQ(side.p1, CDPoint(expected[k][3], expected[k][2])) << k;
-    EXPECT_EQ(side.direction, directions[k]) << k;
-    EXPECT_EQ(side.kind, kinds[k]) << k;
-    EXPECT_EQ(side.mark, kAsRead) << k;
+  const bool solid[4] = {true, true, true, false};
+  for (std::size_t k = 0; k < 4; ++k) {
+    EXPECT_EQ(right.SideStart(k), CDPoint(expected[k][1], expected[k][0])) << k;
+    EXPECT_EQ(right.SideEnd(k), CDPoint(expected[k][3], expected[k][2])) << k;
+    EXPECT_EQ(SideDirection(right, k), directions[k]) << k;
+    EXPECT_EQ(right.solid[k], solid[k]) << k;
   }
 }
 
@@ -746,9 +738,9 @@ TEST(FacesSidesTest, TriangleSidesMergeCollinearPiecesAndCarryTheObliqueCode) {
   ASSERT_EQ(Describe(result.figures),
             (std::vector<std::string>{"T 0,2000 3000,0 0,0", "R 0,0 3000,0 3000,-1000 0,-1000"}));
   const CFigure& triangle = result.figures[0];
-  EXPECT_EQ(triangle.sides[0].direction, kOblique);
-  EXPECT_EQ(triangle.sides[1].direction, kHorizontal);
-  EXPECT_EQ(triangle.sides[2].direction, kVertical);
+  EXPECT_EQ(SideDirection(triangle, 0), kOblique);
+  EXPECT_EQ(SideDirection(triangle, 1), kHorizontal);
+  EXPECT_EQ(SideDirection(triangle, 2), kVertical);
   EXPECT_TRUE(FiguresHold(result, plan.segments, true));
 }
 
@@ -790,7 +782,7 @@ TEST(FacesMergingTest, CornerOfTheOutlineStaysBesideAFanOfDivisionLines) {
     for (const CFigure& figure : result.figures) {
       total += FigureArea(figure);
       for (std::size_t k = 0; k < figure.SideCount(); ++k) {
-        corner = corner || figure.sides[k].p2 == CDPoint(2.0, 10.0);
+        corner = corner || figure.corners[k] == CDPoint(2.0, 10.0);
       }
     }
     EXPECT_TRUE(corner) << count;

@@ -45,8 +45,8 @@ std::string Describe(const CLayerRecognition& r) {
                                          "turned rectangle"};
     text += std::string("\n    ") + shapes[static_cast<int>(f.shape)];
     for (std::size_t k = 0; k < f.SideCount(); ++k) {
-      text += " (" + HostText(f.sides[k].p2.x) + "," + HostText(f.sides[k].p2.y) + ")";
-      text += f.sides[k].kind == kSolid ? "s" : "d";
+      text += " (" + HostText(f.corners[k].x) + "," + HostText(f.corners[k].y) + ")";
+      text += f.solid[k] ? "s" : "d";
     }
   }
   for (const CSegment& s : r.markedLines) text += "\n    marked " + Describe(s);
@@ -55,20 +55,6 @@ std::string Describe(const CLayerRecognition& r) {
 
 bool Near(const CDPoint& a, const CDPoint& b) {
   return std::fabs(a.x - b.x) <= kSameCoordinate && std::fabs(a.y - b.y) <= kSameCoordinate;
-}
-
-// Same shape, corners in the same order within the tolerance, same side kinds and directions.
-bool SameFigure(const CFigure& a, const CFigure& b) {
-  if (a.shape != b.shape) return false;
-  for (std::size_t k = 0; k < a.SideCount(); ++k) {
-    const CSegment& x = a.sides[k];
-    const CSegment& y = b.sides[k];
-    if (!Near(x.p2, y.p2) || !Near(x.p1, y.p1) || x.kind != y.kind || x.mark != y.mark ||
-        x.direction != y.direction) {
-      return false;
-    }
-  }
-  return true;
 }
 
 double Total(const CLayerRecognition& r) {
@@ -129,13 +115,13 @@ CFaceOptions Undivided(double gapTolerance = CFaceOptions{}.gapTolerance) {
 // it, and for either general shape up to the 0.1 mm its lengths are taken to (0.00005 each).
 ::testing::AssertionResult RowAreasMatchTheCorners(const CLayerRecognition& r,
                                                    std::array<int, 4>& shapes) {
-  CFigureSettings unrounded;
-  unrounded.factorDigits = 15;
-  unrounded.productDigits = 15;
+  CRunSettings unrounded;
+  unrounded.factor.digits = 15;
+  unrounded.product.digits = 15;
   for (const CFigure& f : r.figures) {
     ++shapes[static_cast<std::size_t>(f.shape)];
     const double corners = ClockwiseArea(f);
-    const CAreaRow row = FigureRow(f, unrounded);
+    const CAreaRow row = RowOf(f, unrounded);
     const double sides = row.lengthX + row.lengthY;
     const double tenth = 0.00005;
     const bool general =
@@ -246,7 +232,7 @@ std::vector<CDPoint> ReaderCorners(const test::COutline& outline) {
   double total = 0.0;
   for (const CFigure& figure : result.figures) {
     std::vector<CDPoint> corners;
-    for (std::size_t k = 0; k < figure.SideCount(); ++k) corners.push_back(figure.sides[k].p2);
+    for (std::size_t k = 0; k < figure.SideCount(); ++k) corners.push_back(figure.corners[k]);
     pieces.push_back(PolygonOf(h, corners));
     total += ClockwiseArea(figure);
   }
@@ -629,8 +615,8 @@ TEST_P(FaceOracleKnown, GivesTheKnownAnswer) {
   EXPECT_EQ(result.markedLines.size(), c.marked) << Describe(result);
   if (c.first.empty() || result.figures.empty()) return;
   for (std::size_t k = 0; k < c.first.size(); ++k) {
-    EXPECT_TRUE(Near(result.figures[0].sides[k].p2, c.first[k])) << "corner " << k << "\n"
-                                                                 << Describe(result);
+    EXPECT_TRUE(Near(result.figures[0].corners[k], c.first[k])) << "corner " << k << "\n"
+                                                                << Describe(result);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "numbers/rounding.h"
 #include "output/area_output.h"
 #include "settings/qx_doc.h"
+#include "settings/run_settings_of.h"
 #include "support/fakes.h"
 
 namespace qx {
@@ -54,13 +55,8 @@ CFigure Recognised(FigureShape shape, std::vector<CDPoint> corners) {
   CFigure figure;
   figure.shape = shape;
   for (std::size_t k = 0; k < corners.size(); ++k) {
-    CSegment& side = figure.sides[k];
-    side.kind = kSolid;
-    side.p2 = corners[k];
-    side.p1 = corners[(k + 1) % corners.size()];
-    side.direction = side.p1.x == side.p2.x   ? kVertical
-                     : side.p1.y == side.p2.y ? kHorizontal
-                                              : kOblique;
+    figure.corners[k] = corners[k];
+    figure.solid[k] = true;
   }
   return figure;
 }
@@ -99,8 +95,8 @@ class GeneralFigures : public testing::Test {
     document.settingValues[kMultiplicationSign] = 0;
   }
   const std::vector<CAreaRow>& RowsOf(const std::vector<CFigure>& figures) {
-    AddFigureRows(figures, areaRows, document);
-    BuildFormulaTexts(areaRows, document);
+    AddFigureRows(figures, areaRows, RunSettingsOf(document));
+    BuildFormulaTexts(areaRows, RunSettingsOf(document));
     return areaRows.rows;
   }
 
@@ -130,8 +126,8 @@ TEST_P(GeneralTriangles, BaseIsTheLongestSideAndHeightTwiceTheAreaOverIt) {
   const CAreaRow& row = RowsOf({figure}).at(0);
   EXPECT_EQ(row.Kind(), kTriangleRow);
   double longest = 0.0;
-  for (std::size_t k = 0; k < 3; ++k) longest = std::max(longest, SideLength(figure.sides[k]));
-  EXPECT_EQ(SideLength(figure.sides[c.basePosition]), longest);
+  for (std::size_t k = 0; k < 3; ++k) longest = std::max(longest, SideLength(figure, k));
+  EXPECT_EQ(SideLength(figure, c.basePosition), longest);
   EXPECT_DOUBLE_EQ(row.lengthX, c.base);
   EXPECT_DOUBLE_EQ(row.lengthY, c.height);
   EXPECT_EQ(row.rawProduct, (row.lengthY * row.lengthX) * 0.5);
@@ -218,13 +214,11 @@ TEST_F(GeneralFigures, EqualLongestSidesPutTheBaseAtTheTopLeftCorner) {
   const CAreaRow& row =
       RowsOf({Recognised(FigureShape::kGeneralTriangle, {At(0, 4), At(1.5, 0), At(-1.5, 0)})})
           .at(0);
-  EXPECT_EQ(row.codes[kSideMarksCode], kMarksOfBaseAndHeight);
-  EXPECT_EQ(row.markX[kBaseStartMark], 0);
-  EXPECT_EQ(row.markY[kBaseStartMark], 4000);
-  EXPECT_EQ(row.markX[kBaseEndMark], 1500);
-  EXPECT_EQ(row.markY[kBaseEndMark], 0);
-  EXPECT_EQ(row.markX[kApexMark], -1500);
-  EXPECT_EQ(row.markY[kApexMark], 0);
+  const auto* marks = std::get_if<CBaseAndHeightMarks>(&row.sideMarks);
+  ASSERT_NE(marks, nullptr);
+  EXPECT_EQ(marks->baseStart, (CHostPoint{0, 4000}));
+  EXPECT_EQ(marks->baseEnd, (CHostPoint{1500, 0}));
+  EXPECT_EQ(marks->apex, (CHostPoint{-1500, 0}));
 }
 
 // A right triangle handed over as such keeps its legs, X first; as a general one its
@@ -338,7 +332,7 @@ class SlantedSideLengths : public GeneralFigures {
   Lines BlockOf(const std::vector<CAreaRow>& rows) {
     CAreaRowList list;
     list.rows = rows;
-    WriteAreaOutput(drawing, list, document, "", files);
+    WriteAreaOutput(drawing, list, RunSettingsOf(document), "", files);
     return SideLengthBlock(test::SplitCrLf(files.files[kOutputFileName]));
   }
 
@@ -377,13 +371,8 @@ TEST_F(SlantedSideLengths, TurnedRectangleShowsItsFirstTwoSidesAlongThem) {
 // its foot beyond the base still draws the base's line on to the foot.
 TEST_F(SlantedSideLengths, FootBeyondTheBaseExtendsTheBaseLine) {
   CAreaRow row;
-  row.codes[0] = kTriangleRow;
-  row.codes[kSideMarksCode] = kMarksOfBaseAndHeight;
-  const double marks[5][2] = {{0, 0}, {0, 0}, {1000, 0}, {1500, 1000}, {1500, 0}};
-  for (std::size_t mark = kBaseStartMark; mark <= kFootMark; ++mark) {
-    row.markX[mark] = marks[mark][0];
-    row.markY[mark] = marks[mark][1];
-  }
+  row.kind = kTriangleRow;
+  row.sideMarks = CBaseAndHeightMarks{{0, 0}, {1000, 0}, {1500, 1000}, {1500, 0}};
   row.centreX = 833;
   row.centreY = 333;
   row.lengthXText = "1.00";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "numbers/rounding.h"
+#include "settings/run_settings_of.h"
 #include "support/fakes.h"
 
 namespace qx {
@@ -14,7 +15,7 @@ namespace {
 
 CAreaRow FigureRow(double product) {
   CAreaRow row;
-  row.codes[0] = kRectangleRow;
+  row.kind = kRectangleRow;
   row.product = product;
   return row;
 }
@@ -54,7 +55,7 @@ TEST_P(SubtotalCases, SumsTheRoundedAreasAndRoundsTheTotal) {
   const SubtotalCase& c = GetParam();
   Use(c.productDigits, c.totalDigits, c.totalRounding);
   AddFigures(c.products);
-  AddLayerSubtotal(areaRows, document);
+  AddLayerSubtotal(areaRows, RunSettingsOf(document));
 
   ASSERT_EQ(areaRows.rows.size(), c.products.size() + 1);
   const CAreaRow& row = areaRows.rows.back();
@@ -104,10 +105,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LayerSubtotal, SecondLayerSumsOnlyTheRowsAfterTheFirstSubtotal) {
   Use(2, 2, ROUND_HALF_UP);
   AddFigures({1.0, 2.0});
-  AddLayerSubtotal(areaRows, document);
+  AddLayerSubtotal(areaRows, RunSettingsOf(document));
   AddFigures({10.0});
-  AddLayerSubtotal(areaRows, document);
-  AddLayerSubtotal(areaRows, document);  // a third layer without figures
+  AddLayerSubtotal(areaRows, RunSettingsOf(document));
+  AddLayerSubtotal(areaRows, RunSettingsOf(document));  // a third layer without figures
 
   ASSERT_EQ(areaRows.rows.size(), 6u);
   EXPECT_EQ(areaRows.rows[2].productText, "3.00");

@@ -17,6 +17,7 @@
 #include "numbers/printing.h"
 #include "platform/file_system.h"
 #include "support/fakes.h"
+#include "settings/run_settings_of.h"
 #include "support/worked_example.h"
 
 namespace qx {
@@ -62,7 +63,7 @@ void SetTableSettings(CQXDoc& document) {
 CAreaRow Rectangle(double lengthX, double lengthY, double centreX, double centreY,
                    const std::string& product, const std::string& rawProduct) {
   CAreaRow row;
-  row.codes[0] = kRectangleRow;
+  row.kind = kRectangleRow;
   row.lengthX = lengthX;
   row.lengthY = lengthY;
   row.centreX = centreX;
@@ -74,7 +75,7 @@ CAreaRow Rectangle(double lengthX, double lengthY, double centreX, double centre
 
 CAreaRow Subtotal(const std::string& product, const std::string& rawProduct) {
   CAreaRow row;
-  row.codes[0] = kSubtotalRow;
+  row.kind = kSubtotalRow;
   row.productText = product;
   row.rawProductText = rawProduct;
   return row;
@@ -85,13 +86,10 @@ CAreaRow ExampleRectangle() {
   CAreaRow row = Rectangle(0.97, 0.34, 485, 170, "0.33", "(0.3298)");
   row.lengthXText = "0.97";
   row.lengthYText = "0.34";
-  const double marks[5][2] = {{0, 0}, {485, 0}, {970, 170}, {485, 340}, {0, 170}};
-  const std::int32_t codes[5] = {kRectangleRow, 1, -1, 1, -1};
-  for (std::size_t side = 1; side <= 4; ++side) {
-    row.markX[side] = marks[side][0];
-    row.markY[side] = marks[side][1];
-    row.codes[side] = codes[side];
-  }
+  row.sideMarks = CAxisSideMarks{{{{{485, 0}, SideRun::kHorizontalSide},
+                                   {{970, 170}, SideRun::kVerticalSide},
+                                   {{485, 340}, SideRun::kHorizontalSide},
+                                   {{0, 170}, SideRun::kVerticalSide}}}};
   return row;
 }
 
@@ -106,13 +104,13 @@ struct CWriterRun {
   CWriterRun() { SetTableSettings(document); }
 
   Lines Write(const std::string& argument = "") {
-    BuildFormulaTexts(rows, document);
-    result = WriteAreaOutput(drawing, rows, document, argument, files);
+    BuildFormulaTexts(rows, RunSettingsOf(document));
+    result = WriteAreaOutput(drawing, rows, RunSettingsOf(document), argument, files);
     return test::SplitCrLf(files.files[kOutputFileName]);
   }
   CTableLayout Layout() {
-    BuildFormulaTexts(rows, document);
-    return ComputeTableLayout(drawing, rows.rows, document);
+    BuildFormulaTexts(rows, RunSettingsOf(document));
+    return ComputeTableLayout(drawing, rows.rows, RunSettingsOf(document));
   }
 };
 
@@ -236,11 +234,11 @@ TEST_P(FormulaTexts, AlignToTheRunsWidestNumbers) {
   rows.widestX = c.maxDigitsX;  // as if wider figures came before
   rows.widestY = c.maxDigitsY;
   CAreaRow row;
-  row.codes[0] = c.kind;
+  row.kind = c.kind;
   row.lengthX = c.lengthX;
   row.lengthY = c.lengthY;
   rows.rows = {row};
-  BuildFormulaTexts(rows, document);
+  BuildFormulaTexts(rows, RunSettingsOf(document));
   EXPECT_EQ(rows.rows[0].formulaText, c.expected);
   EXPECT_EQ(rows.rows[0].formulaText.size(), c.bytes);
 }
@@ -323,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(LabelText, TheFiftyThirdFigureGetsTheStartLetterAgain) {
   test::CMemoryFileSystem files;
   CQXDoc document(files);
-  const CLabels labels = CLabels::FromOption("/NY", document);
+  const CLabels labels = CLabels::FromOption("/NY", RunSettingsOf(document));
   EXPECT_EQ(labels.Start(), 24);
   EXPECT_EQ(labels.LabelText(52), "X");
   EXPECT_EQ(labels.LabelText(53), "Y");
@@ -593,17 +591,15 @@ void PrintTo(const SideCase& c, std::ostream* os) { *os << c.name; }
 // side of the centroid (323.33, 226.67).
 CAreaRow FarLegsTriangle() {
   CAreaRow row;
-  row.codes = {kTriangleRow, 1, 100, -1};
+  row.kind = kTriangleRow;
+  row.sideMarks = CAxisSideMarks{{{{{485, 340}, SideRun::kHorizontalSide},
+                                   {{485, 170}, SideRun::kObliqueSide},
+                                   {{0, 170}, SideRun::kVerticalSide},
+                                   {}}}};
   row.lengthXText = "0.97";
   row.lengthYText = "0.34";
   row.centreX = 970.0 / 3;
   row.centreY = 680.0 / 3;
-  row.markX[1] = 485;
-  row.markY[1] = 340;
-  row.markX[2] = 485;
-  row.markY[2] = 170;
-  row.markX[3] = 0;
-  row.markY[3] = 170;
   row.productText = "0.16";
   row.rawProductText = "(0.1649)";
   return row;

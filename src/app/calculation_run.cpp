@@ -14,23 +14,19 @@
 #include "drawing/drawing.h"
 #include "figures/chains/chain_recognition.h"
 #include "figures/faces/face_recognition.h"
+#include "figures/host_units.h"
 #include "output/area_output.h"
 #include "output/error_report.h"
+#include "settings/run_settings_of.h"
 
 namespace qx {
 namespace {
 
-constexpr std::int32_t kChainRecognition = 1;
-
-bool ChainRecognition(const CQXDoc& document) {
-  return document.Value(kRecognition) == kChainRecognition;
-}
-
 // The walk's steps over the drawing as read: each layer's recognition, the rows as they grow.
 class CLayerSteps : public ICalculationSteps {
  public:
-  CLayerSteps(CDrawing& drawing, const CQXDoc& document, CProgress& progress)
-      : drawing_(drawing), document_(document), progress_(progress) {
+  CLayerSteps(CDrawing& drawing, const CRunSettings& settings, CProgress& progress)
+      : drawing_(drawing), settings_(settings), progress_(progress) {
     StartRecognitions();
   }
 
@@ -46,14 +42,14 @@ class CLayerSteps : public ICalculationSteps {
     qx::AddDivisionLines(cuts, areaRows_, key);
   }
   void AddFigureRows(const CLayerKey& key, const std::vector<CFigure>& figures) override {
-    qx::AddFigureRows(figures, areaRows_, document_, key);
+    qx::AddFigureRows(figures, areaRows_, settings_, key);
   }
   // A layer that encloses nothing, say one of grid lines only, has no subtotal in the faces
   // recognition; the chain recognition keeps the sheet it has always drawn.
   void AddLayerSubtotal(const CLayerKey& key) override {
     const bool layerHasRows = areaRows_.subtotalStart < areaRows_.rows.size();
-    if (!layerHasRows && !ChainRecognition(document_)) return;
-    qx::AddLayerSubtotal(areaRows_, document_, key);
+    if (!layerHasRows && !settings_.chainRecognition) return;
+    qx::AddLayerSubtotal(areaRows_, settings_, key);
   }
 
   CAreaRowList& Rows() { return areaRows_; }
@@ -72,10 +68,10 @@ class CLayerSteps : public ICalculationSteps {
         largest = std::max(largest, count);
       }
     }
-    const bool chains = ChainRecognition(document_);
+    const bool chains = settings_.chainRecognition;
     CFaceOptions options;
-    options.gapTolerance = document_.Value(kGapTolerance) * 0.001;
-    options.autoDivision = document_.Value(kAutoDivision) == 1;
+    options.gapTolerance = ReaderUnits(settings_.gapTolerance);
+    options.autoDivision = settings_.autoDivision;
     auto recognise = [this, chains, options](const CLayerKey& key) {
       CSegmentList segments = std::move(drawing_.layerSegments[key.group][key.layer]);
       if (chains) return RecognizeChains(std::move(segments), chainWork_);
@@ -88,7 +84,7 @@ class CLayerSteps : public ICalculationSteps {
   }
 
   CDrawing& drawing_;
-  const CQXDoc& document_;
+  const CRunSettings& settings_;
   CProgress& progress_;
   ByLayerOfGroup<bool> hasSegments_{};
   CAreaRowList areaRows_;
@@ -101,25 +97,26 @@ class CLayerSteps : public ICalculationSteps {
 // Tells the user why the layer cannot be computed and, unless no file may be written for it,
 // writes the error report.
 CalculationResult ReportLayerProblem(const CLayerWalk& walk, const CDrawing& drawing,
-                                     const CQXDoc& document, IFileSystem& files,
+                                     const CRunSettings& settings, IFileSystem& files,
                                      IMessageBox& messages) {
   // A drawing of one layer group is reported as it always was, by its layer alone.
   const CReportedLayer reported{walk.problemLayer, drawing.severalGroups};
   // The user reads the message before the host's file changes.
   messages.ShowError(LayerProblemMessage(reported, walk.problem.problem));
   if (walk.outcome == WalkOutcome::kTooManyPieces) return {walk.outcome, FileResult::Success()};
-  return {walk.outcome, WriteErrorReport(reported, walk.problem, drawing, document, files)};
+  return {walk.outcome, WriteErrorReport(reported, walk.problem, drawing, settings, files)};
 }
 
 // The table under the walk's rows, their formula texts, and the area output.
 CalculationResult WriteAreas(CAreaRowList& rows, const CDrawing& drawing,
-                             const CRunOptions& options, CQXDoc& document, IFileSystem& files) {
-  AddGrandTotal(rows, document);
-  BuildFormulaTexts(rows, document);
+                             const CRunOptions& options, const CRunSettings& settings,
+                             CQXDoc& document, IFileSystem& files) {
+  AddGrandTotal(rows, settings);
+  BuildFormulaTexts(rows, settings);
   const CAreaOutputResult written =
-      WriteAreaOutput(drawing, rows, document, options.labelOption, files);
+      WriteAreaOutput(drawing, rows, settings, options.labelOption, files);
   // A file that could not be written drew nothing: the stored settings stay as they were.
-  if (written.file.ok) written.settings.StoreInto(document);
+  if (written.file.ok) StoreWrittenSettings(written.settings, document);
   return {WalkOutcome::kAreasWritten, written.file};
 }
 
@@ -137,14 +134,16 @@ CalculationResult RunCalculation(const CRunOptions& options, CQXDoc& document, I
     messages.ShowError(ReadProblemMessage(kInputFileName, read));
     return {};
   }
-  CLayerSteps steps(drawing, document, progress);
+  // Taken once: the settings file changes only after the output is written.
+  const CRunSettings settings = RunSettingsOf(document);
+  CLayerSteps steps(drawing, settings, progress);
   const CLayerWalk walk = WalkLayers(steps);
   if (walk.outcome == WalkOutcome::kNothingProcessed) return {};
   progress = {kWritingOutputStep, -1};
   if (walk.outcome != WalkOutcome::kAreasWritten) {
-    return ReportLayerProblem(walk, drawing, document, files, messages);
+    return ReportLayerProblem(walk, drawing, settings, files, messages);
   }
-  return WriteAreas(steps.Rows(), drawing, options, document, files);
+  return WriteAreas(steps.Rows(), drawing, options, settings, document, files);
 }
 
 }  // namespace qx

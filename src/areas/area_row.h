@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "figures/host_units.h"
 #include "figures/layer_key.h"
 
 namespace qx {
@@ -15,36 +17,52 @@ constexpr std::int32_t kRectangleRow = 4;
 constexpr std::int32_t kSubtotalRow = 5;
 constexpr std::int32_t kGrandTotalRow = 6;  // the sum of the subtotals, under the last one
 
-// How a figure row's marks place its side-length texts (codes[kSideMarksCode]).  The marks of
-// an axis-parallel figure are its sides' midpoints, with the sides' direction codes in codes[1]
-// to codes[4].  A general triangle and a turned rectangle carry points instead, in host units;
-// the elements of codes they leave alone stay 0.
-constexpr std::size_t kSideMarksCode = 5;
-constexpr std::int32_t kMarksBySide = 0;
-constexpr std::int32_t kMarksOfBaseAndHeight = 1;
-constexpr std::int32_t kMarksOfTurnedSides = 2;
+// Which way a side of an axis-parallel figure runs: its side-length text is set along it.  The
+// values are the reader's direction codes.
+enum class SideRun : std::int32_t {
+  kNone = 0,
+  kVerticalSide = -1,
+  kHorizontalSide = 1,
+  kObliqueSide = 100
+};
 
-// The points of kMarksOfBaseAndHeight: the base runs from its start to its end, and the height
-// from the apex, the corner opposite the base, to its foot on the base's line.
-constexpr std::size_t kBaseStartMark = 1;
-constexpr std::size_t kBaseEndMark = 2;
-constexpr std::size_t kApexMark = 3;
-constexpr std::size_t kFootMark = 4;
+// Where the side-length texts of a figure row stand, in host units.  An axis-parallel figure
+// marks each side's midpoint with the way the side runs (a triangle's oblique side gets its run
+// but no midpoint, since its length is not written along it).  A general triangle marks its
+// base, which runs from its start to its end, and its height, from the apex, the corner opposite
+// the base, to its foot on the base's line.  A turned rectangle marks the corners of its first
+// side, from the first corner to the second, and of its second side, on to the third.
+struct CSideMark {
+  CHostPoint midpoint;
+  SideRun run = SideRun::kNone;
 
-// The points of kMarksOfTurnedSides: the first side runs from the first corner to the second,
-// the second side on to the third.
-constexpr std::size_t kFirstCornerMark = 1;
-constexpr std::size_t kSecondCornerMark = 2;
-constexpr std::size_t kThirdCornerMark = 3;
+  friend bool operator==(const CSideMark& a, const CSideMark& b) {
+    return a.midpoint == b.midpoint && a.run == b.run;
+  }
+};
+struct CAxisSideMarks {
+  std::array<CSideMark, 4> sides{};  // by the figure's sides; a triangle's fourth is kNone
+};
+struct CBaseAndHeightMarks {
+  CHostPoint baseStart;
+  CHostPoint baseEnd;
+  CHostPoint apex;
+  CHostPoint foot;
+};
+struct CTurnedSideMarks {
+  CHostPoint first;
+  CHostPoint second;
+  CHostPoint third;
+};
+// Nothing when side lengths are not shown, and for total rows.
+using CSideMarks =
+    std::variant<std::monostate, CAxisSideMarks, CBaseAndHeightMarks, CTurnedSideMarks>;
 
 // One row of the area table: a triangle, a rectangle, a layer subtotal or the grand total.
 // Numbers that a kind does not use stay 0.
 struct CAreaRow {
   std::string lengthYText;
   std::string lengthXText;
-  std::array<double, 10> markY{};
-  std::array<double, 10> markX{};
-  std::array<std::int32_t, 10> codes{};  // codes[0] is the row kind
   std::string rawProductText;
   std::string productText;
   double centreX = 0.0;
@@ -54,18 +72,18 @@ struct CAreaRow {
   double rawProduct = 0.0;
   double product = 0.0;
   std::string formulaText;
+  CSideMarks sideMarks;
   CLayerKey layerKey;  // where the figure, or the subtotal's figures, were drawn
+  std::int32_t kind = 0;
 
-  std::int32_t Kind() const { return codes[0]; }
+  std::int32_t Kind() const { return kind; }
   bool IsTotal() const { return Kind() == kSubtotalRow || Kind() == kGrandTotalRow; }
 };
 
 // A division line the recognition drew between figures it made of one face, in host units.
 struct CDivisionLine {
-  double x1 = 0.0;
-  double y1 = 0.0;
-  double x2 = 0.0;
-  double y2 = 0.0;
+  CHostPoint from;
+  CHostPoint to;
   CLayerKey layerKey;  // where the divided face was drawn
 };
 

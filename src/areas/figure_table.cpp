@@ -9,9 +9,9 @@ namespace qx {
 
 // A square root of a sum, not std::hypot: the square root is correctly rounded on every
 // platform, so the Linux and the Windows build print the same digits.
-double SideLength(const CSegment& side) {
-  const double dx = side.p1.x - side.p2.x;
-  const double dy = side.p1.y - side.p2.y;
+double SideLength(const CFigure& figure, std::size_t k) {
+  const double dx = figure.SideEnd(k).x - figure.SideStart(k).x;
+  const double dy = figure.SideEnd(k).y - figure.SideStart(k).y;
   return std::sqrt(dx * dx + dy * dy);
 }
 
@@ -19,44 +19,22 @@ double GridLength(double difference) { return RoundValue(std::fabs(difference), 
 
 double ComputedLength(double length) { return RoundValue(length, 4, ROUND_HALF_UP); }
 
-CAreaRow FigureRow(const CFigure& figure, const CFigureSettings& settings) {
-  switch (figure.shape) {
-    case FigureShape::kTriangle: return TriangleRow(figure, settings);
-    case FigureShape::kGeneralTriangle: return GeneralTriangleRow(figure, settings);
-    case FigureShape::kTurnedRectangle: return TurnedRectangleRow(figure, settings);
-    case FigureShape::kRectangle: break;
-  }
-  return RectangleRow(figure, settings);
-}
-
-CFigureSettings CFigureSettings::From(const CQXDoc& document) {
-  CFigureSettings settings;
-  settings.factorDigits = document.Value(kFactorDigits);
-  settings.factorRounding = document.Value(kFactorRounding);
-  settings.productDigits = document.Value(kProductDigits);
-  settings.productRounding = document.Value(kProductRounding);
-  settings.showSideLengths = document.Value(kShowSideLengths) == 1;
-  return settings;
-}
-
 void AddDivisionLines(const CSegmentList& cuts, CAreaRowList& areaRows, const CLayerKey& key) {
   for (const CSegment& cut : cuts) {
-    areaRows.divisionLines.push_back(
-        {cut.p2.x * 1000, cut.p2.y * 1000, cut.p1.x * 1000, cut.p1.y * 1000, key});
+    areaRows.divisionLines.push_back({HostPoint(cut.p2), HostPoint(cut.p1), key});
   }
 }
 
 void AddFigureRows(const std::vector<CFigure>& figures, CAreaRowList& areaRows,
-                   const CQXDoc& document, const CLayerKey& key) {
+                   const CRunSettings& settings, const CLayerKey& key) {
   if (figures.empty()) return;
-  const CFigureSettings settings = CFigureSettings::From(document);
   // Room for this layer's rows and its subtotal at once, and at least twice the room so far: an
   // exact reservation would move every earlier layer's rows again at each layer.
   std::vector<CAreaRow>& rows = areaRows.rows;
   const std::size_t needed = rows.size() + figures.size() + 1;
   if (needed > rows.capacity()) rows.reserve(std::max(needed, 2 * rows.capacity()));
   for (const CFigure& figure : figures) {
-    rows.push_back(FigureRow(figure, settings));
+    rows.push_back(RowOf(figure, settings));
     rows.back().layerKey = key;
   }
 }

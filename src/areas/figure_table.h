@@ -1,43 +1,29 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "areas/area_row.h"
 #include "figures/figure.h"
-#include "settings/qx_doc.h"
+#include "settings/run_settings.h"
 
 namespace qx {
 
-// The settings a figure table reads, taken once per layer.
-struct CFigureSettings {
-  int factorDigits = 0;
-  int factorRounding = 0;
-  int productDigits = 0;
-  int productRounding = 0;
-  bool showSideLengths = false;
-
-  static CFigureSettings From(const CQXDoc& document);
-};
-
 // Appends one row per figure of the layer, in the figures' order.
 void AddFigureRows(const std::vector<CFigure>& figures, CAreaRowList& areaRows,
-                   const CQXDoc& document, const CLayerKey& key = {});
+                   const CRunSettings& settings, const CLayerKey& key = {});
 
 // Appends the division lines the recognition drew on the layer, in host units.
 void AddDivisionLines(const CSegmentList& cuts, CAreaRowList& areaRows, const CLayerKey& key);
 
 // The row of one figure: sides and area rounded and printed, and the side marks when side
-// lengths are shown.
-CAreaRow RectangleRow(const CFigure& figure, const CFigureSettings& settings);
-CAreaRow TriangleRow(const CFigure& figure, const CFigureSettings& settings);
-// Measured by the first and second side, which start at the top-left corner.
-CAreaRow TurnedRectangleRow(const CFigure& figure, const CFigureSettings& settings);
-// Measured by the base, the longest side, and the height over it.
-CAreaRow GeneralTriangleRow(const CFigure& figure, const CFigureSettings& settings);
-CAreaRow FigureRow(const CFigure& figure, const CFigureSettings& settings);
+// lengths are shown.  A right triangle and an axis-parallel rectangle are measured along the
+// axes, a general triangle by its base, the longest side, and the height over it, a turned
+// rectangle by its first and second side.
+CAreaRow RowOf(const CFigure& figure, const CRunSettings& settings);
 
-// The distance between a side's ends, in reader units.
-double SideLength(const CSegment& side);
+// The distance between the ends of side k, in reader units.
+double SideLength(const CFigure& figure, std::size_t k);
 
 // A measured length stands for a decimal of the drawing.  The difference of two corners on the
 // reader's 0.01 mm grid lies on that grid (5 decimals).  A length computed from corners through

@@ -41,13 +41,13 @@ void FindWidestIntegers(CAreaRowList& areaRows) {
 
 }  // namespace
 
-void BuildFormulaTexts(CAreaRowList& areaRows, const CQXDoc& document) {
+void BuildFormulaTexts(CAreaRowList& areaRows, const CRunSettings& settings) {
   FindWidestIntegers(areaRows);
   // The lengths were rounded and printed with at most this many decimals.
-  const int digits = ClampDigits(document.Value(kFactorDigits));
+  const int digits = ClampDigits(settings.factor.digits);
   const int widthX = FittedWidth(areaRows.widestX, digits);
   const int widthY = FittedWidth(areaRows.widestY, digits);
-  const std::string sign = SignText(document.Value(kMultiplicationSign));
+  const std::string sign = SignText(settings.multiplicationSign);
   for (CAreaRow& row : areaRows.rows) {
     if (!IsFigureRow(row)) continue;
     row.formulaText =

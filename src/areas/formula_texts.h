@@ -1,13 +1,13 @@
 #pragma once
 
 #include "areas/area_row.h"
-#include "settings/qx_doc.h"
+#include "settings/run_settings.h"
 
 namespace qx {
 
 // Gives every figure row its formula text ("3.00  ×  1.50", a triangle's with "  /  2"), its
 // lengths right-aligned to the widest integer parts of all the run's figures, which the list
 // keeps.
-void BuildFormulaTexts(CAreaRowList& areaRows, const CQXDoc& document);
+void BuildFormulaTexts(CAreaRowList& areaRows, const CRunSettings& settings);
 
 }  // namespace qx

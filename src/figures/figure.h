@@ -17,16 +17,31 @@ inline bool IsTriangle(FigureShape shape) {
   return shape == FigureShape::kTriangle || shape == FigureShape::kGeneralTriangle;
 }
 
-// One figure as a recognition hands it to the tables.  Its sides are in chain order: each side
-// ends where the one before it begins (sides[k].p2 == sides[k - 1].p1, and sides[0].p2 is the
-// last side's p1), so the p2 ends are the corners.  Side k of the side-length texts is
-// sides[k - 1].
+// One figure as a recognition hands it to the tables, in reader units: its corners, and per
+// side whether it is solid (drawn) or a division line.  Side k runs from corner k to the next
+// corner, and is side k + 1 of the side-length texts.  The faces recognition gives the corners
+// clockwise from the top-left corner; the chain recognition, whose results never change, gives
+// them in the order its chain search closed the figure, which may start anywhere and turn
+// either way.
 struct CFigure {
   FigureShape shape = FigureShape::kRectangle;
-  std::array<CSegment, 4> sides{};  // a triangle uses the first three
+  std::array<CDPoint, 4> corners{};  // a triangle uses the first three
+  std::array<bool, 4> solid{};
 
   std::size_t SideCount() const { return IsTriangle(shape) ? 3 : 4; }
+  const CDPoint& SideStart(std::size_t k) const { return corners[k]; }
+  const CDPoint& SideEnd(std::size_t k) const { return corners[(k + 1) % SideCount()]; }
 };
+
+// The way side k runs, as the reader codes a line: kVertical when its ends share x, else
+// kHorizontal when they share y, else kOblique.
+inline double SideDirection(const CFigure& figure, std::size_t k) {
+  const CDPoint& a = figure.SideStart(k);
+  const CDPoint& b = figure.SideEnd(k);
+  if (a.x == b.x) return kVertical;
+  if (a.y == b.y) return kHorizontal;
+  return kOblique;
+}
 
 // Why a layer cannot be computed; the error report says which.
 enum class LayerProblem {

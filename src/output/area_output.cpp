@@ -10,24 +10,15 @@
 
 namespace qx {
 
-CWrittenSettings CWrittenSettings::Of(const CQXDoc& document) {
-  return {document.settingNames[kLabelOption], document.Value(kSideLengthTextKind)};
-}
-
-void CWrittenSettings::StoreInto(CQXDoc& document) const {
-  document.settingNames[kLabelOption] = labelOption;
-  document.settingValues[kSideLengthTextKind] = sideLengthTextKind;
-}
-
 // The lines go to the file in pieces as they are made: a large output never stands whole in
 // memory.
 CAreaOutputResult WriteAreaOutput(const CDrawing& drawing, const CAreaRowList& rows,
-                                  const CQXDoc& document, const std::string& firstArgument,
+                                  const CRunSettings& settings, const std::string& firstArgument,
                                   IFileSystem& files) {
   CAreaOutputResult result;
-  result.settings = CWrittenSettings::Of(document);
-  const CLabels labels = CLabels::FromOption(firstArgument, document);
-  CAreaOutputWriter writer(drawing, rows.rows, rows.divisionLines, document, labels,
+  result.settings = CWrittenSettings::Of(settings);
+  const CLabels labels = CLabels::FromOption(firstArgument, settings);
+  CAreaOutputWriter writer(drawing, rows.rows, rows.divisionLines, settings, labels,
                            result.settings);
   result.file =
       files.ReplaceFileWith(kOutputFileName, FileDurability::kHandOver, [&](IFileSink& sink) {
@@ -40,20 +31,20 @@ CAreaOutputResult WriteAreaOutput(const CDrawing& drawing, const CAreaRowList& r
 
 CAreaOutputWriter::CAreaOutputWriter(const CDrawing& drawing, const std::vector<CAreaRow>& rows,
                                      const std::vector<CDivisionLine>& divisionLines,
-                                     const CQXDoc& document, const CLabels& labels,
+                                     const CRunSettings& settings, const CLabels& labels,
                                      CWrittenSettings& written)
     : drawing_(drawing),
       rows_(rows),
       divisionLines_(divisionLines),
-      document_(document),
+      settings_(settings),
       labels_(labels),
-      layout_(ComputeTableLayout(drawing, rows, document)),
+      layout_(ComputeTableLayout(drawing, rows, settings)),
       written_(written) {}
 
 void CAreaOutputWriter::AppendOutputLines(COutputLines& lines) {
-  lines.Add("ly" + SettingCode(document_.Value(kOutputLayer), drawing_.layer.first));
-  lines.Add("lc" + SettingCode(document_.Value(kOutputColor), drawing_.firstLineColor));
-  lines.Add("cn" + SettingCode(document_.Value(kTextKind), drawing_.firstTextKind));
+  lines.Add("ly" + SettingCode(settings_.outputLayer, drawing_.layer.first));
+  lines.Add("lc" + SettingCode(settings_.outputColor, drawing_.firstLineColor));
+  lines.Add("cn" + SettingCode(settings_.textKind, drawing_.firstTextKind));
   lines.Add(kSolidLineType);
   AppendDivisionLines(lines);
 
@@ -94,7 +85,7 @@ void CAreaOutputWriter::AppendDivisionLines(COutputLines& lines) const {
       AppendTableLayerLines(lines);
       drawingOn = nullptr;
     }
-    AddSegmentLine(lines, line.x1, line.y1, line.x2, line.y2);
+    AddSegmentLine(lines, line.from.x, line.from.y, line.to.x, line.to.y);
   }
   if (drawingOn != nullptr) AppendTableLayerLines(lines);
   lines.Add(kSolidLineType);

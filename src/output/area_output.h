@@ -7,21 +7,11 @@
 #include "areas/area_row.h"
 #include "drawing/drawing.h"
 #include "platform/file_system.h"
-#include "settings/qx_doc.h"
+#include "settings/run_settings.h"
 
 namespace qx {
 
 constexpr char kOutputFileName[] = "jwc_temp.txt";
-
-// The two settings an area output changes: the label option naming the label the next figure
-// would get, and the side-length text kind once side lengths were written with the text kind.
-struct CWrittenSettings {
-  std::string labelOption;
-  std::int32_t sideLengthTextKind = 0;
-
-  static CWrittenSettings Of(const CQXDoc& document);
-  void StoreInto(CQXDoc& document) const;
-};
 
 struct CAreaOutputResult {
   FileResult file;
@@ -32,7 +22,7 @@ struct CAreaOutputResult {
 // recognition drew, labels and circles at the figures, the area table, the subtotals and, when
 // asked for, the side lengths.
 CAreaOutputResult WriteAreaOutput(const CDrawing& drawing, const CAreaRowList& rows,
-                                  const CQXDoc& document, const std::string& firstArgument,
+                                  const CRunSettings& settings, const std::string& firstArgument,
                                   IFileSystem& files);
 
 }  // namespace qx

@@ -11,7 +11,7 @@
 #include "output/labels.h"
 #include "output/output_lines.h"
 #include "output/table_layout.h"
-#include "settings/qx_doc.h"
+#include "settings/run_settings.h"
 
 namespace qx {
 
@@ -20,7 +20,7 @@ namespace qx {
 class CAreaOutputWriter {
  public:
   CAreaOutputWriter(const CDrawing& drawing, const std::vector<CAreaRow>& rows,
-                    const std::vector<CDivisionLine>& divisionLines, const CQXDoc& document,
+                    const std::vector<CDivisionLine>& divisionLines, const CRunSettings& settings,
                     const CLabels& labels, CWrittenSettings& written);
 
   void AppendOutputLines(COutputLines& lines);
@@ -49,7 +49,7 @@ class CAreaOutputWriter {
   const CDrawing& drawing_;
   const std::vector<CAreaRow>& rows_;
   const std::vector<CDivisionLine>& divisionLines_;
-  const CQXDoc& document_;
+  const CRunSettings& settings_;
   const CLabels& labels_;
   const CTableLayout layout_;
   CWrittenSettings& written_;

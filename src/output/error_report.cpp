@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "figures/host_units.h"
 #include "numbers/conversions.h"
 #include "output/area_output.h"
 #include "output/output_lines.h"
@@ -59,15 +60,15 @@ std::string GroupPrefix(const CReportedLayer& reported) {
   return kGroupWord + GroupCode(reported) + kOfWord;
 }
 
-// Reader coordinates are host units divided by 1000; the circle sits at the midpoint.
+// The circle sits at the marked line's midpoint.
 void AddMidpointCircle(COutputLines& lines, const CSegment& segment, double radius) {
-  AddCircleLine(lines, (segment.p2.x + segment.p1.x) * 500, (segment.p2.y + segment.p1.y) * 500,
-                radius);
+  const CHostPoint midpoint = HostMidpoint(segment.p2, segment.p1);
+  AddCircleLine(lines, midpoint.x, midpoint.y, radius);
 }
 
 void AppendReportLines(COutputLines& lines, const CReportedLayer& reported,
                        const CLayerRecognition& recognition, const CDrawing& drawing,
-                       const CQXDoc& document) {
+                       const CRunSettings& settings) {
   const std::int32_t count = static_cast<std::int32_t>(recognition.markedLines.size());
   const std::string code = LayerCode(reported);
   lines.Add(LineStartOf(recognition.problem) + GroupPrefix(reported) + code + kMessageMiddle +
@@ -77,10 +78,10 @@ void AppendReportLines(COutputLines& lines, const CReportedLayer& reported,
   lines.Add("lc" + drawing.firstLineColor);
   lines.Add(kSolidLineType);
 
-  const COutputMetrics metrics = OutputMetrics(drawing, document);
+  const COutputMetrics metrics = OutputMetrics(drawing, settings);
   const double height = metrics.scale * metrics.textHeight;
   // The size of the figure markers: marker size percent of half the text height.
-  const double radius = document.Value(kMarkerSize) * height * 0.005;
+  const double radius = settings.markerSize * height * 0.005;
   for (const CSegment& segment : recognition.markedLines) {
     AddMidpointCircle(lines, segment, radius);
   }
@@ -89,11 +90,12 @@ void AppendReportLines(COutputLines& lines, const CReportedLayer& reported,
 }  // namespace
 
 FileResult WriteErrorReport(const CReportedLayer& reported, const CLayerRecognition& recognition,
-                            const CDrawing& drawing, const CQXDoc& document, IFileSystem& files) {
+                            const CDrawing& drawing, const CRunSettings& settings,
+                            IFileSystem& files) {
   // Streamed like the area output: ten million stray lines make a report of millions of lines.
   return files.ReplaceFileWith(kOutputFileName, FileDurability::kHandOver, [&](IFileSink& sink) {
     COutputLines lines(sink);
-    AppendReportLines(lines, reported, recognition, drawing, document);
+    AppendReportLines(lines, reported, recognition, drawing, settings);
     lines.Finish();
   });
 }

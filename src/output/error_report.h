@@ -4,7 +4,7 @@
 #include "figures/figure.h"
 #include "figures/layer_key.h"
 #include "platform/file_system.h"
-#include "settings/qx_doc.h"
+#include "settings/run_settings.h"
 
 namespace qx {
 
@@ -19,6 +19,7 @@ struct CReportedLayer {
 // says why, the group and the layer, the first colour, and one circle at the midpoint of each
 // marked line.
 FileResult WriteErrorReport(const CReportedLayer& reported, const CLayerRecognition& recognition,
-                            const CDrawing& drawing, const CQXDoc& document, IFileSystem& files);
+                            const CDrawing& drawing, const CRunSettings& settings,
+                            IFileSystem& files);
 
 }  // namespace qx

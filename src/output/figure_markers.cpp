@@ -9,7 +9,7 @@
 namespace qx {
 
 bool CAreaOutputWriter::DrawsAtFiguresOwnLayer() const {
-  return drawing_.severalGroups && IntToCodeText(document_.Value(kOutputLayer)) == "Jww";
+  return drawing_.severalGroups && IntToCodeText(settings_.outputLayer) == "Jww";
 }
 
 bool CAreaOutputWriter::IsTableLayer(const CLayerKey& key) const {
@@ -38,7 +38,7 @@ void CAreaOutputWriter::AppendLayerLines(COutputLines& lines, const CLayerKey& k
 void CAreaOutputWriter::AppendFigureBlocks(COutputLines& lines, std::int32_t figureNumber,
                                            std::size_t rowIndex) {
   const CAreaRow& row = rows_[rowIndex];
-  const bool showSideLengths = document_.Value(kShowSideLengths) == 1;
+  const bool showSideLengths = settings_.showSideLengths;
   if (!DrawsAtFiguresOwnLayer() || IsTableLayer(row.layerKey)) {
     AppendMarkerBlock(lines, figureNumber, rowIndex);
     AppendTableLine(lines, rowIndex);
@@ -59,7 +59,7 @@ void CAreaOutputWriter::AppendFigureBlocks(COutputLines& lines, std::int32_t fig
 
 void CAreaOutputWriter::AppendLabelAtFigure(COutputLines& lines, const std::string& label,
                                             const CAreaRow& row) {
-  const double radius = document_.Value(kMarkerSize) * layout_.halfTextHeight * 0.01;
+  const double radius = settings_.markerSize * layout_.halfTextHeight * 0.01;
   lines.Add(kLabelColour);
   lines.Add(kSolidLineType);
   AddHorizontalTextLine(lines, row.centreX, row.centreY, label);
@@ -68,7 +68,7 @@ void CAreaOutputWriter::AppendLabelAtFigure(COutputLines& lines, const std::stri
 
 void CAreaOutputWriter::AppendLabelInTable(COutputLines& lines, const std::string& label,
                                            std::size_t rowIndex) {
-  const double radius = document_.Value(kMarkerSize) * layout_.halfTextHeight * 0.01;
+  const double radius = settings_.markerSize * layout_.halfTextHeight * 0.01;
   const double tableY = FigureLineY(layout_, rowIndex) + layout_.halfTextHeight;
   AddHorizontalTextLine(lines, layout_.labelX, tableY, label);
   AddCircleLine(lines, layout_.labelX, tableY, radius);

@@ -19,12 +19,12 @@ bool StartsWithStartOption(const std::string& option) {
 
 }  // namespace
 
-CLabels CLabels::FromOption(const std::string& firstArgument, const CQXDoc& document) {
+CLabels CLabels::FromOption(const std::string& firstArgument, const CRunSettings& settings) {
   CLabels labels;
   labels.optionText_ = firstArgument;
   // Replaced once only: a stored "/T" is not followed again.
   if (labels.optionText_ == kContinueOption) {
-    labels.optionText_ = document.settingNames[kLabelOption];
+    labels.optionText_ = settings.labelOption;
   }
   labels.start_ = kCountedFromOne;
   if (!StartsWithStartOption(labels.optionText_)) return labels;

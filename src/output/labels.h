@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "settings/qx_doc.h"
+#include "settings/run_settings.h"
 
 namespace qx {
 
@@ -11,7 +11,7 @@ namespace qx {
 // chooses them: 1, 2, 3, ...; letters from "/N" and a letter; numbers from "/N" and a number.
 class CLabels {
  public:
-  static CLabels FromOption(const std::string& firstArgument, const CQXDoc& document);
+  static CLabels FromOption(const std::string& firstArgument, const CRunSettings& settings);
 
   // The label of figure number `figureNumber` (1 for the run's first figure).
   std::string LabelText(std::int32_t figureNumber) const;

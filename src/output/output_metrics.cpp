@@ -15,8 +15,8 @@ bool IsTextKind(std::int32_t kind) { return kind >= kFirstTextKind && kind <= kL
 // The host gives metrics for text kinds 1 to 10 only.  Any other setting ("Jww" among them)
 // asks for the input's own text kind; when that is no text kind either, kind 1 is the
 // host's default.
-std::size_t MeasuredTextKind(const CDrawing& drawing, const CQXDoc& document) {
-  const std::int32_t configured = document.Value(kTextKind);
+std::size_t MeasuredTextKind(const CDrawing& drawing, const CRunSettings& settings) {
+  const std::int32_t configured = settings.textKind;
   if (IsTextKind(configured)) return static_cast<std::size_t>(configured);
   const std::int32_t input = TextToInt(drawing.firstTextKind);
   if (IsTextKind(input)) return static_cast<std::size_t>(input);
@@ -32,8 +32,8 @@ std::int32_t LayerGroupScale(const CDrawing& drawing) {
 
 }  // namespace
 
-COutputMetrics OutputMetrics(const CDrawing& drawing, const CQXDoc& document) {
-  const std::size_t kind = MeasuredTextKind(drawing, document);
+COutputMetrics OutputMetrics(const CDrawing& drawing, const CRunSettings& settings) {
+  const std::size_t kind = MeasuredTextKind(drawing, settings);
   COutputMetrics metrics;
   metrics.scale = LayerGroupScale(drawing);
   metrics.textHeight = drawing.textHeight[kind];

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "drawing/drawing.h"
-#include "settings/qx_doc.h"
+#include "settings/run_settings.h"
 
 namespace qx {
 
@@ -16,6 +16,6 @@ struct COutputMetrics {
   double textSpacing = 0.0;
 };
 
-COutputMetrics OutputMetrics(const CDrawing& drawing, const CQXDoc& document);
+COutputMetrics OutputMetrics(const CDrawing& drawing, const CRunSettings& settings);
 
 }  // namespace qx

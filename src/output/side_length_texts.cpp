@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "numbers/conversions.h"
@@ -10,8 +11,6 @@
 namespace qx {
 namespace {
 
-constexpr std::int32_t kHorizontalSide = 1;
-constexpr std::int32_t kVerticalSide = -1;
 constexpr std::size_t kRectangleSides = 4;
 constexpr std::size_t kTriangleSides = 3;
 
@@ -23,12 +22,13 @@ std::int32_t SideOffset(std::int32_t scale, std::int32_t offsetSetting, std::int
 
 // A positive offset pushes a text towards the figure's inside: up or left for the sides below
 // or right of the centre (sign +1), down or right for the others.
-void AppendSideText(COutputLines& lines, const CAreaRow& row, std::size_t side,
+void AppendSideText(COutputLines& lines, const CAreaRow& row, const CSideMark& side,
                     std::int32_t offset) {
-  if (row.codes[side] == kHorizontalSide) {
-    AddHorizontalTextLine(lines, row.markX[side], row.markY[side] + offset, row.lengthXText);
+  const CHostPoint& at = side.midpoint;
+  if (side.run == SideRun::kHorizontalSide) {
+    AddHorizontalTextLine(lines, at.x, at.y + offset, row.lengthXText);
   } else {
-    AddVerticalTextLine(lines, row.markX[side] - offset, row.markY[side], row.lengthYText);
+    AddVerticalTextLine(lines, at.x - offset, at.y, row.lengthYText);
   }
 }
 
@@ -38,9 +38,11 @@ struct CSideSettings {
   bool onlyNearSides = false;
 };
 
-void AppendRectangleSides(COutputLines& lines, const CAreaRow& row, const CSideSettings& settings) {
-  for (std::size_t side = 1; side <= kRectangleSides; ++side) {
-    const bool near = row.markX[side] >= row.centreX && row.markY[side] <= row.centreY;
+void AppendRectangleSides(COutputLines& lines, const CAreaRow& row, const CAxisSideMarks& marks,
+                          const CSideSettings& settings) {
+  for (std::size_t k = 0; k < kRectangleSides; ++k) {
+    const CSideMark& side = marks.sides[k];
+    const bool near = side.midpoint.x >= row.centreX && side.midpoint.y <= row.centreY;
     if (!near && settings.onlyNearSides) continue;
     lines.Add(near ? kNearSideColour : kFarSideColour);
     AppendSideText(lines, row, side, SideOffset(settings.scale, settings.offset, near ? 1 : -1));
@@ -48,13 +50,15 @@ void AppendRectangleSides(COutputLines& lines, const CAreaRow& row, const CSideS
 }
 
 // Only the legs are labelled; the setting that leaves out far sides is for rectangles.
-void AppendTriangleSides(COutputLines& lines, const CAreaRow& row, const CSideSettings& settings) {
-  for (std::size_t side = 1; side <= kTriangleSides; ++side) {
+void AppendTriangleSides(COutputLines& lines, const CAreaRow& row, const CAxisSideMarks& marks,
+                         const CSideSettings& settings) {
+  for (std::size_t k = 0; k < kTriangleSides; ++k) {
+    const CSideMark& side = marks.sides[k];
     bool near = false;
-    if (row.codes[side] == kHorizontalSide) {
-      near = row.markY[side] <= row.centreY;
-    } else if (row.codes[side] == kVerticalSide) {
-      near = row.markX[side] >= row.centreX;
+    if (side.run == SideRun::kHorizontalSide) {
+      near = side.midpoint.y <= row.centreY;
+    } else if (side.run == SideRun::kVerticalSide) {
+      near = side.midpoint.x >= row.centreX;
     } else {
       continue;
     }
@@ -65,13 +69,16 @@ void AppendTriangleSides(COutputLines& lines, const CAreaRow& row, const CSideSe
 
 void AppendSides(COutputLines& lines, const CAreaRow& row, const CSideSettings& settings) {
   const std::int32_t inward = SideOffset(settings.scale, settings.offset, 1);
-  switch (row.codes[kSideMarksCode]) {
-    case kMarksOfBaseAndHeight: return AppendBaseAndHeight(lines, row, inward);
-    case kMarksOfTurnedSides: return AppendTurnedSides(lines, row, inward, settings.onlyNearSides);
-    default: break;
+  if (const auto* marks = std::get_if<CBaseAndHeightMarks>(&row.sideMarks)) {
+    return AppendBaseAndHeight(lines, row, *marks, inward);
   }
-  if (row.Kind() == kRectangleRow) AppendRectangleSides(lines, row, settings);
-  if (row.Kind() == kTriangleRow) AppendTriangleSides(lines, row, settings);
+  if (const auto* marks = std::get_if<CTurnedSideMarks>(&row.sideMarks)) {
+    return AppendTurnedSides(lines, row, *marks, inward, settings.onlyNearSides);
+  }
+  const auto* marks = std::get_if<CAxisSideMarks>(&row.sideMarks);
+  if (marks == nullptr) return;
+  if (row.Kind() == kRectangleRow) AppendRectangleSides(lines, row, *marks, settings);
+  if (row.Kind() == kTriangleRow) AppendTriangleSides(lines, row, *marks, settings);
 }
 
 }  // namespace
@@ -80,16 +87,16 @@ void AppendSides(COutputLines& lines, const CAreaRow& row, const CSideSettings& 
 // settings file names that kind.
 void CAreaOutputWriter::AppendSideLengthBlock(COutputLines& lines, const CAreaRow& row) {
   std::int32_t& sideTextKind = written_.sideLengthTextKind;
-  if (sideTextKind == 0) sideTextKind = document_.Value(kTextKind);
+  if (sideTextKind == 0) sideTextKind = settings_.textKind;
   lines.Add("cn" + IntToText(sideTextKind));
 
   CSideSettings settings;
   settings.scale = layout_.scale;
-  settings.offset = document_.Value(kSideLengthOffset);
-  settings.onlyNearSides = document_.Value(kOutsideSideLengths) == 1;
+  settings.offset = settings_.sideLengthOffset;
+  settings.onlyNearSides = settings_.onlyNearSideLengths;
   AppendSides(lines, row, settings);
 
-  lines.Add("cn" + SettingCode(document_.Value(kTextKind), drawing_.firstTextKind));
+  lines.Add("cn" + SettingCode(settings_.textKind, drawing_.firstTextKind));
 }
 
 }  // namespace qx

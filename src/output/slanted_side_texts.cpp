@@ -12,7 +12,7 @@ struct CVector {
   double y = 0.0;
 };
 
-CVector Mark(const CAreaRow& row, std::size_t mark) { return {row.markX[mark], row.markY[mark]}; }
+CVector Mark(const CHostPoint& p) { return {p.x, p.y}; }
 CVector Between(CVector from, CVector to) { return {to.x - from.x, to.y - from.y}; }
 CVector Midpoint(CVector p, CVector q) { return {(p.x + q.x) * 0.5, (p.y + q.y) * 0.5}; }
 double Dot(CVector u, CVector v) { return u.x * v.x + u.y * v.y; }
@@ -69,12 +69,12 @@ void AddLine(COutputLines& lines, CVector from, CVector to) {
 
 // The height from the apex to its foot, and the base's line on to the foot when the foot lies
 // beyond one of the base's ends.
-void AddHeightLines(COutputLines& lines, const CAreaRow& row) {
-  const CVector a = Mark(row, kBaseStartMark);
-  const CVector b = Mark(row, kBaseEndMark);
-  const CVector foot = Mark(row, kFootMark);
+void AddHeightLines(COutputLines& lines, const CBaseAndHeightMarks& marks) {
+  const CVector a = Mark(marks.baseStart);
+  const CVector b = Mark(marks.baseEnd);
+  const CVector foot = Mark(marks.foot);
   lines.Add(kGuideLineType);
-  AddLine(lines, Mark(row, kApexMark), foot);
+  AddLine(lines, Mark(marks.apex), foot);
   const double along = Dot(Between(a, foot), Between(a, b));
   if (along < 0.0) AddLine(lines, a, foot);
   if (along > Dot(Between(a, b), Between(a, b))) AddLine(lines, b, foot);
@@ -82,11 +82,12 @@ void AddHeightLines(COutputLines& lines, const CAreaRow& row) {
 }
 
 // Beside the height, on the side of the larger part of the base, where there is more room.
-void AddHeightText(COutputLines& lines, const CAreaRow& row, std::int32_t inward) {
-  const CVector a = Mark(row, kBaseStartMark);
-  const CVector b = Mark(row, kBaseEndMark);
-  const CVector apex = Mark(row, kApexMark);
-  const CVector foot = Mark(row, kFootMark);
+void AddHeightText(COutputLines& lines, const CAreaRow& row, const CBaseAndHeightMarks& marks,
+                   std::int32_t inward) {
+  const CVector a = Mark(marks.baseStart);
+  const CVector b = Mark(marks.baseEnd);
+  const CVector apex = Mark(marks.apex);
+  const CVector foot = Mark(marks.foot);
   const CVector towards =
       Dot(Between(foot, a), Between(foot, a)) > Dot(Between(foot, b), Between(foot, b)) ? a : b;
   const CVector aside = Unit(Between(foot, towards));
@@ -96,20 +97,19 @@ void AddHeightText(COutputLines& lines, const CAreaRow& row, std::int32_t inward
 
 }  // namespace
 
-void AppendBaseAndHeight(COutputLines& lines, const CAreaRow& row, std::int32_t inward) {
-  AddSideText(lines, row, Mark(row, kBaseStartMark), Mark(row, kBaseEndMark), row.lengthXText,
-              inward, false);
-  AddHeightLines(lines, row);
-  AddHeightText(lines, row, inward);
+void AppendBaseAndHeight(COutputLines& lines, const CAreaRow& row, const CBaseAndHeightMarks& marks,
+                         std::int32_t inward) {
+  AddSideText(lines, row, Mark(marks.baseStart), Mark(marks.baseEnd), row.lengthXText, inward,
+              false);
+  AddHeightLines(lines, marks);
+  AddHeightText(lines, row, marks, inward);
 }
 
-void AppendTurnedSides(COutputLines& lines, const CAreaRow& row, std::int32_t inward,
-                       bool onlyNearSides) {
-  const CVector second = Mark(row, kSecondCornerMark);
-  AddSideText(lines, row, Mark(row, kFirstCornerMark), second, row.lengthXText, inward,
-              onlyNearSides);
-  AddSideText(lines, row, second, Mark(row, kThirdCornerMark), row.lengthYText, inward,
-              onlyNearSides);
+void AppendTurnedSides(COutputLines& lines, const CAreaRow& row, const CTurnedSideMarks& marks,
+                       std::int32_t inward, bool onlyNearSides) {
+  const CVector second = Mark(marks.second);
+  AddSideText(lines, row, Mark(marks.first), second, row.lengthXText, inward, onlyNearSides);
+  AddSideText(lines, row, second, Mark(marks.third), row.lengthYText, inward, onlyNearSides);
 }
 
 }  // namespace qx

@@ -12,8 +12,9 @@ namespace qx {
 // shows its base and its height, the height drawn from the apex to its foot as a guide line; a
 // turned rectangle shows its first two sides, and with `onlyNearSides` none that faces up and
 // left.
-void AppendBaseAndHeight(COutputLines& lines, const CAreaRow& row, std::int32_t inward);
-void AppendTurnedSides(COutputLines& lines, const CAreaRow& row, std::int32_t inward,
-                       bool onlyNearSides);
+void AppendBaseAndHeight(COutputLines& lines, const CAreaRow& row, const CBaseAndHeightMarks& marks,
+                         std::int32_t inward);
+void AppendTurnedSides(COutputLines& lines, const CAreaRow& row, const CTurnedSideMarks& marks,
+                       std::int32_t inward, bool onlyNearSides);
 
 }  // namespace qx

@@ -83,8 +83,8 @@ double TableBottomY(const CTableLayout& layout) {
 double HeadingLineY(const CTableLayout& layout) { return layout.originY - layout.rowStep; }
 
 CTableLayout ComputeTableLayout(const CDrawing& drawing, const std::vector<CAreaRow>& rows,
-                                const CQXDoc& document) {
-  const COutputMetrics metrics = OutputMetrics(drawing, document);
+                                const CRunSettings& settings) {
+  const COutputMetrics metrics = OutputMetrics(drawing, settings);
   const double scale = metrics.scale;
   const double height = scale * metrics.textHeight;
   const double step = (scale * metrics.textWidth + scale * metrics.textSpacing) * 0.5;
@@ -93,11 +93,11 @@ CTableLayout ComputeTableLayout(const CDrawing& drawing, const std::vector<CArea
   layout.originY = drawing.originY;
   layout.rowCount = rows.size();
   layout.scale = metrics.scale;
-  layout.showRawValues = document.Value(kShowRawValues) == 1;
+  layout.showRawValues = settings.showRawValues;
   layout.characterWidth = scale * metrics.textWidth;
-  layout.rowStep = document.Value(kRowPitch) * height * 0.01;
+  layout.rowStep = settings.rowPitch * height * 0.01;
   layout.halfTextHeight = height * 0.5;
-  layout.headingRows = document.Value(kTableHeadings) == 1 ? 1 : 0;
+  layout.headingRows = settings.tableHeadings ? 1 : 0;
   CColumnLengths lengths = MeasureColumns(rows);
   if (layout.headingRows != 0) MakeRoomForCaptions(lengths, layout.showRawValues);
   PlaceColumns(layout, lengths, step);

@@ -7,7 +7,7 @@
 
 #include "areas/area_row.h"
 #include "drawing/drawing.h"
-#include "settings/qx_doc.h"
+#include "settings/run_settings.h"
 
 namespace qx {
 
@@ -47,7 +47,7 @@ struct CTableLayout {
 
 // The columns are as wide as the longest text of the rows (formula texts included).
 CTableLayout ComputeTableLayout(const CDrawing& drawing, const std::vector<CAreaRow>& rows,
-                                const CQXDoc& document);
+                                const CRunSettings& settings);
 
 // Heights in the area table, by row index (total rows count like figure rows), below the
 // heading row when there is one.  A total row stands on the line of the row before it, so every

@@ -52,8 +52,6 @@ constexpr std::array<SettingDefault, kSettingLineCount + 1> kDefaults = {{
 }};
 // clang-format on
 
-constexpr std::int32_t kChainRecognition = 1;
-
 // Older files hold a reserved name on a line that now has a meaning, and the value there (0) is
 // no choice the user made: such a line takes the default.  The chain recognition keeps the sheet
 // it has always drawn, so the sheet's newer rows are off by default with it.

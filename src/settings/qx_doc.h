@@ -36,6 +36,8 @@ enum SettingLine : int {
   kSettingLineCount = 34,
 };
 
+constexpr std::int32_t kChainRecognition = 1;  // the value of kRecognition that chooses it
+
 constexpr char kSettingsFileName[] = "QX2d.ini";
 
 // What the table holds before the file is loaded, so a missing or short file still gives a full,

@@ -1,6 +1,7 @@
 #include "oracles/face_oracle.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -118,6 +119,25 @@ CLayerRecognition OracleRecognition(const CSegmentList& layerSegments) {
   if (auto open = OpenOutline(drawing, layerSegments)) return *open;
   if (auto ambiguous = AmbiguousOutline(drawing, layerSegments)) return *ambiguous;
   return Classify(drawing, layerSegments);
+}
+
+namespace {
+
+bool Near(const CDPoint& a, const CDPoint& b) {
+  return std::fabs(a.x - b.x) <= 1e-9 && std::fabs(a.y - b.y) <= 1e-9;
+}
+
+}  // namespace
+
+bool SameFigure(const CFigure& a, const CFigure& b) {
+  if (a.shape != b.shape) return false;
+  for (std::size_t k = 0; k < a.SideCount(); ++k) {
+    if (!Near(a.corners[k], b.corners[k]) || a.solid[k] != b.solid[k] ||
+        SideDirection(a, k) != SideDirection(b, k)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace qx::oracle

@@ -11,4 +11,8 @@ namespace qx::oracle {
 // recognition should see it once gaps are closed.
 CLayerRecognition OracleRecognition(const CSegmentList& layerSegments);
 
+// Whether two figures agree as the recognition and the oracle must: the same shape, and side by
+// side the same start corner within 1e-9, the same solidity and the same way of running.
+bool SameFigure(const CFigure& a, const CFigure& b);
+
 }  // namespace qx::oracle

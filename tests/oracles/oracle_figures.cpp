@@ -137,19 +137,15 @@ CFigure Build(const std::vector<CDPoint>& points, const std::vector<CCorner>& co
   const std::size_t start = TopLeft(points);
   for (std::size_t k = 0; k < n; ++k) {
     const std::size_t from = (start + k) % n, to = (start + k + 1) % n;
-    CSegment& side = figure.sides[k];
-    side.p2 = points[from];
-    side.p1 = points[to];
-    side.direction = DirectionCode(side.p2, side.p1);
-    side.kind = corners[to].solidBefore ? kSolid : kDivision;
-    side.mark = kAsRead;
+    figure.corners[k] = points[from];
+    figure.solid[k] = corners[to].solidBefore;
   }
   return figure;
 }
 
 std::vector<CDPoint> Corners(const CFigure& figure) {
   std::vector<CDPoint> corners;
-  for (std::size_t k = 0; k < figure.SideCount(); ++k) corners.push_back(figure.sides[k].p2);
+  for (std::size_t k = 0; k < figure.SideCount(); ++k) corners.push_back(figure.corners[k]);
   return corners;
 }
 

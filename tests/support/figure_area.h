@@ -10,8 +10,8 @@ namespace qx::test {
 inline double FigureArea(const CFigure& figure) {
   double twice = 0.0;
   for (std::size_t k = 0; k < figure.SideCount(); ++k) {
-    const CDPoint& a = figure.sides[k].p2;
-    const CDPoint& b = figure.sides[k].p1;
+    const CDPoint& a = figure.SideStart(k);
+    const CDPoint& b = figure.SideEnd(k);
     twice += a.x * b.y - b.x * a.y;
   }
   return -twice / 2.0;

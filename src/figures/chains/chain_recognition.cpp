@@ -9,14 +9,18 @@
 namespace qx {
 namespace {
 
-// The finder lists a figure's sides one after another in chain order; an incomplete group at
-// the end is no figure.
+// The finder lists a figure's sides one after another in chain order, each ending where the
+// one before it begins: an edge runs from its p2 end, the figure's corner, to its p1 end, the
+// next edge's p2.  An incomplete group at the end is no figure.
 void AddFigures(const CSegmentList& edges, FigureShape shape, std::vector<CFigure>& figures) {
   CFigure figure;
   figure.shape = shape;
   const std::size_t sides = figure.SideCount();
   for (std::size_t first = 0; first + sides <= edges.size(); first += sides) {
-    for (std::size_t k = 0; k < sides; ++k) figure.sides[k] = edges[first + k];
+    for (std::size_t k = 0; k < sides; ++k) {
+      figure.corners[k] = edges[first + k].p2;
+      figure.solid[k] = edges[first + k].kind == kSolid;
+    }
     figures.push_back(figure);
   }
 }

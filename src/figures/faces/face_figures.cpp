@@ -127,7 +127,8 @@ std::optional<FigureShape> ShapeOf(const std::vector<CCorner>& corners) {
   return std::nullopt;
 }
 
-// Sides from the top-left corner clockwise; each side runs from p2 to p1.
+// Corners from the top-left corner clockwise; the side from a corner to the next is the side
+// that ends at the next in counter-clockwise order.
 CFigure FigureOf(const std::vector<CCorner>& ccw, FigureShape shape) {
   const std::size_t count = ccw.size();
   std::size_t top = 0;
@@ -139,14 +140,8 @@ CFigure FigureOf(const std::vector<CCorner>& ccw, FigureShape shape) {
   CFigure figure;
   figure.shape = shape;
   for (std::size_t k = 0; k < count; ++k) {
-    const CCorner& start = ccw[(top + count - k) % count];
-    const CCorner& end = ccw[(top + 2 * count - k - 1) % count];
-    CSegment& side = figure.sides[k];
-    side.p2 = start.at;
-    side.p1 = end.at;
-    side.kind = end.solidSide ? kSolid : kDivision;
-    side.mark = kAsRead;
-    side.direction = DirectionCode(side.p2, side.p1);
+    figure.corners[k] = ccw[(top + count - k) % count].at;
+    figure.solid[k] = ccw[(top + 2 * count - k - 1) % count].solidSide;
   }
   return figure;
 }

@@ -21,9 +21,9 @@ struct CReadingKey {
 
 CReadingKey KeyOf(const CFigure& figure, std::size_t index) {
   const std::size_t count = figure.SideCount();
-  CReadingKey key{figure.sides[0].p2.y, figure.sides[0].p2.x, 0.0, 0.0, index};
+  CReadingKey key{figure.corners[0].y, figure.corners[0].x, 0.0, 0.0, index};
   for (std::size_t k = 0; k < count; ++k) {
-    const CDPoint& corner = figure.sides[k].p2;
+    const CDPoint& corner = figure.corners[k];
     key.top = std::max(key.top, corner.y);
     key.left = std::min(key.left, corner.x);
     key.centreY += corner.y;
