@@ -27,7 +27,7 @@ struct CFamily {
   std::vector<int> sizes;
   int geosUpTo;  // GEOS nodes collinear overlaps pair by pair: beyond, minutes
   // The arrangement merges collinear overlaps one by one too (1,000 copies of a wall: 4 s), and
-  // with inexact constructions its sweep crashes on the hatching and on lines through a point.
+  // with inexact constructions its sweep crashes on hatchings and on lines through a point.
   int cgalUpTo;
   std::function<double(int)> crossings;  // proper crossings, which are junctions no end makes
 };
