@@ -19,22 +19,20 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 "$bench" --benchmark_filter="${2:-.}" --benchmark_repetitions="${QX_BENCH_REPETITIONS:-5}" \
-  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+  --benchmark_enable_random_interleaving=true \
   --benchmark_out="$work/times.json" --benchmark_out_format=json >/dev/null 2>"$work/log" ||
   { cat "$work/log" >&2; exit 1; }
 python3 - "$work/times.json" <<'PY'
-import json, sys
+import json, statistics, sys
 
-medians = {}
-plans = []
+times = {}
 for run in json.load(open(sys.argv[1]))["benchmarks"]:
-    if run.get("aggregate_name") != "median":
+    if run["run_type"] != "iteration":
         continue
     side, family, size = run["run_name"].split("/")[:3]
-    plan = (family, int(size))
-    if plan not in plans:
-        plans.append(plan)
-    medians[side, plan] = run["real_time"]
+    times.setdefault((side, (family, int(size))), []).append(run["real_time"])
+medians = {key: statistics.median(values) for key, values in times.items()}
+plans = sorted({plan for _, plan in medians})
 
 def cell(side, plan):
     if (side, plan) not in medians:
@@ -44,7 +42,7 @@ def cell(side, plan):
 
 print("| plan | faces | arrangement | × faces | GEOS | × faces |")
 print("|---|---:|---:|---:|---:|---:|")
-for plan in sorted(plans):
+for plan in plans:
     print(f"| {plan[0]} {plan[1]} | {medians['faces', plan]:,.3f} ms "
           f"{cell('cgal', plan)} {cell('geos', plan)} |")
 PY
