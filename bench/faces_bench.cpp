@@ -1,5 +1,6 @@
-// The faces recognition against GEOS noding and polygonizing the same lines, in the same run,
-// on the plan families of the speed targets; and the growth table: time per
+// The faces recognition against GEOS noding and polygonizing the same lines and against the
+// arrangement of the same lines (scripts/bench-recognition.sh puts them side by side), in the
+// same run, on the plan families of the speed targets; and the growth table: time per
 // (n + k) log2(n + k) for n segments and k junctions (the "per_nlogn" counter, in seconds).
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "cgal_faces.h"
 #include "figures/faces/face_recognition.h"
 #include "geos_faces.h"
 #include "support/drawing_generator.h"
@@ -24,6 +26,9 @@ struct CFamily {
   std::function<CPlan(int)> make;
   std::vector<int> sizes;
   int geosUpTo;  // GEOS nodes collinear overlaps pair by pair: beyond, minutes
+  // The arrangement merges collinear overlaps one by one too (1,000 copies of a wall: 4 s), and
+  // with inexact constructions its sweep crashes on hatchings and on lines through a point.
+  int cgalUpTo;
   std::function<double(int)> crossings;  // proper crossings, which are junctions no end makes
 };
 
@@ -52,20 +57,24 @@ void Counters(benchmark::State& state, const CSegmentList& segments, double junc
                                                      benchmark::Counter::kInvert);
 }
 
-void Faces(benchmark::State& state, const CSegmentList& segments, double junctions) {
-  std::size_t figures = 0;
-  for (auto _ : state) {
-    const CLayerRecognition result = RecognizeFaces(segments, CFaceOptions{});
-    figures = result.figures.size();
-    benchmark::DoNotOptimize(figures);
-  }
-  Counters(state, segments, junctions, figures);
+std::size_t FacesFigureCount(const CSegmentList& segments) {
+  return RecognizeFaces(segments, CFaceOptions{}).figures.size();
 }
 
-void Geos(benchmark::State& state, const CSegmentList& segments, double junctions) {
-  std::size_t faces = 0;
-  for (auto _ : state) benchmark::DoNotOptimize(faces = GeosFaceCount(segments));
-  Counters(state, segments, junctions, faces);
+// What each side found is kept, so that none of its work can be left out, and reported.
+using Counting = std::size_t (*)(const CSegmentList&);
+
+void RegisterOne(const std::string& name, Counting count, const CSegmentList& segments,
+                 double junctions) {
+  benchmark::RegisterBenchmark(name.c_str(),
+                               [=](benchmark::State& state) {
+                                 std::size_t found = 0;
+                                 for (auto _ : state)
+                                   benchmark::DoNotOptimize(found = count(segments));
+                                 Counters(state, segments, junctions, found);
+                               })
+      ->Unit(benchmark::kMillisecond)
+      ->MinTime(0.5);
 }
 
 void Register(const CFamily& family) {
@@ -73,15 +82,9 @@ void Register(const CFamily& family) {
     const CSegmentList segments = test::PlanSegments(family.make(size), 0);
     const double junctions = Junctions(segments, family.crossings(size));
     const std::string suffix = family.name + "/" + std::to_string(size);
-    benchmark::RegisterBenchmark(("faces/" + suffix).c_str(),
-                                 [=](benchmark::State& s) { Faces(s, segments, junctions); })
-        ->Unit(benchmark::kMillisecond)
-        ->MinTime(0.5);
-    if (size > family.geosUpTo) continue;
-    benchmark::RegisterBenchmark(("geos/" + suffix).c_str(),
-                                 [=](benchmark::State& s) { Geos(s, segments, junctions); })
-        ->Unit(benchmark::kMillisecond)
-        ->MinTime(0.5);
+    RegisterOne("faces/" + suffix, FacesFigureCount, segments, junctions);
+    if (size <= family.geosUpTo) RegisterOne("geos/" + suffix, GeosFaceCount, segments, junctions);
+    if (size <= family.cgalUpTo) RegisterOne("cgal/" + suffix, CgalFaceCount, segments, junctions);
   }
 }
 
@@ -94,28 +97,30 @@ double GridCrossings(int cells) { return static_cast<double>(cells - 1) * (cells
 int main(int argc, char** argv) {
   using namespace qx::bench;
   using namespace qx::test;
-  Register({"shared-staggered", SharedStaggeredPlan, {10, 40, 160, 320}, 320, NoCrossings});
-  Register({"grid", CrossingGrid, {8, 16, 40, 80, 160, 320}, 320, GridCrossings});
-  Register({"strip", StripPlan, {1000, 10000, 100000}, 100000, NoCrossings});
-  Register({"repeated", RepeatedPlan, {1000, 10000, 100000, 1000000}, 1000, NoCrossings});
-  Register({"squares", SquaresPlan, {2500, 25000, 250000}, 250000, NoCrossings});
+  Register({"shared-staggered", SharedStaggeredPlan, {10, 40, 160, 320}, 320, 320, NoCrossings});
+  Register({"grid", CrossingGrid, {8, 16, 40, 80, 160, 320}, 320, 320, GridCrossings});
+  Register({"strip", StripPlan, {1000, 10000, 100000}, 100000, 100000, NoCrossings});
+  Register({"repeated", RepeatedPlan, {1000, 10000, 100000, 1000000}, 1000, 1000, NoCrossings});
+  Register({"squares", SquaresPlan, {2500, 25000, 250000}, 250000, 250000, NoCrossings});
   // One outline without division lines, divided by the recognition: a comb of 4 teeth + 4
   // corners (500 teeth: 2,000 corners) and a convex site of n corners.  GEOS has nothing to
-  // divide, so it is not timed.
+  // divide, and neither has the arrangement, so they are not timed.
   Register({"divided-comb",
             [](int teeth) { return OutlinePlan(CombOutline(teeth)); },
             {50, 125, 500},
+            0,
             0,
             NoCrossings});
   Register({"divided-site",
             [](int corners) { return OutlinePlan(SiteOutline(corners, false)); },
             {50, 100, 200},
             0,
+            0,
             NoCrossings});
   // Obliques: a diagonal drawn many times, a hatching (an error report), lines through a point.
-  Register({"diagonal-copies", DiagonalCopiesPlan, {1000, 10000, 80000}, 1000, NoCrossings});
-  Register({"hatched", HatchedPlan, {2000, 8000, 32000}, 2000, NoCrossings});
-  Register({"through-a-point", LinesThroughAPointPlan, {100, 1000}, 100, NoCrossings});
+  Register({"diagonal-copies", DiagonalCopiesPlan, {1000, 10000, 80000}, 1000, 1000, NoCrossings});
+  Register({"hatched", HatchedPlan, {2000, 8000, 32000}, 2000, 0, NoCrossings});
+  Register({"through-a-point", LinesThroughAPointPlan, {100, 1000}, 100, 0, NoCrossings});
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are not installed yet, from the lists of
-# scripts/debian-packages/: qx (building and running qx), tests, bench and windows.
-# Usage: install-deps.sh [list...]   (every list by default)
+# scripts/debian-packages/: qx (building and running qx), tests, bench, windows, and
+# arrangement, which only the bench preset's set-up installs (scripts/build.sh bench).
+# Usage: install-deps.sh [list...]   (qx, tests, bench and windows by default)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 lists=("$@")

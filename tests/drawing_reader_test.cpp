@@ -113,6 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"FiveNumbersAndATrailingBlankAreNoSegment", {"lt1", "1 2 3 4 5 "}, {}},
         LineCase{"FiveNumbersAreNoSegment", {"lt1", "1 2 3 4 5"}, {}},
         LineCase{"ThreeNumbersAreNoSegment", {"lt1", "1 2 3"}, {}},
+        // A field the line does not fill reads as the text "Dummy", and so does that text.
+        LineCase{"TheTextOfAMissingFieldCountsAsMissing",
+                 {"lt1", "1 2 3 Dummy", "1000 0 2000 0 Dummy"},
+                 {"0 solid h (1,0)-(2,0)"}},
         LineCase{"CircleIsNoSegment", {"lt1", "ci 1000 1000 500"}, {}},
         LineCase{"BeforeAnyLineTypeDivision", {"0 0 1000 0"}, {"0 division h (0,0)-(1,0)"}},
         LineCase{

@@ -1,6 +1,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "drawing/drawing.h"
 #include "numbers/conversions.h"
@@ -102,14 +103,14 @@ bool ReadStateLine(CReading& reading, const std::string& command) {
 
 // The host writes header lines this reader does not know, among them the drawing's path, which
 // may split into four fields; only a line that starts like a number can be a segment.
-bool BeginsLikeNumber(const std::string& field) {
+bool BeginsLikeNumber(std::string_view field) {
   if (field.empty()) return false;
   const char first = field[0];
   return (first >= '0' && first <= '9') || first == '+' || first == '-' || first == '.';
 }
 
 // A coordinate in reader units, or false for a value that is no usable coordinate.
-bool ReadCoordinate(const std::string& text, double& coordinate) {
+bool ReadCoordinate(std::string_view text, double& coordinate) {
   const double value = TextToDouble(text);
   if (!std::isfinite(value) || std::fabs(value) >= kCoordinateLimit) return false;
   // The grid the figures' ends meet on.  It stays binary: the same text always lands on the
@@ -141,8 +142,32 @@ struct CPen {
 
 constexpr auto kGroupCount = static_cast<std::int32_t>(kLayerGroupCount);
 
+// The first fields of a line as CFieldList::SplitAtBlanks cuts it, as views into the line: a
+// coordinate line is read in place, and most lines of a drawing are coordinate lines.  The fifth
+// field tells a line of four fields from a longer one.
+using LeadingFields = std::array<std::string_view, 5>;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+LeadingFields LeadingFieldsOf(std::string_view line) {
+  LeadingFields fields;
+  fields.fill(kNoField);
+  const char* cursor = line.data();
+  const char* const end = cursor + line.size();
+  for (std::string_view& field : fields) {
+    while (cursor != end && IsBlank(*cursor)) ++cursor;
+    if (cursor == end) break;
+    const char* const begin = cursor;
+    while (cursor != end && !IsBlank(*cursor)) ++cursor;
+    field = std::string_view(begin, static_cast<std::size_t>(cursor - begin));
+  }
+  return fields;
+}
+
 // x1 y1 x2 y2: the first end becomes p2, the second p1.
-void ReadCoordinateLine(CDrawing& file, const CPen& pen, const Fields& fields) {
+void ReadCoordinateLine(CDrawing& file, const CPen& pen, const LeadingFields& fields) {
+  if (fields[3] == kNoField) return;  // fewer than four fields
+  if (fields[4] != kNoField) return;  // more than four
   CSegment segment;
   if (!ReadCoordinate(fields[0], segment.p2.x) || !ReadCoordinate(fields[1], segment.p2.y) ||
       !ReadCoordinate(fields[2], segment.p1.x) || !ReadCoordinate(fields[3], segment.p1.y)) {
@@ -163,17 +188,18 @@ void ReadCoordinateLine(CDrawing& file, const CPen& pen, const Fields& fields) {
   file.layerSegments[group][layer].push_back(segment);
 }
 
-void ReadFields(CReading& reading, CPen& pen, const Fields& fields) {
-  CDrawing& file = reading.drawing;
+void ReadFields(CReading& reading, CPen& pen, CFieldList& fieldList, const std::string& line) {
+  const LeadingFields leading = LeadingFieldsOf(line);
   // Every command begins with a letter, so a line that begins like a number is none of them.
-  if (!BeginsLikeNumber(fields[0])) {
-    if (ReadHeaderLine(file, fields)) return;
-    if (ReadStateLine(reading, fields[0])) pen = CPen::Of(reading);
-    return;  // "ci" and every other command
+  if (BeginsLikeNumber(leading[0])) {
+    ReadCoordinateLine(reading.drawing, pen, leading);
+    return;
   }
-  if (fields[3] == kNoField) return;  // fewer than four fields
-  if (fields[4] != kNoField) return;  // more than four
-  ReadCoordinateLine(file, pen, fields);
+  fieldList.SplitAtBlanks(line);
+  const Fields& fields = fieldList.fields;
+  if (ReadHeaderLine(reading.drawing, fields)) return;
+  if (ReadStateLine(reading, fields[0])) pen = CPen::Of(reading);
+  // "ci" and every other command: nothing
 }
 
 bool HasSeveralGroups(const CDrawing& drawing) {
@@ -201,8 +227,7 @@ ReadProblem ReadDrawing(IFileSystem& files, CDrawing& drawing) {
   while (reader.ReadLine(line)) {
     // Blanks and tabs that an editor or a script leaves around the numbers must not make a wall
     // vanish from the drawing.
-    fieldList.SplitAtBlanks(line);
-    ReadFields(reading, pen, fieldList.fields);
+    ReadFields(reading, pen, fieldList, line);
   }
   drawing.severalGroups = HasSeveralGroups(drawing);
   return reader.Failed() ? ReadProblem::kReadError : ReadProblem::kNone;

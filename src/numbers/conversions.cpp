@@ -51,7 +51,7 @@ long long ReadExponent(const char* begin, const char* end) {
   return exponent;
 }
 
-ScannedNumber ScanDecimal(const std::string& text) {
+ScannedNumber ScanDecimal(std::string_view text) {
   const char* cursor = text.data();
   const char* const end = cursor + text.size();
   while (cursor != end && IsSpace(*cursor)) ++cursor;
@@ -116,7 +116,7 @@ std::string DigitsToCode(const std::string& text) {
 }
 
 // Most coordinates the host writes are whole numbers of a few digits, which are exact doubles.
-bool ShortInteger(const std::string& text, double& value) {
+bool ShortInteger(std::string_view text, double& value) {
   const char* cursor = text.data();
   const char* const end = cursor + text.size();
   const bool negative = cursor != end && *cursor == '-';
@@ -131,7 +131,7 @@ bool ShortInteger(const std::string& text, double& value) {
   return true;
 }
 
-double TextToDouble(const std::string& text) {
+double TextToDouble(std::string_view text) {
   double whole = 0.0;
   if (ShortInteger(text, whole)) return whole;
   const ScannedNumber number = ScanDecimal(text);

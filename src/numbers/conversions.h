@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace qx {
 
@@ -12,7 +13,7 @@ std::string DigitsToCode(const std::string& text);
 // The decimal number at the start of the text (leading white space, sign, digits, point,
 // exponent); 0.0 when none.  "inf", "nan" and hexadecimal texts are no numbers.  A decimal
 // text whose value overflows gives an infinity, so callers can refuse it.
-double TextToDouble(const std::string& text);
+double TextToDouble(std::string_view text);
 
 // The code table, then the decimal integer at the start of the text; 0 when there is none.
 // Values beyond 32 bits are clamped to the nearest 32-bit value.
