@@ -1,10 +1,6 @@
 // Runs of the real qx executable in a scratch working directory, compared byte for byte.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,6 +11,7 @@
 #include "app/qx_app.h"
 #include "support/fakes.h"
 #include "support/host_files.h"
+#include "support/qx_process.h"
 #include "support/scratch_directory.h"
 #include "support/worked_example.h"
 
@@ -30,29 +27,10 @@ using Lines = std::vector<std::string>;
 
 using test::CScratchDirectory;
 
-struct CRunResult {
-  int status = -1;
-  std::string messages;  // standard error: where QX_MESSAGES=stderr sends every message box
-};
+using CRunResult = test::QxRun;
 
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-// QX_MESSAGES=stderr keeps a display-less run from ever waiting on a dialog.
 CRunResult RunQx(const CScratchDirectory& directory, const std::string& argument = "") {
-  const std::string errors = directory.Path().string() + ".stderr";
-  std::string command =
-      "cd " + Quoted(directory.Path().string()) + " && QX_MESSAGES=stderr " + Quoted(QX_EXECUTABLE);
-  if (!argument.empty()) command += " " + Quoted(argument);
-  command += " 2> " + Quoted(errors) + " < /dev/null";
-  const int raw = std::system(command.c_str());
-  CRunResult result;
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::ifstream file(errors, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  result.messages = bytes.str();
-  fs::remove(errors);
-  return result;
+  return test::RunQx(directory.Path(), argument.empty() ? Lines{} : Lines{argument});
 }
 
 // A settings file of all 34 lines; `values` overrides lines of the shipped defaults.

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -27,6 +26,7 @@
 #include "settings/qx_doc.h"
 #include "support/fakes.h"
 #include "support/host_files.h"
+#include "support/qx_process.h"
 #include "support/scratch_directory.h"
 
 namespace qx::test {
@@ -308,25 +308,7 @@ TEST(SettingsLock, IsHeldFromLoadingToSavingInBothModesAndWaitsTenSeconds) {
 
 // ---- for real, through the built program ------------------------------------------------------
 
-struct QxRun {
-  int status = -1;
-  std::string messages;
-};
-
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-std::string ReadWhole(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-std::string Shown(const Lines& messages) {
-  std::string shown;
-  for (const std::string& message : messages) shown += "QX: " + Cp932ToUtf8(message) + "\n";
-  return shown;
-}
 
 class RealFault : public ::testing::Test {
  protected:
@@ -344,18 +326,7 @@ class RealFault : public ::testing::Test {
   }
   std::string Get(const std::string& name) const { return ReadWhole(work_ / name); }
 
-  // QX_MESSAGES=stderr: the run never waits on a dialog, and its messages can be compared.
-  QxRun RunQx(const std::string& prefix = "") const {
-    const fs::path errors = directory_.Path() / "stderr";
-    const std::string command = prefix + "cd " + Quoted(work_.string()) +
-                                " && QX_MESSAGES=stderr " + Quoted(QX_EXECUTABLE) + " 2> " +
-                                Quoted(errors.string()) + " < /dev/null";
-    const int raw = std::system(command.c_str());
-    QxRun run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.messages = ReadWhole(errors);
-    return run;
-  }
+  QxRun RunQx() const { return test::RunQx(work_, Lines{}); }
 
   // The atomic replace writes beside the target; a failure must not leave that file behind.
   void ExpectNoTemporaryFiles(const Lines& expected) const {

@@ -157,15 +157,10 @@ TEST_F(FilesInPlace, AnUnreadableQX2dIniIsNeverReplaced) {
   if (::geteuid() == 0) {
     ASSERT_EQ(::chmod(work_.c_str(), 0777), 0);
     ASSERT_EQ(::chown((work_ / kSettingsFileName).c_str(), 65534, 65534), 0);
-    const std::string errors = work_.string() + ".stderr";
-    const std::string command = "cd '" + work_.string() +
-                                "' && QX_MESSAGES=stderr setpriv --reuid=65534 --regid=65534 "
-                                "--clear-groups '" QX_EXECUTABLE "' /T 2> '" +
-                                errors + "' < /dev/null";
-    const int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.messages = ReadWhole(errors);
-    fs::remove(errors);
+    QxStart start;
+    start.arguments = {"/T"};
+    start.launcher = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    run = RunQx(work_, start);
   } else {
     run = Run({"/T"});
   }
@@ -193,7 +188,7 @@ TEST(StrayLinesMemory, TheErrorReportOfAMillionStrayLinesStaysWithinElevenTimesT
     input += x + " " + y + " " + std::to_string(i % 10000 * 100 + 50) + " " + y + "\r\n";
   }
   std::ofstream(scratch.Path() / kInputFileName, std::ios::binary) << input;
-  EXPECT_EQ(RunQx(scratch.Path(), {}).status, 1);
+  EXPECT_EQ(RunQx(scratch.Path(), Lines{}).status, 1);
   struct rusage usage {};
   ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
   const double peakBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;
@@ -282,12 +277,10 @@ TEST_F(FilesInPlace, OneEndlessLineKeepsMemoryBounded) {
   Put(kSettingsFileName, UserSettings());
   Put(kInputFileName, "");
   ASSERT_EQ(::truncate((work_ / kInputFileName).c_str(), off_t{1} << 29), 0);
-  const std::string command = "cd '" + work_.string() +
-                              "' && ulimit -v 300000 && QX_MESSAGES=stderr '" + QX_EXECUTABLE +
-                              "' 2> /dev/null < /dev/null";
-  const int raw = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(raw));
-  EXPECT_EQ(WEXITSTATUS(raw), 2) << "one junk line: nothing to compute";
+  QxStart start;
+  start.addressSpace = std::size_t{300000} * 1024;
+  const QxRun run = RunQx(work_, start);
+  EXPECT_EQ(run.status, 2) << "one junk line: nothing to compute";
 }
 
 // ---- killed runs and runs at once -----------------------------------------------------------
@@ -310,7 +303,7 @@ TEST_F(FilesInPlace, TermAndIntRemoveTheTemporaryFileAndKillLeavesOneTheNextRunR
   Put(kOutputFileName, "old\r\n");
   const fs::path errors = work_.string() + ".stderr";
   for (const int signalNumber : {SIGTERM, SIGINT, SIGKILL}) {
-    const pid_t process = StartQx(work_, {}, errors);
+    const pid_t process = StartQx(work_, Lines{}, errors);
     if (!WaitUntilWriting(work_, kOutputFileName, process)) {
       ::kill(process, SIGKILL);
       WaitForQx(process);

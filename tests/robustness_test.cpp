@@ -4,8 +4,6 @@
 // "nan" or "inf", and tell the user exactly what the row expects.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -24,6 +22,7 @@
 #include "settings/qx_doc.h"
 #include "support/fakes.h"
 #include "support/host_files.h"
+#include "support/qx_process.h"
 #include "support/scratch_directory.h"
 
 namespace qx::test {
@@ -123,12 +122,6 @@ struct Outcome {
   std::string messages;                 // every message box, one per line, as UTF-8
 };
 
-std::string AsShown(const Lines& messages) {
-  std::string shown;
-  for (const std::string& message : messages) shown += "QX: " + Cp932ToUtf8(message) + "\n";
-  return shown;
-}
-
 std::optional<std::string> Find(const CMemoryFileSystem& files, const std::string& name) {
   const auto file = files.files.find(name);
   if (file == files.files.end()) return std::nullopt;
@@ -145,17 +138,8 @@ Outcome RunInMemory(const BadInput& row) {
   outcome.status = app.InitInstance(row.argument.empty() ? Lines{} : Lines{row.argument});
   outcome.output = Find(files, kOutputFileName);
   outcome.settings = Find(files, kSettingsFileName);
-  outcome.messages = AsShown(messages.messages);
+  outcome.messages = Shown(messages.messages);
   return outcome;
-}
-
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-std::string ReadWhole(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
 }
 
 // QX_MESSAGES=stderr: a run never waits on a dialog, and its messages can be compared.
@@ -163,18 +147,12 @@ Outcome RunOnDisk(const BadInput& row) {
   CScratchDirectory directory;
   if (auto input = row.input()) directory.Put(kInputFileName, *input);
   if (auto settings = row.settings()) directory.Put(kSettingsFileName, *settings);
-  const std::string errors = directory.Path().string() + ".stderr";
-  std::string command =
-      "cd " + Quoted(directory.Path().string()) + " && QX_MESSAGES=stderr " + Quoted(QX_EXECUTABLE);
-  if (!row.argument.empty()) command += " " + Quoted(row.argument);
-  command += " 2> " + Quoted(errors) + " < /dev/null";
-  const int raw = std::system(command.c_str());
+  const QxRun run = RunQx(directory.Path(), row.argument.empty() ? Lines{} : Lines{row.argument});
   Outcome outcome;
-  outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  outcome.status = run.status;
   if (directory.Has(kOutputFileName)) outcome.output = directory.Get(kOutputFileName);
   if (directory.Has(kSettingsFileName)) outcome.settings = directory.Get(kSettingsFileName);
-  outcome.messages = ReadWhole(errors);
-  std::remove(errors.c_str());
+  outcome.messages = run.messages;
   return outcome;
 }
 
@@ -219,7 +197,7 @@ void ExpectSafe(const Outcome& outcome) {
 
 void ExpectAsRowSays(const BadInput& row, const Outcome& outcome) {
   EXPECT_EQ(outcome.status, row.status);
-  EXPECT_EQ(outcome.messages, AsShown(row.messages));
+  EXPECT_EQ(outcome.messages, Shown(row.messages));
   switch (row.output) {
     case Output::kNone: EXPECT_FALSE(outcome.output.has_value()) << "no file is written"; return;
     case Output::kAreas:
