@@ -14,6 +14,7 @@
 #include "settings/qx_doc.h"
 #include "support/fakes.h"
 #include "support/host_files.h"
+#include "support/settings_file.h"
 
 namespace qx::test {
 namespace {
@@ -22,18 +23,9 @@ using Lines = std::vector<std::string>;
 using Settings = std::map<int, std::string>;
 
 // The shipped defaults with some lines changed, and the letter x as the multiplication sign.
-std::string SettingsFile(Settings values) {
+std::string RunSettings(Settings values) {
   values.emplace(kMultiplicationSign, "0");
-  Lines lines;
-  const auto& defaults = DefaultSettings();
-  for (int k = 1; k <= kSettingLineCount; ++k) {
-    const auto& entry = defaults[static_cast<std::size_t>(k)];
-    std::string value =
-        k == kOutputLayer || k == kOutputColor ? "Jww" : std::to_string(entry.value);
-    if (values.count(k) != 0) value = values.at(k);
-    lines.push_back(std::string(entry.name) + " " + value);
-  }
-  return CrLf(lines);
+  return SettingsFile(values);
 }
 
 // The texts of the output that hold a decimal point: formulas, areas and subtotals, in order.
@@ -120,7 +112,7 @@ TEST_P(DecimalRoundingRun, TableShowsTheDecimalsTheDrawingStandsFor) {
   files.files[kInputFileName] = CrLf(Join(HostHeader(), c.drawing));
   Settings settings = c.settings;
   settings.emplace(kRecognition, c.recognition);
-  files.files[kSettingsFileName] = SettingsFile(settings);
+  files.files[kSettingsFileName] = RunSettings(settings);
   CQXApp app(files, messages, nullptr);
   ASSERT_EQ(app.InitInstance({}), kExitOk);
   EXPECT_EQ(messages.messages, Lines{});

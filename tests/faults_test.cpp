@@ -27,6 +27,7 @@
 #include "support/fakes.h"
 #include "support/host_files.h"
 #include "support/qx_process.h"
+#include "support/settings_file.h"
 #include "support/scratch_directory.h"
 
 namespace qx::test {
@@ -66,17 +67,7 @@ std::string StrayLine() { return Rooms(1) + "0 2000 1000 2000\r\n"; }
 
 // The shipped defaults, but with values a user chose on lines far from the top.
 std::string UserSettings() {
-  Lines lines;
-  const auto& defaults = DefaultSettings();
-  for (int k = 1; k <= kSettingLineCount; ++k) {
-    const auto index = static_cast<std::size_t>(k);
-    std::string value = std::to_string(defaults[index].value);
-    if (k == kOutputLayer || k == kOutputColor) value = "Jww";
-    if (k == kRowPitch) value = "300";
-    if (k == kMultiplicationSign) value = "2";
-    lines.push_back(std::string(defaults[index].name) + " " + value);
-  }
-  return CrLf(lines);
+  return SettingsFile({{kRowPitch, "300"}, {kMultiplicationSign, "2"}});
 }
 
 bool HasLine(const std::string& file, const std::string& line) {

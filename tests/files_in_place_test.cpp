@@ -27,6 +27,7 @@
 #include "settings/qx_doc.h"
 #include "support/qx_process.h"
 #include "support/sanitizer.h"
+#include "support/settings_file.h"
 #include "support/scratch_directory.h"
 
 namespace qx::test {
@@ -61,17 +62,7 @@ std::string Rooms(int rooms, int perRow = 1000000) {
 }
 
 std::string UserSettings(const std::string& option = "/N1") {
-  std::string bytes;
-  const auto& defaults = DefaultSettings();
-  for (int k = 1; k <= kSettingLineCount; ++k) {
-    const auto index = static_cast<std::size_t>(k);
-    const std::string name = k == kLabelOption ? option : defaults[index].name;
-    std::string value = std::to_string(defaults[index].value);
-    if (k == kOutputLayer || k == kOutputColor) value = "Jww";
-    if (k == kRowPitch) value = "300";
-    bytes += name + " " + value + "\r\n";
-  }
-  return bytes;
+  return SettingsFile({{kRowPitch, "300"}}, {{kLabelOption, option}});
 }
 
 bool HasLine(const std::string& file, const std::string& line) {

@@ -16,6 +16,7 @@
 #include "settings/qx_doc.h"
 #include "support/fakes.h"
 #include "support/host_files.h"
+#include "support/settings_file.h"
 
 namespace qx::test {
 namespace {
@@ -36,18 +37,6 @@ Lines Rectangle(int x) {
           a + " 3000 " + a + " 0"};
 }
 
-// The shipped default settings, as a new installation has them.
-std::string DefaultSettingsFile() {
-  Lines lines;
-  for (std::size_t line = 1; line <= kSettingLineCount; ++line) {
-    lines.push_back(std::string(DefaultSettings()[line].name) + " " +
-                    (line == kOutputLayer || line == kOutputColor
-                         ? std::string("Jww")
-                         : std::to_string(DefaultSettings()[line].value)));
-  }
-  return CrLf(lines);
-}
-
 struct CRun {
   int status = 0;
   Lines output;
@@ -57,7 +46,7 @@ struct CRun {
 CRun RunQx(const Lines& body) {
   CMemoryFileSystem files;
   files.files[kInputFileName] = CrLf(Join(HostHeader(), body));
-  files.files[kSettingsFileName] = DefaultSettingsFile();
+  files.files[kSettingsFileName] = SettingsFile();
   CRecordingMessageBox messages;
   CQXApp app(files, messages, nullptr);
   CRun run;

@@ -11,23 +11,18 @@
 #include "settings/qx_doc.h"
 #include "support/fakes.h"
 #include "support/host_files.h"
+#include "support/settings_file.h"
 
 namespace qx::test {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-// The settings file of the defaults with line 31 as given.
+// The settings file of the defaults with line 31 as given ("name value").
 std::string SettingsWithLine31(const std::string& line31) {
-  Lines lines;
-  const auto& defaults = DefaultSettings();
-  for (int k = 1; k <= kSettingLineCount; ++k) {
-    const auto& entry = defaults[static_cast<std::size_t>(k)];
-    const std::string value =
-        k == kOutputLayer || k == kOutputColor ? "Jww" : std::to_string(entry.value);
-    lines.push_back(k == kRecognition ? line31 : std::string(entry.name) + " " + value);
-  }
-  return CrLf(lines);
+  const auto blank = line31.find(' ');
+  return SettingsFile({{kRecognition, line31.substr(blank + 1)}},
+                      {{kRecognition, line31.substr(0, blank)}});
 }
 
 struct CRun {

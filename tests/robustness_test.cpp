@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -23,6 +24,7 @@
 #include "support/fakes.h"
 #include "support/host_files.h"
 #include "support/qx_process.h"
+#include "support/settings_file.h"
 #include "support/scratch_directory.h"
 
 namespace qx::test {
@@ -58,21 +60,13 @@ std::string Replace(std::string text, const std::string& from, const std::string
   return text;
 }
 
-// The shipped defaults with some lines changed; `options` replaces the name of line 33.
+// The shipped defaults with some lines changed (the last change of a line counts); `option`
+// replaces the name of line 33.
 std::string Settings(const std::vector<std::pair<int, std::string>>& values = {},
                      const std::string& option = "/N1") {
-  Lines lines;
-  const auto& defaults = DefaultSettings();
-  for (int k = 1; k <= kSettingLineCount; ++k) {
-    const auto index = static_cast<std::size_t>(k);
-    std::string value =
-        k == kOutputLayer || k == kOutputColor ? "Jww" : std::to_string(defaults[index].value);
-    for (const auto& change : values) {
-      if (change.first == k) value = change.second;
-    }
-    lines.push_back((k == kLabelOption ? option : std::string(defaults[index].name)) + " " + value);
-  }
-  return CrLf(lines);
+  std::map<int, std::string> changes;
+  for (const auto& change : values) changes[change.first] = change.second;
+  return SettingsFile(changes, {{kLabelOption, option}});
 }
 
 // Bytes from a fixed generator, so every run sees the same junk.
