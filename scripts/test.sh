@@ -7,6 +7,8 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 "$top/scripts/install-deps.sh"
+# Every core runs tests (the test presets leave the number to whoever runs them).
+export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 for workflow in dev slow asan; do
   echo "==== cmake --workflow --preset $workflow ===="
   cmake --workflow --preset "$workflow"
