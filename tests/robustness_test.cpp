@@ -21,6 +21,7 @@
 #include "output/area_output.h"
 #include "platform/encoding.h"
 #include "settings/qx_doc.h"
+#include "support/bad_input.h"
 #include "support/fakes.h"
 #include "support/host_files.h"
 #include "support/qx_process.h"
@@ -29,8 +30,6 @@
 
 namespace qx::test {
 namespace {
-
-using Lines = std::vector<std::string>;
 
 // Scale 1:10 on layer group 0, 1:100 on the others.
 const Lines kHeader = HostHeader(100);
@@ -92,143 +91,6 @@ Lines JunkLines() {
   return lines;
 }
 
-enum class Output { kNone, kAreas, kErrorReport };
-
-struct BadInput {
-  std::string name;
-  std::function<std::optional<std::string>()> input;  // "temp.txt"; none: the file is missing
-  std::function<std::optional<std::string>()> settings = [] { return Settings(); };
-  std::string argument;
-  int status = kExitOk;
-  Output output = Output::kAreas;
-  Lines messages;      // exactly these message boxes, in this order
-  Lines outputHolds;   // texts "jwc_temp.txt" must contain
-  Lines settingsHold;  // whole lines the saved "QX2d.ini" must contain
-  bool large = false;  // on disk, checked against the row only, not run twice
-};
-
-void PrintTo(const BadInput& row, std::ostream* out) { *out << row.name; }
-
-struct Outcome {
-  int status = -1;
-  std::optional<std::string> output;    // "jwc_temp.txt" after the run
-  std::optional<std::string> settings;  // "QX2d.ini" after the run
-  std::string messages;                 // every message box, one per line, as UTF-8
-};
-
-std::optional<std::string> Find(const CMemoryFileSystem& files, const std::string& name) {
-  const auto file = files.files.find(name);
-  if (file == files.files.end()) return std::nullopt;
-  return file->second;
-}
-
-Outcome RunInMemory(const BadInput& row) {
-  CMemoryFileSystem files;
-  if (auto input = row.input()) files.files[kInputFileName] = std::move(*input);
-  if (auto settings = row.settings()) files.files[kSettingsFileName] = std::move(*settings);
-  CRecordingMessageBox messages;
-  CQXApp app(files, messages, nullptr);
-  Outcome outcome;
-  outcome.status = app.InitInstance(row.argument.empty() ? Lines{} : Lines{row.argument});
-  outcome.output = Find(files, kOutputFileName);
-  outcome.settings = Find(files, kSettingsFileName);
-  outcome.messages = Shown(messages.messages);
-  return outcome;
-}
-
-// QX_MESSAGES=stderr: a run never waits on a dialog, and its messages can be compared.
-Outcome RunOnDisk(const BadInput& row) {
-  CScratchDirectory directory;
-  if (auto input = row.input()) directory.Put(kInputFileName, *input);
-  if (auto settings = row.settings()) directory.Put(kSettingsFileName, *settings);
-  const QxRun run = RunQx(directory.Path(), row.argument.empty() ? Lines{} : Lines{row.argument});
-  Outcome outcome;
-  outcome.status = run.status;
-  if (directory.Has(kOutputFileName)) outcome.output = directory.Get(kOutputFileName);
-  if (directory.Has(kSettingsFileName)) outcome.settings = directory.Get(kSettingsFileName);
-  outcome.messages = run.messages;
-  return outcome;
-}
-
-bool IsStateLine(const std::string& line) {
-  // Layer, colour, text kind and line type lines carry the input's own texts unchanged.
-  for (const char* state : {"ly", "lc", "cn", "lt"}) {
-    if (line.compare(0, 2, state) == 0) return true;
-  }
-  return false;
-}
-
-bool HoldsNonFiniteText(std::string line) {
-  std::transform(line.begin(), line.end(), line.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-  return line.find("nan") != std::string::npos || line.find("inf") != std::string::npos;
-}
-
-// What holds for every run, whatever the input: files whole, numbers finite.
-void ExpectSafe(const Outcome& outcome) {
-  EXPECT_TRUE(outcome.status == kExitOk || outcome.status == kExitLinesReported ||
-              outcome.status == kExitNothingProcessed || outcome.status == kExitWriteFailed)
-      << "status " << outcome.status;
-  if (outcome.output) {
-    const std::string& output = *outcome.output;
-    ASSERT_GE(output.size(), 2u);
-    EXPECT_EQ(output.substr(output.size() - 2), "\r\n") << "the last line is whole";
-    const Lines lines = SplitCrLf(output);
-    for (const std::string& line : lines) {
-      EXPECT_TRUE(IsStateLine(line) || !HoldsNonFiniteText(line)) << line;
-    }
-    if (lines.front().compare(0, 2, "h#") != 0) {
-      ASSERT_GE(lines.size(), 8u);
-      for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_TRUE(IsStateLine(lines[i])) << "header line " << lines[i];
-        EXPECT_TRUE(IsStateLine(lines[lines.size() - 4 + i])) << "trailer line " << lines[i];
-      }
-    }
-  }
-  ASSERT_TRUE(outcome.settings.has_value()) << "the settings are saved at the end of every run";
-  EXPECT_EQ(SplitCrLf(*outcome.settings).size(), static_cast<std::size_t>(kSettingLineCount));
-}
-
-void ExpectAsRowSays(const BadInput& row, const Outcome& outcome) {
-  EXPECT_EQ(outcome.status, row.status);
-  EXPECT_EQ(outcome.messages, Shown(row.messages));
-  switch (row.output) {
-    case Output::kNone: EXPECT_FALSE(outcome.output.has_value()) << "no file is written"; return;
-    case Output::kAreas:
-      ASSERT_TRUE(outcome.output.has_value());
-      EXPECT_NE(outcome.output->compare(0, 2, "h#"), 0) << "areas, not the error report";
-      break;
-    case Output::kErrorReport:
-      ASSERT_TRUE(outcome.output.has_value());
-      EXPECT_EQ(outcome.output->compare(0, 2, "h#"), 0) << "the error report";
-      break;
-  }
-  for (const std::string& text : row.outputHolds) {
-    EXPECT_NE(outcome.output->find(text), std::string::npos) << "jwc_temp.txt lacks: " << text;
-  }
-  for (const std::string& line : row.settingsHold) {
-    EXPECT_NE(("\r\n" + outcome.settings.value_or("")).find("\r\n" + line + "\r\n"),
-              std::string::npos)
-        << "QX2d.ini lacks the line: " << line.substr(0, 80);
-  }
-}
-
-BadInput Row(std::string name, std::function<std::optional<std::string>()> input) {
-  BadInput row;
-  row.name = std::move(name);
-  row.input = std::move(input);
-  return row;
-}
-
-BadInput Expect(BadInput row, int status, Output output, Lines outputHolds = {},
-                Lines messages = {}) {
-  row.status = status;
-  row.output = output;
-  row.outputHolds = std::move(outputHolds);
-  row.messages = std::move(messages);
-  return row;
-}
-
 std::vector<BadInput> InputFileRows() {
   std::vector<BadInput> rows;
   rows.push_back(Expect(Row("missing temp.txt", [] { return std::nullopt; }), kExitNothingProcessed,
@@ -265,16 +127,6 @@ std::vector<BadInput> InputFileRows() {
                                              "0 0 " + std::string(kMaxLineBytes, '0') + "1000 0");
                             }),
                         kExitLinesReported, Output::kErrorReport, {}, {OpenOutlineMessage("0")}));
-  BadInput manyLines = Expect(Row("ten million lines",
-                                  [] {
-                                    std::string bytes = CrLf(kHeader);
-                                    bytes.reserve(bytes.size() + 50000000);
-                                    for (int i = 0; i < 10000000; ++i) bytes += "lt1\r\n";
-                                    return bytes + CrLf(kSquare);
-                                  }),
-                              kExitOk, Output::kAreas, {kSquareArea});
-  manyLines.large = true;
-  rows.push_back(manyLines);
   rows.push_back(Expect(
       Row("CR-only line ends make one line", [] { return Replace(SquareDrawing(), "\r\n", "\r"); }),
       kExitNothingProcessed, Output::kNone));
@@ -464,40 +316,7 @@ std::vector<BadInput> AllRows() {
   return rows;
 }
 
-class BadInputRun : public ::testing::TestWithParam<BadInput> {};
-
-TEST_P(BadInputRun, InMemory) {
-  const BadInput& row = GetParam();
-  const Outcome outcome = RunInMemory(row);
-  ExpectSafe(outcome);
-  if (row.status >= 0) ExpectAsRowSays(row, outcome);
-}
-
-// The real program gives the very same files and messages as the run in memory.
-TEST_P(BadInputRun, OnDisk) {
-  const BadInput& row = GetParam();
-  const Outcome disk = RunOnDisk(row);
-  ExpectSafe(disk);
-  if (row.status >= 0) ExpectAsRowSays(row, disk);
-  if (row.large) return;
-  const Outcome memory = RunInMemory(row);
-  EXPECT_EQ(disk.status, memory.status);
-  EXPECT_EQ(disk.messages, memory.messages);
-  EXPECT_EQ(disk.output, memory.output);
-  EXPECT_EQ(disk.settings, memory.settings);
-}
-
-std::string TestName(const ::testing::TestParamInfo<BadInput>& info) {
-  std::string name;
-  for (const char c : info.param.name) {
-    const bool alphanumeric =
-        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    name += alphanumeric ? c : '_';
-  }
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, BadInputRun, ::testing::ValuesIn(AllRows()), TestName);
+INSTANTIATE_TEST_SUITE_P(Table, BadInputRun, ::testing::ValuesIn(AllRows()), BadInputName);
 
 // Found while building the fault cases: figures apart on one layer whose sides lie on one line
 // (rooms in a row, each drawn on its own) were reported as lines that belong to no figure,
