@@ -61,6 +61,14 @@ CPlan& CPlan::Division(double x1, double y1, double x2, double y2) {
   return Division(0, x1, y1, x2, y2);
 }
 
+CPlan& CPlan::Box(std::int32_t kind, double x0, double y0, double x1, double y1) {
+  lines.push_back(CPlanLine{0, kind, x0, y0, x1, y0});
+  lines.push_back(CPlanLine{0, kind, x1, y0, x1, y1});
+  lines.push_back(CPlanLine{0, kind, x1, y1, x0, y1});
+  lines.push_back(CPlanLine{0, kind, x0, y1, x0, y0});
+  return *this;
+}
+
 CSegmentList PlanSegments(const CPlan& plan, int layer) {
   CSegmentList segments;
   for (const CPlanLine& line : plan.lines) {

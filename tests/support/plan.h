@@ -26,6 +26,8 @@ struct CPlan {
   // On layer 0.
   CPlan& Solid(double x1, double y1, double x2, double y2);
   CPlan& Division(double x1, double y1, double x2, double y2);
+  // A closed rectangle of four lines on layer 0: bottom, right, top, left.
+  CPlan& Box(std::int32_t kind, double x0, double y0, double x1, double y1);
 
   std::vector<CPlanLine> lines;
 };
