@@ -25,6 +25,7 @@
 #include "platform/encoding.h"
 #include "settings/qx_doc.h"
 #include "support/fakes.h"
+#include "support/drawing_generator.h"
 #include "support/host_files.h"
 #include "support/qx_process.h"
 #include "support/settings_file.h"
@@ -49,18 +50,7 @@ const Lines kHeader = HostHeader();
 constexpr std::size_t kHeaderLines = 10;
 
 // `rooms` squares side by side, each a figure of its own.
-std::string Rooms(int rooms) {
-  Lines lines = kHeader;
-  for (int room = 0; room < rooms; ++room) {
-    const std::string left = std::to_string(room * 2000);
-    const std::string right = std::to_string(room * 2000 + 1000);
-    lines.push_back(left + " 0 " + right + " 0");
-    lines.push_back(right + " 0 " + right + " 1000");
-    lines.push_back(right + " 1000 " + left + " 1000");
-    lines.push_back(left + " 1000 " + left + " 0");
-  }
-  return CrLf(lines);
-}
+std::string Rooms(int rooms) { return CrLf(Join(kHeader, PlanLines(SquareRows(rooms, rooms)))); }
 
 // A square and a line that belongs to no figure: the error report.
 std::string StrayLine() { return Rooms(1) + "0 2000 1000 2000\r\n"; }

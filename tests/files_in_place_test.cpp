@@ -25,6 +25,8 @@
 #include "output/area_output.h"
 #include "platform/file_system.h"
 #include "settings/qx_doc.h"
+#include "support/drawing_generator.h"
+#include "support/host_files.h"
 #include "support/qx_process.h"
 #include "support/sanitizer.h"
 #include "support/settings_file.h"
@@ -45,20 +47,7 @@ const char kSettingsKept[] =
 
 // `rooms` squares side by side, each a figure of its own, `perRow` to a row.
 std::string Rooms(int rooms, int perRow = 1000000) {
-  std::string bytes =
-      "hs 10 10 10 10 10 10 10 10 10 10 10 10 10 10 10 10\r\nhch 2 2 2.5 3 4 5 6 7 8 9\r\n"
-      "hcw 2 2 2.5 3 4 5 6 7 8 9\r\nhcd 0 0 0.5 0.5 0.5 0.5 1 1 1 1\r\nhp1 0 500\r\nlg0\r\nly0\r\n"
-      "lc1\r\ncn1\r\nlt1\r\n";
-  for (int room = 0; room < rooms; ++room) {
-    const std::string left = std::to_string(room % perRow * 2000);
-    const std::string right = std::to_string(room % perRow * 2000 + 1000);
-    const std::string bottom = std::to_string(room / perRow * 2000);
-    const std::string top = std::to_string(room / perRow * 2000 + 1000);
-    bytes += left + " " + bottom + " " + right + " " + bottom + "\r\n" + right + " " + bottom +
-             " " + right + " " + top + "\r\n" + right + " " + top + " " + left + " " + top +
-             "\r\n" + left + " " + top + " " + left + " " + bottom + "\r\n";
-  }
-  return bytes;
+  return CrLf(Join(HostHeader(), PlanLines(SquareRows(rooms, perRow))));
 }
 
 std::string UserSettings(const std::string& option = "/N1") {

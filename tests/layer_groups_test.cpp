@@ -16,6 +16,7 @@
 #include "settings/qx_doc.h"
 #include "support/fakes.h"
 #include "support/host_files.h"
+#include "support/plan.h"
 #include "support/settings_file.h"
 
 namespace qx::test {
@@ -24,18 +25,8 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // A 1 by 1 square (1.00) and a 2 by 3 rectangle (6.00) with their lower left corner at x.
-Lines Square(int x) {
-  const std::string a = std::to_string(x);
-  const std::string b = std::to_string(x + 1000);
-  return {a + " 0 " + b + " 0", b + " 0 " + b + " 1000", b + " 1000 " + a + " 1000",
-          a + " 1000 " + a + " 0"};
-}
-Lines Rectangle(int x) {
-  const std::string a = std::to_string(x);
-  const std::string b = std::to_string(x + 2000);
-  return {a + " 0 " + b + " 0", b + " 0 " + b + " 3000", b + " 3000 " + a + " 3000",
-          a + " 3000 " + a + " 0"};
-}
+Lines Square(int x) { return PlanLines(CPlan().Box(kSolid, x, 0, x + 1000, 1000)); }
+Lines Rectangle(int x) { return PlanLines(CPlan().Box(kSolid, x, 0, x + 2000, 3000)); }
 
 struct CRun {
   int status = 0;

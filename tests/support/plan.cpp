@@ -93,6 +93,19 @@ std::vector<int> PlanLayers(const CPlan& plan) {
   return layers;
 }
 
+std::vector<std::string> PlanLines(const CPlan& plan) {
+  std::vector<std::string> lines;
+  int layer = 0;
+  std::int32_t kind = kSolid;
+  for (const CPlanLine& line : plan.lines) {
+    if (line.layer != layer) lines.push_back(std::string("ly") + LayerCode(layer = line.layer));
+    if (line.kind != kind) lines.push_back((kind = line.kind) == kSolid ? "lt1" : "lt2");
+    lines.push_back(NumberText(line.x1) + " " + NumberText(line.y1) + " " + NumberText(line.x2) +
+                    " " + NumberText(line.y2));
+  }
+  return lines;
+}
+
 std::string PlanExchangeFile(const CPlan& plan) {
   std::string text =
       "hq\r\n"
@@ -102,14 +115,7 @@ std::string PlanExchangeFile(const CPlan& plan) {
       "hcd 0 0 0.5 0.5 0.5 0.5 1 1 1 1\r\n"
       "hp1 -5000 0\r\n"
       "lg0\r\nly0\r\nlc1\r\nlt1\r\ncn1\r\n";
-  int layer = 0;
-  std::int32_t kind = kSolid;
-  for (const CPlanLine& line : plan.lines) {
-    if (line.layer != layer) text += std::string("ly") + LayerCode(layer = line.layer) + "\r\n";
-    if (line.kind != kind) text += (kind = line.kind) == kSolid ? "lt1\r\n" : "lt2\r\n";
-    text += NumberText(line.x1) + " " + NumberText(line.y1) + " " + NumberText(line.x2) + " " +
-            NumberText(line.y2) + "\r\n";
-  }
+  for (const std::string& line : PlanLines(plan)) text += line + "\r\n";
   return text;
 }
 

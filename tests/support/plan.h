@@ -44,6 +44,10 @@ CSegmentList PlanDivisionLines(const CPlan& plan, int layer);
 // The layers that hold at least one line, ascending.
 std::vector<int> PlanLayers(const CPlan& plan);
 
+// The plan's coordinate lines as the host writes them after a header that leaves layer 0 and
+// line type 1 set: "x1 y1 x2 y2", and a "ly" or "lt" line before each change of layer or kind.
+std::vector<std::string> PlanLines(const CPlan& plan);
+
 // The plan as the bytes of "temp.txt", with the header lines the host writes.
 std::string PlanExchangeFile(const CPlan& plan);
 
