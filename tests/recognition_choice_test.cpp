@@ -12,6 +12,7 @@
 #include "support/fakes.h"
 #include "support/host_files.h"
 #include "support/memory_run.h"
+#include "support/plan.h"
 #include "support/settings_file.h"
 
 namespace qx::test {
@@ -35,8 +36,8 @@ void RunQx(CMemoryRun& run, const Lines& drawing, const std::string& line31) {
 // A square halved by a division line that runs far past its top and bottom walls, as grid lines
 // and carelessly drawn division lines do: the faces recognition ignores what lies outside, the
 // chain recognition cannot close a figure with it.
-const Lines kOvershootingDivision = {
-    "0 0 1000 0", "1000 0 1000 1000", "1000 1000 0 1000", "0 1000 0 0", "lt2", "500 -500 500 1500"};
+const Lines kOvershootingDivision =
+    PlanLines(CPlan().Box(kSolid, 0, 0, 1000, 1000).Division(500, -500, 500, 1500));
 
 struct ChoiceCase {
   std::string name;

@@ -11,6 +11,7 @@
 #include "settings/qx_doc.h"
 #include "support/host_files.h"
 #include "support/memory_run.h"
+#include "support/plan.h"
 #include "support/settings_file.h"
 
 namespace qx::test {
@@ -21,13 +22,10 @@ using Lines = std::vector<std::string>;
 // 25 division lines ending on one division line from alternate sides: each junction doubles the
 // chain recognition's copies of that line, far beyond its bound.
 Lines BlowingUpLine() {
-  Lines lines = {"0 0 26000 0", "26000 0 26000 2000", "26000 2000 0 2000", "0 2000 0 0",
-                 "lt2",         "0 1000 26000 1000"};
-  for (int i = 1; i <= 25; ++i) {
-    const std::string x = std::to_string(i * 1000);
-    lines.push_back(x + (i % 2 == 0 ? " 0 " : " 2000 ") + x + " 1000");
-  }
-  return lines;
+  CPlan plan;
+  plan.Box(kSolid, 0, 0, 26000, 2000).Division(0, 1000, 26000, 1000);
+  for (int i = 1; i <= 25; ++i) plan.Division(i * 1000.0, i % 2 == 0 ? 0 : 2000, i * 1000.0, 1000);
+  return PlanLines(plan);
 }
 
 void RunWithRecognition(CMemoryRun& run, const std::string& value) {
