@@ -225,24 +225,26 @@ namespace {
 // not place them by a coordinate or code they do not have.
 struct OddCase {
   std::string name;
-  CSegmentList segments;
-  CSegmentList divisionLines;
+  CSegmentList segments;  // the division lines are those of kind kDivision among them
 };
 void PrintTo(const OddCase& row, std::ostream* out) { *out << row.name; }
 
 class OddRecordTest : public ::testing::TestWithParam<OddCase> {};
 
 TEST_P(OddRecordTest, GivesTheSameRun) {
-  EXPECT_TRUE(SameRun(GetParam().segments, GetParam().divisionLines));
+  CSegmentList divisionLines;
+  for (const CSegment& segment : GetParam().segments) {
+    if (segment.kind == kDivision) divisionLines.push_back(segment);
+  }
+  EXPECT_TRUE(SameRun(GetParam().segments, divisionLines));
 }
 
 // A square of 4 m divided by a vertical and a horizontal division line, plus `odd`.
-OddCase DividedSquareWith(std::string name, CSegment odd, bool asDivisionLine) {
+OddCase DividedSquareWith(std::string name, CSegment odd) {
   CPlan plan;
   plan.Box(kSolid, 0, 0, 4000, 4000).Division(2000, 0, 2000, 4000).Division(0, 2000, 4000, 2000);
-  OddCase row{std::move(name), PlanSegments(plan, 0), PlanDivisionLines(plan, 0)};
+  OddCase row{std::move(name), PlanSegments(plan, 0)};
   row.segments.push_back(odd);
-  if (asDivisionLine) row.divisionLines.push_back(odd);
   return row;
 }
 
@@ -264,21 +266,21 @@ INSTANTIATE_TEST_SUITE_P(
     DifferentialTest, OddRecordTest,
     ::testing::Values(
         DividedSquareWith("horizontal code on a sloped target",
-                          Record(kSolid, kHorizontal, 1, 1, 3, 3), false),
+                          Record(kSolid, kHorizontal, 1, 1, 3, 3)),
         DividedSquareWith("vertical code on a sloped division line",
-                          Record(kDivision, kVertical, 1, 0, 3, 4), true),
+                          Record(kDivision, kVertical, 1, 0, 3, 4)),
         DividedSquareWith("division line with a NaN end",
-                          Record(kDivision, kVertical, 3, 1, 3, kNaN), true),
+                          Record(kDivision, kVertical, 3, 1, 3, kNaN)),
         DividedSquareWith("target reaching to infinity",
-                          Record(kSolid, kHorizontal, -kInf, 3, kInf, 3), false),
+                          Record(kSolid, kHorizontal, -kInf, 3, kInf, 3)),
         DividedSquareWith("division line reaching to infinity",
-                          Record(kDivision, kHorizontal, -kInf, 3, kInf, 3), true),
-        DividedSquareWith("unknown direction code", Record(kDivision, 2.0, 1, 0, 1, 4), true),
-        DividedSquareWith("negative zero", Record(kDivision, kHorizontal, -0.0, 1, 4, 1), true),
+                          Record(kDivision, kHorizontal, -kInf, 3, kInf, 3)),
+        DividedSquareWith("unknown direction code", Record(kDivision, 2.0, 1, 0, 1, 4)),
+        DividedSquareWith("negative zero", Record(kDivision, kHorizontal, -0.0, 1, 4, 1)),
         DividedSquareWith("coordinate no other segment has",
-                          Record(kDivision, kVertical, 1.5, -1, 1.5, 5), true),
+                          Record(kDivision, kVertical, 1.5, -1, 1.5, 5)),
         DividedSquareWith("products beyond the double range",
-                          Record(kSolid, kHorizontal, -1e300, 1, 1e300, 1), false)),
+                          Record(kSolid, kHorizontal, -1e300, 1, 1e300, 1))),
     [](const ::testing::TestParamInfo<OddCase>& row) {
       std::string name = row.param.name;
       for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
