@@ -14,6 +14,7 @@
 #include "settings/qx_doc.h"
 #include "support/fakes.h"
 #include "support/host_files.h"
+#include "support/plan.h"
 #include "support/settings_file.h"
 
 namespace qx::test {
@@ -41,19 +42,15 @@ Lines TableNumbers(const std::string& output) {
 }
 
 Lines Rectangle(int x0, int y0, int x1, int y1) {
-  const std::string left = std::to_string(x0);
-  const std::string right = std::to_string(x1);
-  const std::string bottom = std::to_string(y0);
-  const std::string top = std::to_string(y1);
-  return {left + " " + bottom + " " + right + " " + bottom,
-          right + " " + bottom + " " + right + " " + top,
-          right + " " + top + " " + left + " " + top, left + " " + top + " " + left + " " + bottom};
+  return PlanLines(CPlan().Box(kSolid, x0, y0, x1, y1));
 }
 
 // 455 mm legs from (7735, 15925): 8.19 - 7.735 is 0.4549999999999992 and 16.38 - 15.925 is
 // 0.4549999999999983 in double.
-const Lines kHalfModuleTriangle = {"7735 15925 8190 15925", "8190 15925 8190 16380",
-                                   "8190 16380 7735 15925"};
+const Lines kHalfModuleTriangle = PlanLines(CPlan()
+                                                .Solid(7735, 15925, 8190, 15925)
+                                                .Solid(8190, 15925, 8190, 16380)
+                                                .Solid(8190, 16380, 7735, 15925));
 // A room 2275 mm wide (9.1 - 6.825 is 2.2749999999999995) and one of 4550 x 9100 mm
 // (4.55 x 9.1 is 41.404999999999994).
 const Lines kHalfModuleRooms =

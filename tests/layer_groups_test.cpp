@@ -16,6 +16,7 @@
 #include "settings/qx_doc.h"
 #include "support/fakes.h"
 #include "support/host_files.h"
+#include "support/drawing_generator.h"
 #include "support/plan.h"
 #include "support/settings_file.h"
 
@@ -153,11 +154,8 @@ TEST(LayerGroups, LabelsGoToTheirFiguresGroupAndTheTableStaysWhereItWas) {
 // An L-shaped outline of 2 by 1 and 1 by 1 without division lines, with its lower left corner
 // at x: both cuts are 1 long, so the horizontal one is drawn, from (1, 1) to (0, 1).
 Lines LShape(int x) {
-  auto at = [x](int dx, int dy) {
-    return std::to_string(x + dx * 1000) + " " + std::to_string(dy * 1000);
-  };
-  return {at(0, 0) + " " + at(2, 0), at(2, 0) + " " + at(2, 1), at(2, 1) + " " + at(1, 1),
-          at(1, 1) + " " + at(1, 2), at(1, 2) + " " + at(0, 2), at(0, 2) + " " + at(0, 0)};
+  return PlanLines(OutlinePlan(
+      {{x, 0}, {x + 2000, 0}, {x + 2000, 1000}, {x + 1000, 1000}, {x + 1000, 2000}, {x, 2000}}));
 }
 
 // The division QX drew stands with the labels: on the table's layer for the first storey, on
@@ -181,7 +179,8 @@ TEST(LayerGroups, OneGroupWritesNoGroupLines) {
 }
 
 TEST(LayerGroups, AProblemInALaterGroupIsNamedWithItsGroup) {
-  const Lines open = {"0 0 1000 0", "1000 0 1000 1000", "1000 1000 0 1000"};
+  const Lines open =
+      PlanLines(CPlan().Solid(0, 0, 1000, 0).Solid(1000, 0, 1000, 1000).Solid(1000, 1000, 0, 1000));
   const CRun run = RunQx(Cat({{"ly1"}, Square(0), {"lg1", "ly1"}, open}));
   EXPECT_EQ(run.status, kExitLinesReported);
   EXPECT_EQ(run.messages,
