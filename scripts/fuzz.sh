@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs every fuzz target for a bounded time (QX_FUZZ_SECONDS, 60 by default) with
-# AddressSanitizer and UndefinedBehaviorSanitizer.  Fails on any crash, leak, sanitizer report,
+# Builds the fuzz targets (the fuzz preset: libFuzzer with AddressSanitizer and
+# UndefinedBehaviorSanitizer) and runs every one for a bounded time (QX_FUZZ_SECONDS, 60 by
+# default).  Fails on any crash, leak, sanitizer report,
 # broken property or timeout, and prints the executions each target reached.
 # The targets run side by side, so the whole step takes about QX_FUZZ_SECONDS.
 # Usage: scripts/fuzz.sh [target...]   (exchange_reader, settings, calculation, figure_search, faces)
@@ -12,9 +13,7 @@ targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(exchange_reader settings calculation figure_search faces)
 
 "$top/scripts/install-deps.sh"
-CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DQX_FUZZ=ON -DQX_BUILD_GUI=OFF \
-  -DQX_BUILD_TESTS=OFF -DQX_WARNINGS_AS_ERRORS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo > /dev/null
-cmake --build "$build" --target "${targets[@]/#/qx_fuzz_}"
+(cd "$top" && cmake --preset fuzz > /dev/null && cmake --build --preset fuzz --target "${targets[@]/#/qx_fuzz_}")
 
 source "$top/scripts/fuzz-options.sh"
 fuzz() {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are not installed yet, from the lists of
 # scripts/debian-packages/: qx (building and running qx), tests, bench, windows, and
-# arrangement, which only the bench preset's set-up installs (scripts/build.sh bench).
+# arrangement, which only the bench build needs (install-deps.sh qx bench arrangement).
 # Usage: install-deps.sh [list...]   (qx, tests, bench and windows by default)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

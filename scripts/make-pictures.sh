@@ -9,7 +9,8 @@
 # Usage: make-pictures.sh [--screenshots]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/build.sh" release >/dev/null
+"$top/scripts/install-deps.sh" qx tests >/dev/null
+(cd "$top" && cmake --workflow --preset release >/dev/null)
 qx=$top/build/release/src/qx
 out=$top/docs/pictures
 work=$top/scratch/pictures
@@ -31,7 +32,7 @@ for folder in "$top"/examples/*/; do
   echo "docs/pictures/$example.png (qx exit status $status)"
 done
 if [ "${1:-}" = "--screenshots" ]; then
-  "$top/scripts/build.sh" dev >/dev/null
+  (cd "$top" && cmake --preset dev >/dev/null && cmake --build --preset dev >/dev/null)
   "$top/scripts/gui-test.sh" "$top/build/dev/src/qx" "$work/gui" "$top/docs/settings-linux.png"
   "$top/scripts/windows-test.sh" --screenshot
 fi

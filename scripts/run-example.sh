@@ -4,7 +4,8 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 example=${1:-$top/examples/plan}
-"$top/scripts/build.sh" release > /dev/null
+"$top/scripts/install-deps.sh" qx > /dev/null
+(cd "$top" && cmake --workflow --preset release > /dev/null)
 work="$top/scratch/example"
 rm -rf "$work"
 mkdir -p "$work"

@@ -55,15 +55,18 @@ Texts FinderFigures(const CShapeFinder& finder) {
 // A triangle drawn before two rectangles, the second of them divided: the rows keep the
 // finder's order, rectangles first, each figure's sides in chain order.
 TEST(ChainRecognition, FiguresAreTheRectanglesThenTheTrianglesOfTheFinder) {
-  CDrawing drawing;
-  drawing.Solid(10, 0, 13, 0).Solid(13, 0, 13, 3).Solid(13, 3, 10, 0);
-  drawing.Solid(0, 0, 4, 0).Solid(4, 0, 4, 2).Solid(4, 2, 0, 2).Solid(0, 2, 0, 0);
-  drawing.Division(2, 0, 2, 2);
+  CPlan drawing;
+  drawing.Solid(10000, 0, 13000, 0).Solid(13000, 0, 13000, 3000).Solid(13000, 3000, 10000, 0);
+  drawing.Solid(0, 0, 4000, 0)
+      .Solid(4000, 0, 4000, 2000)
+      .Solid(4000, 2000, 0, 2000)
+      .Solid(0, 2000, 0, 0);
+  drawing.Division(2000, 0, 2000, 2000);
   CShapeFinder finder = FinderFor(drawing, DefaultFigureSearch());
   ASSERT_EQ(finder.Run(), 0);
 
   CWorkBudget work = ChainWorkBudget();
-  const CLayerRecognition recognition = RecognizeChains(drawing.segments, work);
+  const CLayerRecognition recognition = RecognizeChains(PlanSegments(drawing, 0), work);
   EXPECT_TRUE(recognition.Ok());
   EXPECT_TRUE(recognition.markedLines.empty());
   ASSERT_EQ(recognition.figures.size(), 3u);
@@ -74,11 +77,14 @@ TEST(ChainRecognition, FiguresAreTheRectanglesThenTheTrianglesOfTheFinder) {
 // The error report marks exactly what it marked when it read the finder itself: the solid
 // segments left as read, in list order, then those the figures do not wholly cover.
 TEST(ChainRecognition, UnusedLinesAreTheLeftoversThenTheUncoveredSegments) {
-  CDrawing drawing;
-  drawing.Solid(0, 0, 4, 0).Solid(4, 0, 4, 2).Solid(4, 2, 0, 2).Solid(0, 2, 0, 0);
-  drawing.Solid(0, 0, 5, 0);  // overshoots the square's bottom
-  drawing.Solid(0, 5, 3, 5);  // belongs to nothing
-  drawing.Division(-1, 3, 6, 3);
+  CPlan drawing;
+  drawing.Solid(0, 0, 4000, 0)
+      .Solid(4000, 0, 4000, 2000)
+      .Solid(4000, 2000, 0, 2000)
+      .Solid(0, 2000, 0, 0);
+  drawing.Solid(0, 0, 5000, 0);        // overshoots the square's bottom
+  drawing.Solid(0, 5000, 3000, 5000);  // belongs to nothing
+  drawing.Division(-1000, 3000, 6000, 3000);
   CShapeFinder finder = FinderFor(drawing, DefaultFigureSearch());
   const int count = finder.Run();
   ASSERT_GT(count, 0);
@@ -89,7 +95,7 @@ TEST(ChainRecognition, UnusedLinesAreTheLeftoversThenTheUncoveredSegments) {
   expected.insert(expected.end(), finder.uncoveredSegments.begin(), finder.uncoveredSegments.end());
 
   CWorkBudget work = ChainWorkBudget();
-  const CLayerRecognition recognition = RecognizeChains(drawing.segments, work);
+  const CLayerRecognition recognition = RecognizeChains(PlanSegments(drawing, 0), work);
   EXPECT_EQ(recognition.problem, LayerProblem::kUnusedLines);
   EXPECT_TRUE(recognition.figures.empty());
   EXPECT_EQ(Describe(recognition.markedLines), Describe(expected));

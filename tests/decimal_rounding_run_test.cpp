@@ -14,6 +14,8 @@
 #include "settings/qx_doc.h"
 #include "support/fakes.h"
 #include "support/host_files.h"
+#include "support/plan.h"
+#include "support/settings_file.h"
 
 namespace qx::test {
 namespace {
@@ -22,18 +24,9 @@ using Lines = std::vector<std::string>;
 using Settings = std::map<int, std::string>;
 
 // The shipped defaults with some lines changed, and the letter x as the multiplication sign.
-std::string SettingsFile(Settings values) {
+std::string RunSettings(Settings values) {
   values.emplace(kMultiplicationSign, "0");
-  Lines lines;
-  const auto& defaults = DefaultSettings();
-  for (int k = 1; k <= kSettingLineCount; ++k) {
-    const auto& entry = defaults[static_cast<std::size_t>(k)];
-    std::string value =
-        k == kOutputLayer || k == kOutputColor ? "Jww" : std::to_string(entry.value);
-    if (values.count(k) != 0) value = values.at(k);
-    lines.push_back(std::string(entry.name) + " " + value);
-  }
-  return CrLf(lines);
+  return SettingsFile(values);
 }
 
 // The texts of the output that hold a decimal point: formulas, areas and subtotals, in order.
@@ -49,19 +42,15 @@ Lines TableNumbers(const std::string& output) {
 }
 
 Lines Rectangle(int x0, int y0, int x1, int y1) {
-  const std::string left = std::to_string(x0);
-  const std::string right = std::to_string(x1);
-  const std::string bottom = std::to_string(y0);
-  const std::string top = std::to_string(y1);
-  return {left + " " + bottom + " " + right + " " + bottom,
-          right + " " + bottom + " " + right + " " + top,
-          right + " " + top + " " + left + " " + top, left + " " + top + " " + left + " " + bottom};
+  return PlanLines(CPlan().Box(kSolid, x0, y0, x1, y1));
 }
 
 // 455 mm legs from (7735, 15925): 8.19 - 7.735 is 0.4549999999999992 and 16.38 - 15.925 is
 // 0.4549999999999983 in double.
-const Lines kHalfModuleTriangle = {"7735 15925 8190 15925", "8190 15925 8190 16380",
-                                   "8190 16380 7735 15925"};
+const Lines kHalfModuleTriangle = PlanLines(CPlan()
+                                                .Solid(7735, 15925, 8190, 15925)
+                                                .Solid(8190, 15925, 8190, 16380)
+                                                .Solid(8190, 16380, 7735, 15925));
 // A room 2275 mm wide (9.1 - 6.825 is 2.2749999999999995) and one of 4550 x 9100 mm
 // (4.55 x 9.1 is 41.404999999999994).
 const Lines kHalfModuleRooms =
@@ -120,7 +109,7 @@ TEST_P(DecimalRoundingRun, TableShowsTheDecimalsTheDrawingStandsFor) {
   files.files[kInputFileName] = CrLf(Join(HostHeader(), c.drawing));
   Settings settings = c.settings;
   settings.emplace(kRecognition, c.recognition);
-  files.files[kSettingsFileName] = SettingsFile(settings);
+  files.files[kSettingsFileName] = RunSettings(settings);
   CQXApp app(files, messages, nullptr);
   ASSERT_EQ(app.InitInstance({}), kExitOk);
   EXPECT_EQ(messages.messages, Lines{});

@@ -1,10 +1,6 @@
 // Runs of the real qx executable in a scratch working directory, compared byte for byte.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,6 +12,7 @@
 #include "platform/encoding.h"
 #include "support/fakes.h"
 #include "support/host_files.h"
+#include "support/qx_process.h"
 #include "support/scratch_directory.h"
 #include "support/worked_example.h"
 
@@ -31,97 +28,22 @@ using Lines = std::vector<std::string>;
 
 using test::CScratchDirectory;
 
-struct CRunResult {
-  int status = -1;
-  std::string messages;  // standard error: where QX_MESSAGES=stderr sends every message box
-};
+using CRunResult = test::QxRun;
 
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-// QX_MESSAGES=stderr keeps a display-less run from ever waiting on a dialog.
 CRunResult RunQx(const CScratchDirectory& directory, const std::string& argument = "") {
-  const std::string errors = directory.Path().string() + ".stderr";
-  std::string command =
-      "cd " + Quoted(directory.Path().string()) + " && QX_MESSAGES=stderr " + Quoted(QX_EXECUTABLE);
-  if (!argument.empty()) command += " " + Quoted(argument);
-  command += " 2> " + Quoted(errors) + " < /dev/null";
-  const int raw = std::system(command.c_str());
-  CRunResult result;
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::ifstream file(errors, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  result.messages = bytes.str();
-  fs::remove(errors);
-  return result;
+  return test::RunQx(directory.Path(), argument.empty() ? Lines{} : Lines{argument});
 }
 
-// A settings file of all 34 lines; `values` overrides lines of the shipped defaults.
-std::string SettingsFile(const std::map<int, std::string>& values, const std::string& option) {
-  static const char* const kNames[35] = {"",
-                                         "FactorDigits",
-                                         "FactorRounding",
-                                         "ProductDigits",
-                                         "ProductRounding",
-                                         "TotalDigits",
-                                         "TotalRounding",
-                                         "TextKind",
-                                         "ShowRawValues",
-                                         "ShowSideLengths",
-                                         "SideLengthOffset",
-                                         "Reserved11",
-                                         "OutputLayer",
-                                         "OutputColor",
-                                         "GrandTotal",
-                                         "TableHeadings",
-                                         "AutoDivision",
-                                         "Reserved17",
-                                         "Reserved18",
-                                         "Reserved19",
-                                         "Reserved20",
-                                         "Reserved21",
-                                         "Reserved22",
-                                         "Reserved23",
-                                         "RowPitch",
-                                         "MarkerSize",
-                                         "Reserved26",
-                                         "Reserved27",
-                                         "SideLengthTextKind",
-                                         "MultiplicationSign",
-                                         "OutsideSideLengths",
-                                         "Reserved31",
-                                         "Reserved32",
-                                         "",
-                                         "Reserved34"};
-  Lines lines;
-  for (int line = 1; line <= 34; ++line) {
-    const auto value = values.find(line);
-    const std::string name = line == 33 ? option : kNames[line];
-    lines.push_back(name + " " + (value == values.end() ? "0" : value->second));
-  }
-  return CrLf(lines);
-}
-
-// The settings of the one-rectangle example file below.
-std::map<int, std::string> ExampleSettings() {
-  return {{1, "2"},    {2, "2"},    {3, "2"},  {4, "2"},   {5, "2"},  {6, "2"},
-          {7, "3"},    {8, "1"},    {9, "0"},  {10, "30"}, {12, "5"}, {13, "2"},
-          {24, "200"}, {25, "100"}, {28, "0"}, {29, "0"},  {30, "0"}};
-}
-
-const Lines kExampleRectangle = {"0 0 970 0", "970 0 970 340", "970 340 0 340", "0 340 0 0"};
-
-std::string LineOf(const std::string& file, std::size_t number) {
-  const Lines lines = test::SplitCrLf(file);
-  return number <= lines.size() ? lines[number - 1] : std::string();
-}
-
+using test::LineOf;
+using test::WorkedExampleSettings;
+using test::WorkedExampleSettingsFile;
+const Lines& kExampleRectangle = test::WorkedExampleRectangle();
 const Lines& kExampleFile = test::WorkedExampleLines();
 
 TEST(EndToEnd, OneRectangleGivesTheFortyThreeLineFile) {
   CScratchDirectory directory;
   directory.Put("temp.txt", CrLf(Join(HostHeader(), kExampleRectangle)));
-  directory.Put("QX2d.ini", SettingsFile(ExampleSettings(), "/NA"));
+  directory.Put("QX2d.ini", WorkedExampleSettingsFile(WorkedExampleSettings(), "/NA"));
   const CRunResult run = RunQx(directory);
   EXPECT_EQ(run.status, 0) << run.messages;
   EXPECT_EQ(run.messages, "");
@@ -131,10 +53,10 @@ TEST(EndToEnd, OneRectangleGivesTheFortyThreeLineFile) {
 
 TEST(EndToEnd, SideLengthsFollowTheTableLineAndStoreTheirTextKind) {
   CScratchDirectory directory;
-  std::map<int, std::string> settings = ExampleSettings();
+  std::map<int, std::string> settings = WorkedExampleSettings();
   settings[9] = "1";
   directory.Put("temp.txt", CrLf(Join(HostHeader(), kExampleRectangle)));
-  directory.Put("QX2d.ini", SettingsFile(settings, "/NA"));
+  directory.Put("QX2d.ini", WorkedExampleSettingsFile(settings, "/NA"));
   const CRunResult run = RunQx(directory);
   EXPECT_EQ(run.status, 0) << run.messages;
   Lines expected = kExampleFile;
@@ -168,7 +90,7 @@ TEST(EndToEnd, LooseLinesGiveTheSixLineErrorReport) {
   CScratchDirectory directory;
   directory.Put("temp.txt", CrLf(Join(Join(HostHeader(), kExampleRectangle),
                                       {"lya", "0 0 1000 0", "0 500 1000 500"})));
-  directory.Put("QX2d.ini", SettingsFile(ExampleSettings(), "/NA"));
+  directory.Put("QX2d.ini", WorkedExampleSettingsFile(WorkedExampleSettings(), "/NA"));
   directory.Put("jwc_temp.txt", "earlier\r\n");
   const CRunResult run = RunQx(directory);
   EXPECT_EQ(run.status, 1);
@@ -182,7 +104,7 @@ TEST(EndToEnd, LooseLinesGiveTheSixLineErrorReport) {
 TEST(EndToEnd, AnUnwritableOutputIsReportedWithStatusThree) {
   CScratchDirectory directory;
   directory.Put("temp.txt", CrLf(Join(HostHeader(), kExampleRectangle)));
-  directory.Put("QX2d.ini", SettingsFile(ExampleSettings(), "/NA"));
+  directory.Put("QX2d.ini", WorkedExampleSettingsFile(WorkedExampleSettings(), "/NA"));
   fs::create_directory(directory.Path() / "jwc_temp.txt");
   directory.Put("jwc_temp.txt/keep", "kept");
   const CRunResult run = RunQx(directory);
@@ -238,73 +160,6 @@ TEST(EndToEnd, BundledMissingDivisionExampleIsReported) {
   bytes << expected.rdbuf();
   EXPECT_EQ(directory.Get("jwc_temp.txt"), bytes.str());
 }
-
-// The chain recognition's work bound, on the drawings that kept it busy for minutes: the run
-// stops with status 5 and the message that names the layer and suggests Recognition 0, and
-// writes nothing; the same kind of drawing below the bound gives its figures as before.
-struct CWorkBoundCase {
-  std::string name;
-  Lines layer;  // the lines of layer 1
-  int status;
-  Lines outputHolds;
-};
-void PrintTo(const CWorkBoundCase& row, std::ostream* out) { *out << row.name; }
-
-Lines RectangleDrawn(int times) {
-  Lines lines;
-  for (int i = 0; i < times; ++i) {
-    lines.insert(lines.end(), kExampleRectangle.begin(), kExampleRectangle.end());
-  }
-  return lines;
-}
-
-// The rectangle halved by a division line drawn in `pieces` pieces.
-Lines HalvedByPieces(int pieces) {
-  Lines lines = kExampleRectangle;
-  lines.push_back("lt2");
-  const double length = 970.0 / pieces;
-  for (int i = 0; i < pieces; ++i) {
-    lines.push_back(std::to_string(i * length) + " 170 " + std::to_string((i + 1) * length) +
-                    " 170");
-  }
-  return lines;
-}
-
-class ChainWorkBound : public ::testing::TestWithParam<CWorkBoundCase> {};
-
-TEST_P(ChainWorkBound, StopsTheRunWithStatusFiveThroughQx) {
-  CScratchDirectory directory;
-  directory.Put("temp.txt", CrLf(Join(Join(HostHeader(), {"ly1"}), GetParam().layer)));
-  std::map<int, std::string> settings = ExampleSettings();
-  settings[31] = "1";
-  directory.Put("QX2d.ini", SettingsFile(settings, "/NA"));
-  directory.Put("jwc_temp.txt", "earlier\r\n");
-  const CRunResult run = RunQx(directory);
-  EXPECT_EQ(run.status, GetParam().status) << run.messages;
-  if (GetParam().status == kExitTooManyPieces) {
-    EXPECT_EQ(run.messages.rfind("QX: 1 ", 0), 0u) << run.messages;
-    EXPECT_NE(run.messages.find("Recognition 1 "), std::string::npos) << run.messages;
-    EXPECT_NE(run.messages.find("QX2d.ini "), std::string::npos) << run.messages;
-    EXPECT_EQ(directory.Get("jwc_temp.txt"), "earlier\r\n");
-    EXPECT_EQ(LineOf(directory.Get("QX2d.ini"), 33), "/NA 0");
-  }
-  for (const std::string& text : GetParam().outputHolds) {
-    EXPECT_NE(directory.Get("jwc_temp.txt").find(text), std::string::npos) << text;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Drawings, ChainWorkBound,
-    ::testing::Values(
-        CWorkBoundCase{"a_rectangle_drawn_100_times", RectangleDrawn(100), kExitTooManyPieces, {}},
-        CWorkBoundCase{
-            "a_division_line_in_1000_pieces", HalvedByPieces(1000), kExitTooManyPieces, {}},
-        // Below the bound: two halves of 0.97 by 0.17, labelled 1 and 2.
-        CWorkBoundCase{"a_division_line_in_100_pieces",
-                       HalvedByPieces(100),
-                       kExitOk,
-                       {"\"0.97  x   0.17", "100 0 \"2\r\n"}}),
-    [](const auto& row) { return row.param.name; });
 
 }  // namespace
 }  // namespace qx

@@ -1,15 +1,12 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
+#include <cstddef>
 #include <string>
 
 #include "app/error_boundary.h"
 #include "app/qx_app.h"
 #include "platform/message_texts.h"
+#include "support/qx_process.h"
 #include "support/sanitizer.h"
 #include "support/scratch_directory.h"
 
@@ -19,25 +16,6 @@ namespace {
 // "（", the step and "）".
 std::string InBrackets(const std::string& step) {
   return texts::kOpenBracket + step + texts::kCloseBracket;
-}
-
-// Starts the real qx in `directory` with at most `addressSpace` bytes of address space; its
-// messages go to the file "stderr" there.  The exit status, or -1 when qx did not exit.
-int RunQxWithin(const CScratchDirectory& directory, rlim_t addressSpace) {
-  const pid_t child = fork();
-  if (child == 0) {
-    const rlimit limit{addressSpace, addressSpace};
-    const int errors = open((directory.Path() / "stderr").c_str(), O_WRONLY | O_CREAT, 0644);
-    if (setrlimit(RLIMIT_AS, &limit) != 0 || errors < 0 || dup2(errors, 2) < 0 ||
-        chdir(directory.Path().c_str()) != 0 || setenv("QX_MESSAGES", "stderr", 1) != 0) {
-      _exit(127);
-    }
-    execl(QX_EXECUTABLE, QX_EXECUTABLE, static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  int status = 0;
-  if (child < 0 || waitpid(child, &status, 0) != child) return -1;
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // Four million division lines need about 400 MB as read; qx gets 200 MB.  The run ends with its
@@ -51,11 +29,13 @@ TEST(ErrorBoundary, ADrawingLargerThanTheMemoryEndsWithAMessageAndStatusSix) {
   directory.Put("temp.txt", drawing);
   drawing = std::string();
 
-  EXPECT_EQ(RunQxWithin(directory, rlim_t{200} << 20), kExitFailed);
+  QxStart start;
+  start.addressSpace = std::size_t{200} << 20;
+  const QxRun run = RunQx(directory.Path(), start);
+  EXPECT_EQ(run.status, kExitFailed);
   // As UTF-8 on standard error.
   const std::string outOfMemoryWhileReading = texts::kOutOfMemory + InBrackets(kReadingDrawingStep);
-  EXPECT_NE(directory.Get("stderr").find(outOfMemoryWhileReading), std::string::npos)
-      << directory.Get("stderr");
+  EXPECT_NE(run.messages.find(outOfMemoryWhileReading), std::string::npos) << run.messages;
   EXPECT_FALSE(directory.Has("jwc_temp.txt"));
   EXPECT_FALSE(directory.Has("QX2d.ini"));
 }

@@ -13,6 +13,7 @@
 #include "settings/run_settings_of.h"
 #include "support/fakes.h"
 #include "support/host_files.h"
+#include "support/plan.h"
 
 namespace qx {
 namespace {
@@ -33,15 +34,11 @@ std::string MessageLine(const std::string& code, const std::string& count) {
          " \x96\x7b\x97\x4c\x82\xe8\x82\xdc\x82\xb7\xa1";
 }
 
-// Segments in reader units (host units / 1000), as the reader makes them.
+// A marked line drawn in host units, as the reader files it.
 CSegment Segment(double x1, double y1, double x2, double y2, std::int32_t kind = kSolid,
                  std::int32_t mark = kAsRead) {
-  CSegment segment;
-  segment.kind = kind;
+  CSegment segment = test::ReaderSegment(kind, x1, y1, x2, y2);
   segment.mark = mark;
-  segment.direction = y1 == y2 ? kHorizontal : (x1 == x2 ? kVertical : kOblique);
-  segment.p2 = CDPoint(y1 / 1000, x1 / 1000);
-  segment.p1 = CDPoint(y2 / 1000, x2 / 1000);
   return segment;
 }
 

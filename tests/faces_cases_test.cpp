@@ -9,38 +9,12 @@
 
 #include "figures/faces/face_recognition.h"
 #include "support/figure_area.h"
+#include "support/plan.h"
 
 namespace qx::test {
 namespace {
 
-// Reader units from host units, rounded to five decimals as the reader does.
-double Reader(double host) { return std::round(host * 0.001 * 100000.0) / 100000.0; }
 long Host(double reader) { return std::lround(reader * 1000.0); }
-
-// One layer drawn in host units; each line's direction follows from its ends.
-struct Plan {
-  CSegmentList segments;
-
-  Plan& Line(std::int32_t kind, double x1, double y1, double x2, double y2) {
-    CSegment s;
-    s.kind = kind;
-    s.p2 = CDPoint(Reader(y1), Reader(x1));
-    s.p1 = CDPoint(Reader(y2), Reader(x2));
-    s.direction = s.p1.x == s.p2.x ? kVertical : s.p1.y == s.p2.y ? kHorizontal : kOblique;
-    segments.push_back(s);
-    return *this;
-  }
-  Plan& S(double x1, double y1, double x2, double y2) { return Line(kSolid, x1, y1, x2, y2); }
-  Plan& D(double x1, double y1, double x2, double y2) { return Line(kDivision, x1, y1, x2, y2); }
-  // A closed rectangle of four lines: bottom, right, top, left.
-  Plan& Box(std::int32_t kind, double x0, double y0, double x1, double y1) {
-    return Line(kind, x0, y0, x1, y0)
-        .Line(kind, x1, y0, x1, y1)
-        .Line(kind, x1, y1, x0, y1)
-        .Line(kind, x0, y1, x0, y0);
-  }
-  Plan& SolidBox(double x0, double y0, double x1, double y1) { return Box(kSolid, x0, y0, x1, y1); }
-};
 
 // "R 0,2000 4000,2000 4000,0 0,0": the shape (R rectangle, T right triangle, TR turned
 // rectangle, GT general triangle) and its corners, clockwise from the top left.
@@ -180,7 +154,7 @@ std::string CaseName(const ::testing::TestParamInfo<Row>& row) {
 
 struct FaceCase {
   std::string name;
-  Plan plan;
+  CPlan plan;
   LayerProblem problem = LayerProblem::kNone;
   std::vector<std::string> figures;  // in numbering order
   std::vector<int> marked;           // indexes into the plan, in file order
@@ -201,65 +175,71 @@ CFaceOptions Undivided(double gapTolerance = CFaceOptions{}.gapTolerance) {
 
 TEST_P(FacesCasesTest, RecognisesTheInsideFacesOrNamesTheProblem) {
   const FaceCase& row = GetParam();
-  const CLayerRecognition result = RecognizeFaces(row.plan.segments, Undivided());
+  const CLayerRecognition result = RecognizeFaces(PlanSegments(row.plan, 0), Undivided());
   EXPECT_EQ(result.problem, row.problem);
   EXPECT_EQ(Describe(result.figures), row.figures);
-  EXPECT_EQ(MarkedIndexes(result.markedLines, row.plan.segments), row.marked);
+  EXPECT_EQ(MarkedIndexes(result.markedLines, PlanSegments(row.plan, 0)), row.marked);
   if (result.Ok()) {
-    EXPECT_TRUE(FiguresHold(result, row.plan.segments, row.sampleEvenOdd));
+    EXPECT_TRUE(FiguresHold(result, PlanSegments(row.plan, 0), row.sampleEvenOdd));
   } else {
     EXPECT_TRUE(result.figures.empty());
   }
 }
 
-Plan TwoByOne() { return Plan().SolidBox(0, 0, 4000, 2000); }
+CPlan TwoByOne() { return CPlan().Box(kSolid, 0, 0, 4000, 2000); }
 
 INSTANTIATE_TEST_SUITE_P(
     Division, FacesCasesTest,
     ::testing::Values(
         FaceCase{"DivisionLineAcross",
-                 TwoByOne().D(2000, 0, 2000, 2000),
+                 TwoByOne().Division(2000, 0, 2000, 2000),
                  LayerProblem::kNone,
                  {"R 0,2000 2000,2000 2000,0 0,0", "R 2000,2000 4000,2000 4000,0 2000,0"},
                  {}},
         FaceCase{"DivisionLineCrossingTheOutline",
-                 TwoByOne().D(2000, -500, 2000, 2500),
+                 TwoByOne().Division(2000, -500, 2000, 2500),
                  LayerProblem::kNone,
                  {"R 0,2000 2000,2000 2000,0 0,0", "R 2000,2000 4000,2000 4000,0 2000,0"},
                  {}},
         FaceCase{"PiecesJunctionToJunction",
-                 Plan()
-                     .S(0, 0, 2000, 0)
-                     .S(2000, 0, 4000, 0)
-                     .S(4000, 0, 4000, 2000)
-                     .S(4000, 2000, 2000, 2000)
-                     .S(2000, 2000, 0, 2000)
-                     .S(0, 2000, 0, 0)
-                     .D(2000, 0, 2000, 2000),
+                 CPlan()
+                     .Solid(0, 0, 2000, 0)
+                     .Solid(2000, 0, 4000, 0)
+                     .Solid(4000, 0, 4000, 2000)
+                     .Solid(4000, 2000, 2000, 2000)
+                     .Solid(2000, 2000, 0, 2000)
+                     .Solid(0, 2000, 0, 0)
+                     .Division(2000, 0, 2000, 2000),
                  LayerProblem::kNone,
                  {"R 0,2000 2000,2000 2000,0 0,0", "R 2000,2000 4000,2000 4000,0 2000,0"},
                  {}},
         FaceCase{
             "TJunctionsFromBothSides",
-            TwoByOne().D(0, 1000, 4000, 1000).D(1000, 1000, 1000, 2000).D(3000, 0, 3000, 1000),
+            TwoByOne()
+                .Division(0, 1000, 4000, 1000)
+                .Division(1000, 1000, 1000, 2000)
+                .Division(3000, 0, 3000, 1000),
             LayerProblem::kNone,
             {"R 0,2000 1000,2000 1000,1000 0,1000", "R 1000,2000 4000,2000 4000,1000 1000,1000",
              "R 0,1000 3000,1000 3000,0 0,0", "R 3000,1000 4000,1000 4000,0 3000,0"},
             {}},
         FaceCase{
             "CrossingDivisionLines",
-            TwoByOne().D(0, 1000, 4000, 1000).D(2000, 0, 2000, 2000),
+            TwoByOne().Division(0, 1000, 4000, 1000).Division(2000, 0, 2000, 2000),
             LayerProblem::kNone,
             {"R 0,2000 2000,2000 2000,1000 0,1000", "R 2000,2000 4000,2000 4000,1000 2000,1000",
              "R 0,1000 2000,1000 2000,0 0,0", "R 2000,1000 4000,1000 4000,0 2000,0"},
             {}},
         FaceCase{"RepeatedAndOverlappingDivisionLines",
-                 TwoByOne().D(2000, 0, 2000, 2000).D(2000, 2000, 2000, 0).D(2000, 500, 2000, 1500),
+                 TwoByOne()
+                     .Division(2000, 0, 2000, 2000)
+                     .Division(2000, 2000, 2000, 0)
+                     .Division(2000, 500, 2000, 1500),
                  LayerProblem::kNone,
                  {"R 0,2000 2000,2000 2000,0 0,0", "R 2000,2000 4000,2000 4000,0 2000,0"},
                  {}},
         FaceCase{"DanglingDivisionLineIgnored",
-                 TwoByOne().D(2000, 0, 2000, 1500).D(500, 500, 900, 900),
+                 TwoByOne().Division(2000, 0, 2000, 1500).Division(500, 500, 900, 900),
                  LayerProblem::kNone,
                  {"R 0,2000 4000,2000 4000,0 0,0"},
                  {}},
@@ -274,154 +254,154 @@ INSTANTIATE_TEST_SUITE_P(
                  {"R 0,2000 4000,2000 4000,0 0,0"},
                  {}},
         FaceCase{"OnlyDivisionLines",
-                 Plan().Box(kDivision, 0, 0, 1000, 1000),
+                 CPlan().Box(kDivision, 0, 0, 1000, 1000),
                  LayerProblem::kNone,
                  {},
                  {}},
-        FaceCase{"NothingDrawn", Plan(), LayerProblem::kNone, {}, {}}),
+        FaceCase{"NothingDrawn", CPlan(), LayerProblem::kNone, {}, {}}),
     CaseName<FaceCase>);
 
 INSTANTIATE_TEST_SUITE_P(
     Outlines, FacesCasesTest,
     ::testing::Values(
         FaceCase{"OutlineInCollinearPieces",
-                 Plan()
-                     .S(0, 0, 1000, 0)
-                     .S(1000, 0, 2500, 0)
-                     .S(2500, 0, 4000, 0)
-                     .S(4000, 0, 4000, 2000)
-                     .S(4000, 2000, 0, 2000)
-                     .S(0, 2000, 0, 0),
+                 CPlan()
+                     .Solid(0, 0, 1000, 0)
+                     .Solid(1000, 0, 2500, 0)
+                     .Solid(2500, 0, 4000, 0)
+                     .Solid(4000, 0, 4000, 2000)
+                     .Solid(4000, 2000, 0, 2000)
+                     .Solid(0, 2000, 0, 0),
                  LayerProblem::kNone,
                  {"R 0,2000 4000,2000 4000,0 0,0"},
                  {}},
         FaceCase{"RoomsAsSeparateSolidRectangles",
-                 Plan().SolidBox(0, 0, 2000, 2000).SolidBox(2000, 0, 4000, 2000),
+                 CPlan().Box(kSolid, 0, 0, 2000, 2000).Box(kSolid, 2000, 0, 4000, 2000),
                  LayerProblem::kNone,
                  {"R 0,2000 2000,2000 2000,0 0,0", "R 2000,2000 4000,2000 4000,0 2000,0"},
                  {}},
         FaceCase{"HouseAndSmallerAnnex",
-                 Plan().SolidBox(0, 0, 2000, 2000).SolidBox(2000, 500, 3000, 1500),
+                 CPlan().Box(kSolid, 0, 0, 2000, 2000).Box(kSolid, 2000, 500, 3000, 1500),
                  LayerProblem::kNone,
                  {"R 0,2000 2000,2000 2000,0 0,0", "R 2000,1500 3000,1500 3000,500 2000,500"},
                  {}},
         FaceCase{"OuterWallDrawnTwice",
-                 TwoByOne().S(4000, 2000, 0, 2000),
+                 TwoByOne().Solid(4000, 2000, 0, 2000),
                  LayerProblem::kNone,
                  {"R 0,2000 4000,2000 4000,0 0,0"},
                  {}},
         FaceCase{"OuterWallPartlyDrawnTwice",
-                 TwoByOne().S(1000, 2000, 3000, 2000),
+                 TwoByOne().Solid(1000, 2000, 3000, 2000),
                  LayerProblem::kNone,
                  {"R 0,2000 4000,2000 4000,0 0,0"},
                  {}},
         // Counted from the outside in, an outline drawn twice, or once more by the rooms on it,
         // counts once; the walls the rooms share stay between two of them.
         FaceCase{"OutlineTracedTwice",
-                 TwoByOne().SolidBox(0, 0, 4000, 2000),
+                 TwoByOne().Box(kSolid, 0, 0, 4000, 2000),
                  LayerProblem::kNone,
                  {"R 0,2000 4000,2000 4000,0 0,0"},
                  {},
                  false},
         FaceCase{"OutlineAndEveryRoomDrawnAsItsOwnRectangle",
-                 TwoByOne().SolidBox(0, 0, 1000, 2000).SolidBox(1000, 0, 4000, 2000),
+                 TwoByOne().Box(kSolid, 0, 0, 1000, 2000).Box(kSolid, 1000, 0, 4000, 2000),
                  LayerProblem::kNone,
                  {"R 0,2000 1000,2000 1000,0 0,0", "R 1000,2000 4000,2000 4000,0 1000,0"},
                  {},
                  false},
         FaceCase{"OutlineTracedTwiceAroundACourtyard",
-                 TwoByOne().SolidBox(0, 0, 4000, 2000).SolidBox(1000, 500, 2000, 1500),
+                 TwoByOne().Box(kSolid, 0, 0, 4000, 2000).Box(kSolid, 1000, 500, 2000, 1500),
                  LayerProblem::kBadFace,
                  {},
                  {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}},
         // The room's inner walls are solid lines inside the building.
         FaceCase{"OutlineAndOneRoomDrawnAsItsOwnRectangle",
-                 TwoByOne().SolidBox(0, 0, 1000, 2000),
+                 TwoByOne().Box(kSolid, 0, 0, 1000, 2000),
                  LayerProblem::kAmbiguousOutline,
                  {},
                  {0, 2, 4, 5, 6}},
         FaceCase{"SolidLineRunningOutOfTheOutline",
-                 TwoByOne().S(2000, 0, 2000, 2000).S(2000, 2000, 2000, 3000),
+                 TwoByOne().Solid(2000, 0, 2000, 2000).Solid(2000, 2000, 2000, 3000),
                  LayerProblem::kOpenOutline,
                  {},
                  {5}},
         FaceCase{"SideWallDrawnTwice",
-                 TwoByOne().S(4000, 0, 4000, 2000),
+                 TwoByOne().Solid(4000, 0, 4000, 2000),
                  LayerProblem::kNone,
                  {"R 0,2000 4000,2000 4000,0 0,0"},
                  {},
                  false},
         FaceCase{"SolidLineEndingOnTheOutline",
-                 TwoByOne().S(2000, 1000, 2000, 2000),
+                 TwoByOne().Solid(2000, 1000, 2000, 2000),
                  LayerProblem::kOpenOutline,
                  {},
                  {4}},
         FaceCase{"SolidTJunctions",
-                 TwoByOne().S(2000, 0, 2000, 2000),
+                 TwoByOne().Solid(2000, 0, 2000, 2000),
                  LayerProblem::kAmbiguousOutline,
                  {},
                  {0, 2, 4}},
         FaceCase{"FreeSolidEnd",
-                 Plan().S(0, 0, 4000, 0).S(4000, 0, 4000, 2000).S(4000, 2000, 0, 2000),
+                 CPlan().Solid(0, 0, 4000, 0).Solid(4000, 0, 4000, 2000).Solid(4000, 2000, 0, 2000),
                  LayerProblem::kOpenOutline,
                  {},
                  {0, 2}},
         FaceCase{"CourtyardIsAHole",
-                 Plan().SolidBox(0, 0, 3000, 3000).SolidBox(1000, 1000, 2000, 2000),
+                 CPlan().Box(kSolid, 0, 0, 3000, 3000).Box(kSolid, 1000, 1000, 2000, 2000),
                  LayerProblem::kBadFace,
                  {},
                  {0, 1, 2, 3, 4, 5, 6, 7}},
         // Rooms apart from it span the courtyard on one axis each, one of them from the same
         // height: the courtyard is still found in its own room.
         FaceCase{"CourtyardBesideSeparateRooms",
-                 Plan()
-                     .SolidBox(-4000, -1000, -3000, 4000)
-                     .SolidBox(-2000, 1000, -1000, 2000)
-                     .SolidBox(0, 0, 3000, 3000)
-                     .SolidBox(1000, 1000, 2000, 2000),
+                 CPlan()
+                     .Box(kSolid, -4000, -1000, -3000, 4000)
+                     .Box(kSolid, -2000, 1000, -1000, 2000)
+                     .Box(kSolid, 0, 0, 3000, 3000)
+                     .Box(kSolid, 1000, 1000, 2000, 2000),
                  LayerProblem::kBadFace,
                  {},
                  {8, 9, 10, 11, 12, 13, 14, 15}},
         FaceCase{"CourtyardDividedIntoRectangles",
-                 Plan()
-                     .SolidBox(0, 0, 3000, 3000)
-                     .SolidBox(1000, 1000, 2000, 2000)
-                     .D(0, 1000, 3000, 1000)
-                     .D(0, 2000, 3000, 2000),
+                 CPlan()
+                     .Box(kSolid, 0, 0, 3000, 3000)
+                     .Box(kSolid, 1000, 1000, 2000, 2000)
+                     .Division(0, 1000, 3000, 1000)
+                     .Division(0, 2000, 3000, 2000),
                  LayerProblem::kNone,
                  {"R 0,3000 3000,3000 3000,2000 0,2000", "R 0,2000 1000,2000 1000,1000 0,1000",
                   "R 2000,2000 3000,2000 3000,1000 2000,1000", "R 0,1000 3000,1000 3000,0 0,0"},
                  {}},
         FaceCase{"CourtyardJoinedOnceTouchesItself",
-                 Plan()
-                     .SolidBox(0, 0, 3000, 3000)
-                     .SolidBox(1000, 1000, 2000, 2000)
-                     .D(0, 1500, 1000, 1500),
+                 CPlan()
+                     .Box(kSolid, 0, 0, 3000, 3000)
+                     .Box(kSolid, 1000, 1000, 2000, 2000)
+                     .Division(0, 1500, 1000, 1500),
                  LayerProblem::kBadFace,
                  {},
                  {0, 1, 2, 3, 4, 5, 6, 7, 8}},
         FaceCase{"RoomsMeetingAtACorner",
-                 Plan().SolidBox(0, 0, 1000, 1000).SolidBox(1000, 1000, 2000, 2000),
+                 CPlan().Box(kSolid, 0, 0, 1000, 1000).Box(kSolid, 1000, 1000, 2000, 2000),
                  LayerProblem::kNone,
                  {"R 1000,2000 2000,2000 2000,1000 1000,1000", "R 0,1000 1000,1000 1000,0 0,0"},
                  {}},
         FaceCase{"LShapedFace",
-                 Plan()
-                     .S(0, 0, 2000, 0)
-                     .S(2000, 0, 2000, 1000)
-                     .S(2000, 1000, 1000, 1000)
-                     .S(1000, 1000, 1000, 2000)
-                     .S(1000, 2000, 0, 2000)
-                     .S(0, 2000, 0, 0),
+                 CPlan()
+                     .Solid(0, 0, 2000, 0)
+                     .Solid(2000, 0, 2000, 1000)
+                     .Solid(2000, 1000, 1000, 1000)
+                     .Solid(1000, 1000, 1000, 2000)
+                     .Solid(1000, 2000, 0, 2000)
+                     .Solid(0, 2000, 0, 0),
                  LayerProblem::kBadFace,
                  {},
                  {0, 1, 2, 3, 4, 5}},
         FaceCase{"LShapeAndAGoodRoom",
-                 Plan()
-                     .SolidBox(0, 0, 4000, 2000)
-                     .D(2000, 0, 2000, 2000)
-                     .D(3000, 1000, 4000, 1000)
-                     .D(3000, 1000, 3000, 2000),
+                 CPlan()
+                     .Box(kSolid, 0, 0, 4000, 2000)
+                     .Division(2000, 0, 2000, 2000)
+                     .Division(3000, 1000, 4000, 1000)
+                     .Division(3000, 1000, 3000, 2000),
                  LayerProblem::kBadFace,
                  {},
                  {0, 1, 2, 4, 5, 6}},
@@ -436,128 +416,129 @@ INSTANTIATE_TEST_SUITE_P(
     Shapes, FacesCasesTest,
     ::testing::Values(
         FaceCase{"RightTriangleLowerLeft",
-                 Plan().S(0, 0, 3000, 0).S(3000, 0, 0, 2000).S(0, 2000, 0, 0),
+                 CPlan().Solid(0, 0, 3000, 0).Solid(3000, 0, 0, 2000).Solid(0, 2000, 0, 0),
                  LayerProblem::kNone,
                  {"T 0,2000 3000,0 0,0"},
                  {}},
         FaceCase{"RightTriangleLowerRight",
-                 Plan().S(0, 0, 3000, 0).S(3000, 0, 3000, 2000).S(3000, 2000, 0, 0),
+                 CPlan().Solid(0, 0, 3000, 0).Solid(3000, 0, 3000, 2000).Solid(3000, 2000, 0, 0),
                  LayerProblem::kNone,
                  {"T 3000,2000 3000,0 0,0"},
                  {}},
         FaceCase{"RightTriangleUpperLeft",
-                 Plan().S(0, 2000, 3000, 2000).S(3000, 2000, 0, 0).S(0, 0, 0, 2000),
+                 CPlan().Solid(0, 2000, 3000, 2000).Solid(3000, 2000, 0, 0).Solid(0, 0, 0, 2000),
                  LayerProblem::kNone,
                  {"T 0,2000 3000,2000 0,0"},
                  {}},
-        FaceCase{"RightTriangleUpperRight",
-                 Plan().S(0, 2000, 3000, 2000).S(3000, 2000, 3000, 0).S(3000, 0, 0, 2000),
-                 LayerProblem::kNone,
-                 {"T 0,2000 3000,2000 3000,0"},
-                 {}},
+        FaceCase{
+            "RightTriangleUpperRight",
+            CPlan().Solid(0, 2000, 3000, 2000).Solid(3000, 2000, 3000, 0).Solid(3000, 0, 0, 2000),
+            LayerProblem::kNone,
+            {"T 0,2000 3000,2000 3000,0"},
+            {}},
         FaceCase{"RectangleCutIntoTwoTriangles",
-                 TwoByOne().D(0, 0, 4000, 2000),
+                 TwoByOne().Division(0, 0, 4000, 2000),
                  LayerProblem::kNone,
                  {"T 0,2000 4000,2000 0,0", "T 4000,2000 4000,0 0,0"},
                  {}},
         FaceCase{"GeneralTriangle",
-                 Plan().S(0, 0, 3000, 0).S(3000, 0, 1000, 2000).S(1000, 2000, 0, 0),
+                 CPlan().Solid(0, 0, 3000, 0).Solid(3000, 0, 1000, 2000).Solid(1000, 2000, 0, 0),
                  LayerProblem::kNone,
                  {"GT 1000,2000 3000,0 0,0"},
                  {}},
         FaceCase{"RotatedRectangle",
-                 Plan()
-                     .S(1000, 0, 2000, 1000)
-                     .S(2000, 1000, 1000, 2000)
-                     .S(1000, 2000, 0, 1000)
-                     .S(0, 1000, 1000, 0),
+                 CPlan()
+                     .Solid(1000, 0, 2000, 1000)
+                     .Solid(2000, 1000, 1000, 2000)
+                     .Solid(1000, 2000, 0, 1000)
+                     .Solid(0, 1000, 1000, 0),
                  LayerProblem::kNone,
                  {"TR 1000,2000 2000,1000 1000,0 0,1000"},
                  {}},
         // A 4000 x 2000 room turned about its lower corner, its corners rounded to the hundredth.
         FaceCase{"TurnedHalfADegree",
-                 Plan()
-                     .S(0, 0, 3999.85, 34.91)
-                     .S(3999.85, 34.91, 3982.39, 2034.83)
-                     .S(3982.39, 2034.83, -17.45, 1999.92)
-                     .S(-17.45, 1999.92, 0, 0),
+                 CPlan()
+                     .Solid(0, 0, 3999.85, 34.91)
+                     .Solid(3999.85, 34.91, 3982.39, 2034.83)
+                     .Solid(3982.39, 2034.83, -17.45, 1999.92)
+                     .Solid(-17.45, 1999.92, 0, 0),
                  LayerProblem::kNone,
                  {"TR 3982,2035 4000,35 0,0 -17,2000"},
                  {}},
         FaceCase{"TurnedAlmostUpright",
-                 Plan()
-                     .S(0, 0, 6.98, 3999.99)
-                     .S(6.98, 3999.99, -1993.02, 4003.48)
-                     .S(-1993.02, 4003.48, -2000, 3.49)
-                     .S(-2000, 3.49, 0, 0),
+                 CPlan()
+                     .Solid(0, 0, 6.98, 3999.99)
+                     .Solid(6.98, 3999.99, -1993.02, 4003.48)
+                     .Solid(-1993.02, 4003.48, -2000, 3.49)
+                     .Solid(-2000, 3.49, 0, 0),
                  LayerProblem::kNone,
                  {"TR -1993,4003 7,4000 0,0 -2000,3"},
                  {}},
         // The same room at 23.5 degrees with one corner a host unit off: no longer rectangular
         // within what the reader's rounding can do.
         FaceCase{"AlmostRectangularIsBad",
-                 Plan()
-                     .S(0, 0, 3668.24, 1595)
-                     .S(3668.24, 1595, 2871.74, 3429.12)
-                     .S(2871.74, 3429.12, -797.5, 1834.12)
-                     .S(-797.5, 1834.12, 0, 0),
+                 CPlan()
+                     .Solid(0, 0, 3668.24, 1595)
+                     .Solid(3668.24, 1595, 2871.74, 3429.12)
+                     .Solid(2871.74, 3429.12, -797.5, 1834.12)
+                     .Solid(-797.5, 1834.12, 0, 0),
                  LayerProblem::kBadFace,
                  {},
                  {0, 1, 2, 3}},
         // An L-shaped house turned by 23.5 degrees, its division line continuing the wing's wall
         // to the far side, where its rounded end bends that side a little.
         FaceCase{"TurnedLShapedHouseDivided",
-                 Plan()
-                     .S(20000, 10000, 27336.48, 13189.99)
-                     .S(27336.48, 13189.99, 25741.48, 16858.23)
-                     .S(25741.48, 16858.23, 22073.24, 15263.24)
-                     .S(22073.24, 15263.24, 20079.5, 19848.54)
-                     .S(20079.5, 19848.54, 16411.26, 18253.54)
-                     .S(16411.26, 18253.54, 20000, 10000)
-                     .D(22073.24, 15263.24, 18405, 13668.24),
+                 CPlan()
+                     .Solid(20000, 10000, 27336.48, 13189.99)
+                     .Solid(27336.48, 13189.99, 25741.48, 16858.23)
+                     .Solid(25741.48, 16858.23, 22073.24, 15263.24)
+                     .Solid(22073.24, 15263.24, 20079.5, 19848.54)
+                     .Solid(20079.5, 19848.54, 16411.26, 18253.54)
+                     .Solid(16411.26, 18253.54, 20000, 10000)
+                     .Division(22073.24, 15263.24, 18405, 13668.24),
                  LayerProblem::kNone,
                  {"TR 20080,19849 22073,15263 18405,13668 16411,18254",
                   "TR 25741,16858 27336,13190 20000,10000 18405,13668"},
                  {}},
         FaceCase{"SiteInThreeTriangles",
-                 Plan()
-                     .S(0, 0, 6000, -500)
-                     .S(6000, -500, 8000, 3000)
-                     .S(8000, 3000, 4000, 6000)
-                     .S(4000, 6000, -1000, 3500)
-                     .S(-1000, 3500, 0, 0)
-                     .D(0, 0, 8000, 3000)
-                     .D(0, 0, 4000, 6000),
+                 CPlan()
+                     .Solid(0, 0, 6000, -500)
+                     .Solid(6000, -500, 8000, 3000)
+                     .Solid(8000, 3000, 4000, 6000)
+                     .Solid(4000, 6000, -1000, 3500)
+                     .Solid(-1000, 3500, 0, 0)
+                     .Division(0, 0, 8000, 3000)
+                     .Division(0, 0, 4000, 6000),
                  LayerProblem::kNone,
                  {"GT 4000,6000 0,0 -1000,3500", "GT 4000,6000 8000,3000 0,0",
                   "GT 8000,3000 6000,-500 0,0"},
                  {}},
         FaceCase{"TrapezoidIsBad",
-                 Plan()
-                     .S(0, 0, 4000, 0)
-                     .S(4000, 0, 3000, 2000)
-                     .S(3000, 2000, 1000, 2000)
-                     .S(1000, 2000, 0, 0),
+                 CPlan()
+                     .Solid(0, 0, 4000, 0)
+                     .Solid(4000, 0, 3000, 2000)
+                     .Solid(3000, 2000, 1000, 2000)
+                     .Solid(1000, 2000, 0, 0),
                  LayerProblem::kBadFace,
                  {},
                  {0, 1, 2, 3}},
         FaceCase{"FiveCornersAreBad",
-                 Plan()
-                     .S(0, 0, 4000, 0)
-                     .S(4000, 0, 4000, 2000)
-                     .S(4000, 2000, 2000, 3000)
-                     .S(2000, 3000, 0, 2000)
-                     .S(0, 2000, 0, 0),
+                 CPlan()
+                     .Solid(0, 0, 4000, 0)
+                     .Solid(4000, 0, 4000, 2000)
+                     .Solid(4000, 2000, 2000, 3000)
+                     .Solid(2000, 3000, 0, 2000)
+                     .Solid(0, 2000, 0, 0),
                  LayerProblem::kBadFace,
                  {},
                  {0, 1, 2, 3, 4}},
         FaceCase{"ReadingOrder",
-                 Plan()
-                     .SolidBox(0, 0, 6000, 3000)
-                     .D(0, 2000, 6000, 2000)
-                     .D(2000, 0, 2000, 2000)
-                     .D(3000, 2000, 3000, 3000)
-                     .D(2000, 0, 6000, 2000),
+                 CPlan()
+                     .Box(kSolid, 0, 0, 6000, 3000)
+                     .Division(0, 2000, 6000, 2000)
+                     .Division(2000, 0, 2000, 2000)
+                     .Division(3000, 2000, 3000, 3000)
+                     .Division(2000, 0, 6000, 2000),
                  LayerProblem::kNone,
                  {"R 0,3000 3000,3000 3000,2000 0,2000",
                   "R 3000,3000 6000,3000 6000,2000 3000,2000", "R 0,2000 2000,2000 2000,0 0,0",
@@ -571,49 +552,52 @@ INSTANTIATE_TEST_SUITE_P(
     ObliqueOverlaps, FacesCasesTest,
     ::testing::Values(
         FaceCase{"HypotenuseDrawnOnceAndInPartCrossedByADivision",
-                 Plan()
-                     .S(7000, 7000, 0, 7000)
-                     .S(0, 7000, 0, 0)
-                     .S(2000, 2000, 7000, 7000)
-                     .S(0, 0, 7000, 7000)
-                     .D(4000, 0, 1000, 6000)
-                     .D(3000, 4000, 1000, 7000),
+                 CPlan()
+                     .Solid(7000, 7000, 0, 7000)
+                     .Solid(0, 7000, 0, 0)
+                     .Solid(2000, 2000, 7000, 7000)
+                     .Solid(0, 0, 7000, 7000)
+                     .Division(4000, 0, 1000, 6000)
+                     .Division(3000, 4000, 1000, 7000),
                  LayerProblem::kNone,
                  {"T 0,7000 7000,7000 0,0"},
                  {},
                  false},
         FaceCase{"DoubledObliqueCrossedOnItsWayToAFreeEnd",
-                 Plan()
-                     .S(0, 0, 7000, 7000)
-                     .S(0, 0, 3000, 3000)
-                     .S(3000, 4000, 7000, 0)
-                     .D(4000, 3000, 0, 5000)
-                     .S(2000, 0, 3000, 7000),
+                 CPlan()
+                     .Solid(0, 0, 7000, 7000)
+                     .Solid(0, 0, 3000, 3000)
+                     .Solid(3000, 4000, 7000, 0)
+                     .Division(4000, 3000, 0, 5000)
+                     .Solid(2000, 0, 3000, 7000),
                  LayerProblem::kOpenOutline,
                  {},
                  {0, 1, 2, 4}},
         FaceCase{"ObliqueDivisionsCrossingOnAWall",
-                 Plan().SolidBox(0, 0, 6000, 4000).D(1000, 0, 3000, 6000).D(7000, 2000, 0, 5000),
+                 CPlan()
+                     .Box(kSolid, 0, 0, 6000, 4000)
+                     .Division(1000, 0, 3000, 6000)
+                     .Division(7000, 2000, 0, 5000),
                  LayerProblem::kBadFace,
                  {},
                  {0, 1, 2, 3, 4, 5}},
         FaceCase{"FreeObliqueEndWithADivisionEndJustBesideIt",
-                 Plan()
-                     .S(0, 0, 4000, 0)
-                     .S(0, 4000, 0, 0)
-                     .S(4000, 0, 2000, 2000)
-                     .D(2000, 2000, 0, 4000)
-                     .D(2000, 1999.5, 2000, 0),
+                 CPlan()
+                     .Solid(0, 0, 4000, 0)
+                     .Solid(0, 4000, 0, 0)
+                     .Solid(4000, 0, 2000, 2000)
+                     .Division(2000, 2000, 0, 4000)
+                     .Division(2000, 1999.5, 2000, 0),
                  LayerProblem::kOpenOutline,
                  {},
                  {1, 2}},
         FaceCase{"EndBesideACornerOnTheHypotenuseMeetsItThere",
-                 Plan()
-                     .S(0, 0, 4000, 0)
-                     .S(4000, 0, 0, 4000)
-                     .S(0, 4000, 0, 0)
-                     .D(2000, 0, 2000, 2000)
-                     .D(0, 2000, 1999.5, 2000),
+                 CPlan()
+                     .Solid(0, 0, 4000, 0)
+                     .Solid(4000, 0, 0, 4000)
+                     .Solid(0, 4000, 0, 0)
+                     .Division(2000, 0, 2000, 2000)
+                     .Division(0, 2000, 1999.5, 2000),
                  LayerProblem::kNone,
                  {"T 0,4000 2000,2000 0,2000", "R 0,2000 2000,2000 2000,0 0,0",
                   "T 2000,2000 4000,0 2000,0"},
@@ -621,12 +605,12 @@ INSTANTIATE_TEST_SUITE_P(
         // The horizontal's end is joined to the vertical's on the hypotenuse, which bends the
         // horizontal's piece: it must still be found under the bad face it bounds.
         FaceCase{"LineBentOntoAPointOfTheHypotenuseIsMarked",
-                 Plan()
-                     .S(0, 0, 4000, 0)
-                     .S(4000, 0, 0, 4000)
-                     .S(0, 4000, 0, 0)
-                     .D(2000, 0, 2000, 2000)
-                     .D(0, 2000.5, 1999.5, 2000.5),
+                 CPlan()
+                     .Solid(0, 0, 4000, 0)
+                     .Solid(4000, 0, 0, 4000)
+                     .Solid(0, 4000, 0, 0)
+                     .Division(2000, 0, 2000, 2000)
+                     .Division(0, 2000.5, 1999.5, 2000.5),
                  LayerProblem::kBadFace,
                  {},
                  {0, 2, 3, 4}}),
@@ -634,7 +618,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct GapCase {
   std::string name;
-  Plan plan;
+  CPlan plan;
   double tolerance;  // reader units
   LayerProblem problem;
   std::vector<std::string> figures;
@@ -645,18 +629,19 @@ class FacesGapTest : public ::testing::TestWithParam<GapCase> {};
 
 TEST_P(FacesGapTest, MovesFreeEndsAlongTheirOwnLineOnly) {
   const GapCase& row = GetParam();
-  const CLayerRecognition result = RecognizeFaces(row.plan.segments, CFaceOptions{row.tolerance});
+  const CLayerRecognition result =
+      RecognizeFaces(PlanSegments(row.plan, 0), CFaceOptions{row.tolerance});
   EXPECT_EQ(result.problem, row.problem);
   EXPECT_EQ(Describe(result.figures), row.figures);
 }
 
 // A room whose right wall stops 5 short of the top and bottom walls (or runs past by 5).
-Plan Walls(double shortOfTop, double shortOfBottom) {
-  return Plan()
-      .S(0, 0, 4000, 0)
-      .S(4000, shortOfBottom, 4000, 2000 - shortOfTop)
-      .S(4000, 2000, 0, 2000)
-      .S(0, 2000, 0, 0);
+CPlan Walls(double shortOfTop, double shortOfBottom) {
+  return CPlan()
+      .Solid(0, 0, 4000, 0)
+      .Solid(4000, shortOfBottom, 4000, 2000 - shortOfTop)
+      .Solid(4000, 2000, 0, 2000)
+      .Solid(0, 2000, 0, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -676,34 +661,40 @@ INSTANTIATE_TEST_SUITE_P(
         GapCase{"OvershootBeyond", Walls(-15, 0), 0.01, LayerProblem::kOpenOutline, {}},
         GapCase{"ToleranceZeroMovesNothing", Walls(5, 0), 0.0, LayerProblem::kOpenOutline, {}},
         GapCase{"DivisionLineShortOfTheWall",
-                TwoByOne().D(2000, 5, 2000, 1996),
+                TwoByOne().Division(2000, 5, 2000, 1996),
                 0.01,
                 LayerProblem::kNone,
                 {"R 0,2000 2000,2000 2000,0 0,0", "R 2000,2000 4000,2000 4000,0 2000,0"}},
         GapCase{"CollinearGapClosedOnce",
-                Plan()
-                    .S(0, 0, 1996, 0)
-                    .S(2000, 0, 4000, 0)
-                    .S(4000, 0, 4000, 2000)
-                    .S(4000, 2000, 0, 2000)
-                    .S(0, 2000, 0, 0),
+                CPlan()
+                    .Solid(0, 0, 1996, 0)
+                    .Solid(2000, 0, 4000, 0)
+                    .Solid(4000, 0, 4000, 2000)
+                    .Solid(4000, 2000, 0, 2000)
+                    .Solid(0, 2000, 0, 0),
                 0.01,
                 LayerProblem::kNone,
                 {"R 0,2000 4000,2000 4000,0 0,0"}},
-        GapCase{
-            "BothWallsShortOfTheCorner",
-            Plan().S(0, 0, 3996, 0).S(4000, 4, 4000, 2000).S(4000, 2000, 0, 2000).S(0, 2000, 0, 0),
-            0.01,
-            LayerProblem::kNone,
-            {"R 0,2000 4000,2000 4000,0 0,0"}},
-        GapCase{
-            "BothWallsTooFarFromTheCorner",
-            Plan().S(0, 0, 3996, 0).S(4000, 11, 4000, 2000).S(4000, 2000, 0, 2000).S(0, 2000, 0, 0),
-            0.01,
-            LayerProblem::kOpenOutline,
-            {}},
+        GapCase{"BothWallsShortOfTheCorner",
+                CPlan()
+                    .Solid(0, 0, 3996, 0)
+                    .Solid(4000, 4, 4000, 2000)
+                    .Solid(4000, 2000, 0, 2000)
+                    .Solid(0, 2000, 0, 0),
+                0.01,
+                LayerProblem::kNone,
+                {"R 0,2000 4000,2000 4000,0 0,0"}},
+        GapCase{"BothWallsTooFarFromTheCorner",
+                CPlan()
+                    .Solid(0, 0, 3996, 0)
+                    .Solid(4000, 11, 4000, 2000)
+                    .Solid(4000, 2000, 0, 2000)
+                    .Solid(0, 2000, 0, 0),
+                0.01,
+                LayerProblem::kOpenOutline,
+                {}},
         GapCase{"EndShortOfAnOblique",
-                Plan().S(0, 0, 3000, 0).S(3000, 0, 0, 2000).S(0, 1995, 0, 0),
+                CPlan().Solid(0, 0, 3000, 0).Solid(3000, 0, 0, 2000).Solid(0, 1995, 0, 0),
                 0.01,
                 LayerProblem::kNone,
                 {"T 0,2000 3000,0 0,0"}}),
@@ -711,7 +702,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(FacesSidesTest, RectangleSidesRunClockwiseFromTheTopLeftAndKeepTheirKind) {
   const CLayerRecognition result =
-      RecognizeFaces(TwoByOne().D(2000, 0, 2000, 2000).segments, CFaceOptions{});
+      RecognizeFaces(PlanSegments(TwoByOne().Division(2000, 0, 2000, 2000), 0), CFaceOptions{});
   ASSERT_EQ(result.figures.size(), 2u);
   const CFigure& right = result.figures[1];
   const double expected[4][4] = {{2, 2, 4, 2}, {4, 2, 4, 0}, {4, 0, 2, 0}, {2, 0, 2, 2}};
@@ -727,13 +718,13 @@ TEST(FacesSidesTest, RectangleSidesRunClockwiseFromTheTopLeftAndKeepTheirKind) {
 
 TEST(FacesSidesTest, TriangleSidesMergeCollinearPiecesAndCarryTheObliqueCode) {
   // The hypotenuse is drawn in two pieces; the triangle stands on a room of its own.
-  const Plan plan = Plan()
-                        .S(0, 0, 3000, 0)
-                        .S(3000, 0, 1500, 1000)
-                        .S(1500, 1000, 0, 2000)
-                        .S(0, 2000, 0, 0)
-                        .SolidBox(0, -1000, 3000, 0);
-  const CLayerRecognition result = RecognizeFaces(plan.segments, CFaceOptions{});
+  const CPlan plan = CPlan()
+                         .Solid(0, 0, 3000, 0)
+                         .Solid(3000, 0, 1500, 1000)
+                         .Solid(1500, 1000, 0, 2000)
+                         .Solid(0, 2000, 0, 0)
+                         .Box(kSolid, 0, -1000, 3000, 0);
+  const CLayerRecognition result = RecognizeFaces(PlanSegments(plan, 0), CFaceOptions{});
   ASSERT_TRUE(result.Ok());
   ASSERT_EQ(Describe(result.figures),
             (std::vector<std::string>{"T 0,2000 3000,0 0,0", "R 0,0 3000,0 3000,-1000 0,-1000"}));
@@ -741,25 +732,26 @@ TEST(FacesSidesTest, TriangleSidesMergeCollinearPiecesAndCarryTheObliqueCode) {
   EXPECT_EQ(SideDirection(triangle, 0), kOblique);
   EXPECT_EQ(SideDirection(triangle, 1), kHorizontal);
   EXPECT_EQ(SideDirection(triangle, 2), kVertical);
-  EXPECT_TRUE(FiguresHold(result, plan.segments, true));
+  EXPECT_TRUE(FiguresHold(result, PlanSegments(plan, 0), true));
 }
 
 // A vertical division line from the top wall stops just above the diagonal of a room.
-Plan DiagonalAndDrop(double dropEndHost) {
-  return TwoByOne().D(0, 0, 4000, 2000).D(2000, 2000, 2000, dropEndHost);
+CPlan DiagonalAndDrop(double dropEndHost) {
+  return TwoByOne().Division(0, 0, 4000, 2000).Division(2000, 2000, 2000, dropEndHost);
 }
 
 TEST(FacesSidesTest, EndWithinReachOfAnObliqueSplitsItWhereTheEndLies) {
-  const CLayerRecognition result = RecognizeFaces(DiagonalAndDrop(1000.5).segments, Undivided(0.0));
+  const CLayerRecognition result =
+      RecognizeFaces(PlanSegments(DiagonalAndDrop(1000.5), 0), Undivided(0.0));
   // The piece left of the drop has four corners; the one right of it is a right triangle.
   ASSERT_EQ(result.problem, LayerProblem::kBadFace);
-  EXPECT_EQ(MarkedIndexes(result.markedLines, DiagonalAndDrop(1000.5).segments),
+  EXPECT_EQ(MarkedIndexes(result.markedLines, PlanSegments(DiagonalAndDrop(1000.5), 0)),
             (std::vector<int>{2, 3, 4, 5}));
 }
 
 TEST(FacesSidesTest, EndBeyondReachOfAnObliqueDangles) {
   const CLayerRecognition result =
-      RecognizeFaces(DiagonalAndDrop(1002).segments, CFaceOptions{0.0});
+      RecognizeFaces(PlanSegments(DiagonalAndDrop(1002), 0), CFaceOptions{0.0});
   EXPECT_EQ(Describe(result.figures),
             (std::vector<std::string>{"T 0,2000 4000,2000 0,0", "T 4000,2000 4000,0 0,0"}));
 }
@@ -769,13 +761,14 @@ TEST(FacesSidesTest, EndBeyondReachOfAnObliqueDangles) {
 // along the side, which must not carry the corner along.
 TEST(FacesMergingTest, CornerOfTheOutlineStaysBesideAFanOfDivisionLines) {
   for (int count : {20, 200}) {
-    Plan plan = Plan().S(0, 0, 10000, 2000).S(10000, 2000, 3000, 6000).S(3000, 6000, 0, 0);
+    CPlan plan =
+        CPlan().Solid(0, 0, 10000, 2000).Solid(10000, 2000, 3000, 6000).Solid(3000, 6000, 0, 0);
     const double length = std::hypot(10000.0, 2000.0);
     for (int k = 1; k <= count; ++k) {
-      plan.D(3000, 6000, std::round(100.0 * (10000.0 - 10000.0 * 0.9 * k / length)) / 100.0,
-             std::round(100.0 * (2000.0 - 2000.0 * 0.9 * k / length)) / 100.0);
+      plan.Division(3000, 6000, std::round(100.0 * (10000.0 - 10000.0 * 0.9 * k / length)) / 100.0,
+                    std::round(100.0 * (2000.0 - 2000.0 * 0.9 * k / length)) / 100.0);
     }
-    const CLayerRecognition result = RecognizeFaces(plan.segments, CFaceOptions{});
+    const CLayerRecognition result = RecognizeFaces(PlanSegments(plan, 0), CFaceOptions{});
     ASSERT_TRUE(result.Ok()) << count;
     double total = 0.0;
     bool corner = false;

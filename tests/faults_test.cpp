@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -28,7 +27,10 @@
 #include "platform/message_texts.h"
 #include "settings/qx_doc.h"
 #include "support/fakes.h"
+#include "support/drawing_generator.h"
 #include "support/host_files.h"
+#include "support/qx_process.h"
+#include "support/settings_file.h"
 #include "support/scratch_directory.h"
 
 namespace qx::test {
@@ -47,35 +49,14 @@ const Lines kHeader = HostHeader();
 constexpr std::size_t kHeaderLines = 10;
 
 // `rooms` squares side by side, each a figure of its own.
-std::string Rooms(int rooms) {
-  Lines lines = kHeader;
-  for (int room = 0; room < rooms; ++room) {
-    const std::string left = std::to_string(room * 2000);
-    const std::string right = std::to_string(room * 2000 + 1000);
-    lines.push_back(left + " 0 " + right + " 0");
-    lines.push_back(right + " 0 " + right + " 1000");
-    lines.push_back(right + " 1000 " + left + " 1000");
-    lines.push_back(left + " 1000 " + left + " 0");
-  }
-  return CrLf(lines);
-}
+std::string Rooms(int rooms) { return CrLf(Join(kHeader, PlanLines(SquareRows(rooms, rooms)))); }
 
 // A square and a line that belongs to no figure: the error report.
 std::string StrayLine() { return Rooms(1) + "0 2000 1000 2000\r\n"; }
 
 // The shipped defaults, but with values a user chose on lines far from the top.
 std::string UserSettings() {
-  Lines lines;
-  const auto& defaults = DefaultSettings();
-  for (int k = 1; k <= kSettingLineCount; ++k) {
-    const auto index = static_cast<std::size_t>(k);
-    std::string value = std::to_string(defaults[index].value);
-    if (k == kOutputLayer || k == kOutputColor) value = "Jww";
-    if (k == kRowPitch) value = "300";
-    if (k == kMultiplicationSign) value = "2";
-    lines.push_back(std::string(defaults[index].name) + " " + value);
-  }
-  return CrLf(lines);
+  return SettingsFile({{kRowPitch, "300"}, {kMultiplicationSign, "2"}});
 }
 
 bool HasLine(const std::string& file, const std::string& line) {
@@ -307,25 +288,7 @@ TEST(SettingsLock, IsHeldFromLoadingToSavingInBothModesAndWaitsTenSeconds) {
 
 // ---- for real, through the built program ------------------------------------------------------
 
-struct QxRun {
-  int status = -1;
-  std::string messages;
-};
-
 std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-std::string ReadWhole(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-std::string Shown(const Lines& messages) {
-  std::string shown;
-  for (const std::string& message : messages) shown += "QX: " + Cp932ToUtf8(message) + "\n";
-  return shown;
-}
 
 class RealFault : public ::testing::Test {
  protected:
@@ -343,18 +306,7 @@ class RealFault : public ::testing::Test {
   }
   std::string Get(const std::string& name) const { return ReadWhole(work_ / name); }
 
-  // QX_MESSAGES=stderr: the run never waits on a dialog, and its messages can be compared.
-  QxRun RunQx(const std::string& prefix = "") const {
-    const fs::path errors = directory_.Path() / "stderr";
-    const std::string command = prefix + "cd " + Quoted(work_.string()) +
-                                " && QX_MESSAGES=stderr " + Quoted(QX_EXECUTABLE) + " 2> " +
-                                Quoted(errors.string()) + " < /dev/null";
-    const int raw = std::system(command.c_str());
-    QxRun run;
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.messages = ReadWhole(errors);
-    return run;
-  }
+  QxRun RunQx() const { return test::RunQx(work_, Lines{}); }
 
   // The atomic replace writes beside the target; a failure must not leave that file behind.
   void ExpectNoTemporaryFiles(const Lines& expected) const {

@@ -16,24 +16,24 @@ struct CPair {
   CStraightFigureSearch mended{CSearchRules()};
 };
 
-CDrawing Square(double size) {
-  return CDrawing()
-      .Solid(0, 0, size, 0)
-      .Solid(size, 0, size, size)
-      .Solid(size, size, 0, size)
-      .Solid(0, size, 0, 0);
-}
+// A solid square of `size` metres.
+CPlan Square(double size) { return CPlan().Box(kSolid, 0, 0, size * 1000.0, size * 1000.0); }
 
 // A solid square divided into n by n cells by whole division lines, or by division lines drawn
 // from junction to junction.
-CDrawing DividedSquare(int n, bool inPieces) {
-  CDrawing drawing = Square(n);
+CPlan DividedSquare(int n, bool inPieces) {
+  CPlan drawing = Square(n);
+  const double side = n * 1000.0;
   for (int k = 1; k < n; ++k) {
+    const double at = k * 1000.0;
     if (!inPieces) {
-      drawing.Division(k, 0, k, n).Division(0, k, n, k);
+      drawing.Division(at, 0, at, side).Division(0, at, side, at);
       continue;
     }
-    for (int p = 0; p < n; ++p) drawing.Division(k, p, k, p + 1).Division(p, k, p + 1, k);
+    for (int p = 0; p < n; ++p) {
+      const double from = p * 1000.0, to = (p + 1) * 1000.0;
+      drawing.Division(at, from, at, to).Division(from, at, to, at);
+    }
   }
   return drawing;
 }
@@ -122,8 +122,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ObliqueJoining, BentPathIsNoHypotenuse) {
   CPair search;
-  const CDrawing bent =
-      CDrawing().Solid(0, 0, 4, 0).Solid(4, 0, 4, 4).Division(0, 0, 2, 1).Division(2, 1, 4, 4);
+  const CPlan bent = CPlan()
+                         .Solid(0, 0, 4000, 0)
+                         .Solid(4000, 0, 4000, 4000)
+                         .Division(0, 0, 2000, 1000)
+                         .Division(2000, 1000, 4000, 4000);
   CShapeFinder literal = FinderFor(bent, search.literal);
   EXPECT_EQ(RunChecked(literal, false), 0);
   EXPECT_EQ(TotalArea(literal), 8.0);  // a triangle over a side that was never drawn
@@ -134,16 +137,19 @@ TEST(ObliqueJoining, BentPathIsNoHypotenuse) {
 
 TEST(ObliqueJoining, StraightRunInTwoPiecesStillJoins) {
   CPair search;
-  CShapeFinder mended = FinderFor(
-      CDrawing().Solid(0, 0, 4, 0).Solid(4, 0, 4, 4).Division(0, 0, 2, 2).Division(2, 2, 4, 4),
-      search.mended);
+  CShapeFinder mended = FinderFor(CPlan()
+                                      .Solid(0, 0, 4000, 0)
+                                      .Solid(4000, 0, 4000, 4000)
+                                      .Division(0, 0, 2000, 2000)
+                                      .Division(2000, 2000, 4000, 4000),
+                                  search.mended);
   EXPECT_EQ(RunChecked(mended, true), 0);
   EXPECT_EQ(TotalArea(mended), 8.0);
 }
 
 TEST(UnusedSolidLineWork, CutStraySegmentIsReported) {
   CPair search;
-  const CDrawing stray = Square(2).Solid(5, 1, 7, 1).Division(6, 0, 6, 2);
+  const CPlan stray = Square(2).Solid(5000, 1000, 7000, 1000).Division(6000, 0, 6000, 2000);
   CShapeFinder literal = FinderFor(stray, search.literal);
   EXPECT_EQ(literal.Run(), 0);  // success, while a line the user drew went nowhere
   EXPECT_FALSE(RunInvariantsHold(literal, 0, false));
@@ -157,12 +163,12 @@ TEST(UnusedSolidLineWork, CutStraySegmentIsReported) {
 TEST(UnusedSolidLineWork, PartlyUsedPiecesAreReportedAsRead) {
   CPair search;
   // The bottom side reaches past the divided room; its piece beyond x = 2 is no figure's.
-  const CDrawing longer = CDrawing()
-                              .Solid(0, 0, 3, 0)
-                              .Solid(2, 2, 0, 2)
-                              .Solid(0, 2, 0, 0)
-                              .Division(1, 0, 1, 2)
-                              .Division(2, 0, 2, 2);
+  const CPlan longer = CPlan()
+                           .Solid(0, 0, 3000, 0)
+                           .Solid(2000, 2000, 0, 2000)
+                           .Solid(0, 2000, 0, 0)
+                           .Division(1000, 0, 1000, 2000)
+                           .Division(2000, 0, 2000, 2000);
   CShapeFinder literal = FinderFor(longer, search.literal);
   EXPECT_EQ(literal.Run(), 0);
   CShapeFinder mended = FinderFor(longer, search.mended);
@@ -174,15 +180,15 @@ TEST(UnusedSolidLineWork, PartlyUsedPiecesAreReportedAsRead) {
 
 TEST(JoinedKind, CollinearDivisionLinesStayADivisionBetweenTwoFigures) {
   CPair search;
-  const CDrawing twoRooms = CDrawing()
-                                .Solid(0, 0, 2, 0)
-                                .Solid(2, 2, 0, 2)
-                                .Solid(0, 2, 0, 0)
-                                .Solid(2, 0, 4, 0)
-                                .Solid(4, 0, 4, 2)
-                                .Solid(4, 2, 2, 2)
-                                .Division(2, 0, 2, 1)
-                                .Division(2, 1, 2, 2);
+  const CPlan twoRooms = CPlan()
+                             .Solid(0, 0, 2000, 0)
+                             .Solid(2000, 2000, 0, 2000)
+                             .Solid(0, 2000, 0, 0)
+                             .Solid(2000, 0, 4000, 0)
+                             .Solid(4000, 0, 4000, 2000)
+                             .Solid(4000, 2000, 2000, 2000)
+                             .Division(2000, 0, 2000, 1000)
+                             .Division(2000, 1000, 2000, 2000);
   CShapeFinder literal = FinderFor(twoRooms, search.literal);
   EXPECT_EQ(RunChecked(literal, false), 3);  // the joined side went solid and was used up
   CShapeFinder mended = FinderFor(twoRooms, search.mended);
@@ -194,8 +200,8 @@ TEST(JoinedKind, CollinearDivisionLinesStayADivisionBetweenTwoFigures) {
 // segments; made once, there is one per stretch of two or more pieces.
 TEST(JoinOnce, StraightRunOfPiecesMakesEachJoinedSegmentOnce) {
   CPair search;
-  CDrawing run;
-  for (int piece = 0; piece < 6; ++piece) run.Division(0, piece, 0, piece + 1);
+  CPlan run;
+  for (int piece = 0; piece < 6; ++piece) run.Division(0, piece * 1000.0, 0, (piece + 1) * 1000.0);
   CShapeFinder literal = FinderFor(run, search.literal);
   search.literal.PrepareSegments(literal);
   EXPECT_EQ(literal.divisionLines.size() - 6, 114u);

@@ -14,59 +14,67 @@ namespace {
 
 // A division line met by `count` division lines that end on it: every piece of a division line
 // stays beside its own pieces, so each junction doubles what the preparation makes.
-CDrawing TJunctionsOnADivisionLine(int count) {
-  CDrawing drawing;
-  drawing.Solid(0, -1, count + 1, -1).Solid(count + 1, -1, count + 1, 0).Solid(0, -1, 0, 0);
-  drawing.Division(0, 0, count + 1, 0);
-  for (int i = 1; i <= count; ++i) drawing.Division(i, 0, i, 1);
+CPlan TJunctionsOnADivisionLine(int count) {
+  const double length = (count + 1) * 1000.0;
+  CPlan drawing;
+  drawing.Solid(0, -1000, length, -1000).Solid(length, -1000, length, 0).Solid(0, -1000, 0, 0);
+  drawing.Division(0, 0, length, 0);
+  for (int i = 1; i <= count; ++i) drawing.Division(i * 1000.0, 0, i * 1000.0, 1000);
   return drawing;
 }
 
 // A solid square divided by `lines` whole division lines each way that cross.
-CDrawing CrossingGrid(int lines) {
-  const double side = lines + 1;
-  CDrawing drawing;
+CPlan CrossingGrid(int lines) {
+  const double side = (lines + 1) * 1000.0;
+  CPlan drawing;
   drawing.Solid(0, 0, side, 0).Solid(side, 0, side, side).Solid(side, side, 0, side);
   drawing.Solid(0, side, 0, 0);
-  for (int i = 1; i <= lines; ++i) drawing.Division(0, i, side, i).Division(i, 0, i, side);
+  for (int i = 1; i <= lines; ++i) {
+    const double at = i * 1000.0;
+    drawing.Division(0, at, side, at).Division(at, 0, at, side);
+  }
   return drawing;
 }
 
 // The same rectangle drawn `times` times: every closed chain of copies overlaps the first
 // figure and is refused, so the search tries about (2 × times)³ chains from each wall.
-CDrawing RepeatedRectangle(int times) {
-  CDrawing drawing;
+CPlan RepeatedRectangle(int times) {
+  CPlan drawing;
   for (int i = 0; i < times; ++i) {
-    drawing.Solid(0, 0, 3, 0).Solid(3, 0, 3, 2).Solid(3, 2, 0, 2).Solid(0, 2, 0, 0);
+    drawing.Solid(0, 0, 3000, 0)
+        .Solid(3000, 0, 3000, 2000)
+        .Solid(3000, 2000, 0, 2000)
+        .Solid(0, 2000, 0, 0);
   }
   return drawing;
 }
 
 // A rectangle halved by a division line drawn in `pieces` pieces: the preparation joins every
 // run of consecutive pieces into a segment of its own, about pieces² / 2 of them.
-CDrawing DivisionLineInPieces(int pieces) {
-  CDrawing drawing;
-  drawing.Solid(0, 0, pieces, 0).Solid(pieces, 0, pieces, 2).Solid(pieces, 2, 0, 2);
-  drawing.Solid(0, 2, 0, 0);
-  for (int i = 0; i < pieces; ++i) drawing.Division(i, 1, i + 1, 1);
+CPlan DivisionLineInPieces(int pieces) {
+  const double length = pieces * 1000.0;
+  CPlan drawing;
+  drawing.Solid(0, 0, length, 0).Solid(length, 0, length, 2000).Solid(length, 2000, 0, 2000);
+  drawing.Solid(0, 2000, 0, 0);
+  for (int i = 0; i < pieces; ++i) drawing.Division(i * 1000.0, 1000, (i + 1) * 1000.0, 1000);
   return drawing;
 }
 
 struct BlowUpCase {
   std::string name;
-  CDrawing drawing;
+  CPlan drawing;
 };
 void PrintTo(const BlowUpCase& row, std::ostream* out) { *out << row.name; }
 
 // A stop at either limit: nothing found, the segments as read, none of the pieces' memory kept.
-void ExpectStoppedWithNothingFound(CShapeFinder& finder, const CDrawing& drawing) {
+void ExpectStoppedWithNothingFound(CShapeFinder& finder, const CPlan& drawing) {
   EXPECT_EQ(finder.Run(), 0);
   EXPECT_TRUE(finder.Stopped());
   EXPECT_TRUE(finder.rectangleEdges.empty());
   EXPECT_TRUE(finder.triangleEdges.empty());
   EXPECT_TRUE(finder.uncoveredSegments.empty());
-  EXPECT_EQ(Describe(finder.segments), Describe(drawing.segments));
-  EXPECT_LE(finder.segments.capacity(), drawing.segments.size());
+  EXPECT_EQ(Describe(finder.segments), Describe(PlanSegments(drawing, 0)));
+  EXPECT_LE(finder.segments.capacity(), PlanSegments(drawing, 0).size());
 }
 
 class PieceLimitTest : public ::testing::TestWithParam<BlowUpCase> {};
@@ -104,9 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
 // solid lines spends its last steps on the check of their coverage.
 TEST(WorkLimit, ALayerWithinItsWorkIsSearchedAsWithout) {
   static const CChainSearch search;
-  CDrawing overshoot = CrossingGrid(3);
-  overshoot.Solid(0, 0, 5, 0).Division(-1, 2.5, 6, 2.5);
-  for (const CDrawing& drawing : {CrossingGrid(4), RepeatedRectangle(3), overshoot}) {
+  CPlan overshoot = CrossingGrid(3);
+  overshoot.Solid(0, 0, 5000, 0).Division(-1000, 2500, 6000, 2500);
+  for (const CPlan& drawing : {CrossingGrid(4), RepeatedRectangle(3), overshoot}) {
     CShapeFinder unlimited = FinderFor(drawing, search);
     unlimited.work = CWorkBudget(UINT64_MAX / 2);
     const int count = unlimited.Run();
@@ -130,20 +138,21 @@ TEST(WorkLimit, ALayerWithinItsWorkIsSearchedAsWithout) {
 
 // The budget is the run's, not the layer's: what one layer spends, the next has not.
 TEST(WorkLimit, TheLayersOfARunShareOneBudget) {
-  const CDrawing first = CrossingGrid(3), second = CrossingGrid(4);
+  const CPlan first = CrossingGrid(3), second = CrossingGrid(4);
   CWorkBudget measure(UINT64_MAX / 2);
-  ASSERT_TRUE(RecognizeChains(first.segments, measure).Ok());
+  ASSERT_TRUE(RecognizeChains(PlanSegments(first, 0), measure).Ok());
   const std::uint64_t firstSteps = measure.Spent();
-  ASSERT_TRUE(RecognizeChains(second.segments, measure).Ok());
+  ASSERT_TRUE(RecognizeChains(PlanSegments(second, 0), measure).Ok());
   const std::uint64_t bothSteps = measure.Spent();
 
   CWorkBudget enough(bothSteps), tooLittle(bothSteps - 1);
   for (CWorkBudget* work : {&enough, &tooLittle}) {
-    EXPECT_TRUE(RecognizeChains(first.segments, *work).Ok());
+    EXPECT_TRUE(RecognizeChains(PlanSegments(first, 0), *work).Ok());
     EXPECT_EQ(work->Spent(), firstSteps);
   }
-  EXPECT_TRUE(RecognizeChains(second.segments, enough).Ok());
-  EXPECT_EQ(RecognizeChains(second.segments, tooLittle).problem, LayerProblem::kTooManyPieces);
+  EXPECT_TRUE(RecognizeChains(PlanSegments(second, 0), enough).Ok());
+  EXPECT_EQ(RecognizeChains(PlanSegments(second, 0), tooLittle).problem,
+            LayerProblem::kTooManyPieces);
 }
 
 INSTANTIATE_TEST_SUITE_P(BlowUps, PieceLimitTest,
@@ -158,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(BlowUps, PieceLimitTest,
 // finder forgets a stop of an earlier layer.
 TEST(PieceLimit, ALayerUnderTheLimitIsSearchedAsWithout) {
   static const CChainSearch search;
-  const CDrawing grid = CrossingGrid(4);
+  const CPlan grid = CrossingGrid(4);
   CShapeFinder unlimited = FinderFor(grid, search);
   unlimited.pieceLimit = static_cast<std::size_t>(-1) / 2;
   const int count = unlimited.Run();
@@ -169,8 +178,8 @@ TEST(PieceLimit, ALayerUnderTheLimitIsSearchedAsWithout) {
   finder.pieceLimit = 10'000;
   finder.Run();
   ASSERT_TRUE(finder.pieceLimitReached);
-  finder.segments = grid.segments;
-  finder.divisionLines = grid.divisionLines;
+  finder.segments = PlanSegments(grid, 0);
+  finder.divisionLines = PlanDivisionLines(grid, 0);
   finder.pieceLimit = CShapeFinder::kPieceLimit;
   EXPECT_EQ(finder.Run(), count);
   EXPECT_FALSE(finder.pieceLimitReached);

@@ -22,7 +22,7 @@ CSegmentList WithMark(const CSegmentList& list, std::int32_t mark) {
 
 struct PreparationCase {
   std::string name;
-  CDrawing drawing;
+  CPlan drawing;
   // In list order, each as p2-p1; segments are reoriented by the chaining they went through.
   Texts segmentsAfter;
 };
@@ -39,42 +39,42 @@ TEST_P(PrepareSegmentsTest, JoinsAndCutsAsDrawn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cutting, PrepareSegmentsTest,
-    ::testing::Values(PreparationCase{"NoDivisionLinesChangesNothing",
-                                      CDrawing().Solid(0, 0, 4, 0).Solid(4, 0, 4, 2),
-                                      {"0,0-4,0", "4,0-4,2"}},
-                      PreparationCase{"CrossingCutsTheSolidButNotTheLine",
-                                      CDrawing().Solid(0, 0, 4, 0).Division(2, -1, 2, 1),
-                                      {"2,1-2,-1", "2,0-4,0", "0,0-2,0"}},
-                      PreparationCase{"EndOnTheInteriorCuts",
-                                      CDrawing().Solid(0, 0, 4, 0).Division(2, 0, 2, 3),
-                                      {"2,3-2,0", "2,0-4,0", "2,0-0,0"}},
-                      PreparationCase{"EndOnTheEndOnlyOrients",
-                                      CDrawing().Solid(0, 0, 4, 0).Division(4, 0, 4, 2),
-                                      {"4,0-0,0", "4,2-4,0"}},
-                      PreparationCase{"PassingThroughTheEndDoesNotCut",
-                                      CDrawing().Solid(0, 0, 4, 0).Division(4, -1, 4, 1),
-                                      {"0,0-4,0", "4,1-4,-1"}},
-                      PreparationCase{"HorizontalLineCutsVertical",
-                                      CDrawing().Solid(0, 0, 0, 4).Division(-1, 1, 3, 1),
-                                      {"3,1--1,1", "0,1-0,4", "0,0-0,1"}},
-                      PreparationCase{"ObliqueCutWithinTolerance",
-                                      CDrawing().Solid(0, 0, 4, 4).Division(2, 2.0005, 2, 5),
-                                      {"2,5-2,2.0005", "2,2.0005-4,4", "2,2.0005-0,0"}},
-                      PreparationCase{"ObliqueUncutBeyondTolerance",
-                                      CDrawing().Solid(0, 0, 4, 4).Division(2, 2.002, 2, 5),
-                                      {"0,0-4,4", "2,5-2,2.002"}},
-                      PreparationCase{"ObliqueCrossedAwayFromLineEndsUncut",
-                                      CDrawing().Solid(0, 0, 4, 4).Division(2, 0, 2, 5),
-                                      {"0,0-4,4", "2,5-2,0"}},
-                      PreparationCase{
-                          "CrossingDivisionLinesKeepOneCopyOfEachPiece",
-                          CDrawing().Division(2, 0, 2, 4).Division(0, 2, 4, 2),
-                          {"2,4-2,0", "4,2-0,2", "4,2-2,2", "0,2-2,2", "2,2-2,0", "2,4-2,2"}}),
+    ::testing::Values(
+        PreparationCase{"NoDivisionLinesChangesNothing",
+                        CPlan().Solid(0, 0, 4000, 0).Solid(4000, 0, 4000, 2000),
+                        {"0,0-4,0", "4,0-4,2"}},
+        PreparationCase{"CrossingCutsTheSolidButNotTheLine",
+                        CPlan().Solid(0, 0, 4000, 0).Division(2000, -1000, 2000, 1000),
+                        {"2,1-2,-1", "2,0-4,0", "0,0-2,0"}},
+        PreparationCase{"EndOnTheInteriorCuts",
+                        CPlan().Solid(0, 0, 4000, 0).Division(2000, 0, 2000, 3000),
+                        {"2,3-2,0", "2,0-4,0", "2,0-0,0"}},
+        PreparationCase{"EndOnTheEndOnlyOrients",
+                        CPlan().Solid(0, 0, 4000, 0).Division(4000, 0, 4000, 2000),
+                        {"4,0-0,0", "4,2-4,0"}},
+        PreparationCase{"PassingThroughTheEndDoesNotCut",
+                        CPlan().Solid(0, 0, 4000, 0).Division(4000, -1000, 4000, 1000),
+                        {"0,0-4,0", "4,1-4,-1"}},
+        PreparationCase{"HorizontalLineCutsVertical",
+                        CPlan().Solid(0, 0, 0, 4000).Division(-1000, 1000, 3000, 1000),
+                        {"3,1--1,1", "0,1-0,4", "0,0-0,1"}},
+        PreparationCase{"ObliqueCutWithinTolerance",
+                        CPlan().Solid(0, 0, 4000, 4000).Division(2000, 2000.5, 2000, 5000),
+                        {"2,5-2,2.0005", "2,2.0005-4,4", "2,2.0005-0,0"}},
+        PreparationCase{"ObliqueUncutBeyondTolerance",
+                        CPlan().Solid(0, 0, 4000, 4000).Division(2000, 2002, 2000, 5000),
+                        {"0,0-4,4", "2,5-2,2.002"}},
+        PreparationCase{"ObliqueCrossedAwayFromLineEndsUncut",
+                        CPlan().Solid(0, 0, 4000, 4000).Division(2000, 0, 2000, 5000),
+                        {"0,0-4,4", "2,5-2,0"}},
+        PreparationCase{"CrossingDivisionLinesKeepOneCopyOfEachPiece",
+                        CPlan().Division(2000, 0, 2000, 4000).Division(0, 2000, 4000, 2000),
+                        {"2,4-2,0", "4,2-0,2", "4,2-2,2", "0,2-2,2", "2,2-2,0", "2,4-2,2"}}),
     [](const ::testing::TestParamInfo<PreparationCase>& row) { return row.param.name; });
 
 TEST(Joining, SolidContinuedByDivisionLineGivesWayToTheJoinedSegment) {
   const CStraightFigureSearch search;
-  CShapeFinder finder = FinderFor(CDrawing().Solid(0, 0, 0, 5).Division(0, 5, 0, 8), search);
+  CShapeFinder finder = FinderFor(CPlan().Solid(0, 0, 0, 5000).Division(0, 5000, 0, 8000), search);
   search.PrepareSegments(finder);
   const CSegmentList joined = WithMark(finder.segments, kJoined);
   ASSERT_EQ(joined.size(), 1u);
@@ -85,7 +85,7 @@ TEST(Joining, SolidContinuedByDivisionLineGivesWayToTheJoinedSegment) {
 
 TEST(Joining, NoJoinWhenTheSegmentDoesNotReachBeyondTheLine) {
   const CStraightFigureSearch search;
-  CShapeFinder finder = FinderFor(CDrawing().Solid(0, 0, 0, 4).Division(0, 4, 0, 2), search);
+  CShapeFinder finder = FinderFor(CPlan().Solid(0, 0, 0, 4000).Division(0, 4000, 0, 2000), search);
   search.PrepareSegments(finder);
   EXPECT_TRUE(WithMark(finder.segments, kJoined).empty());
   EXPECT_EQ(finder.segments.size(), 2u);
@@ -95,7 +95,8 @@ TEST(Joining, NoJoinWhenTheSegmentDoesNotReachBeyondTheLine) {
 TEST(Joining, OverlapBackwardsMakesASecondJoinedSegment) {
   for (const CSearchRules& rules : {CSearchRules(), LiteralRules()}) {
     const CStraightFigureSearch search(rules);
-    CShapeFinder finder = FinderFor(CDrawing().Solid(0, 0, 0, 5).Division(0, 5, 0, 3), search);
+    CShapeFinder finder =
+        FinderFor(CPlan().Solid(0, 0, 0, 5000).Division(0, 5000, 0, 3000), search);
     search.PrepareSegments(finder);
     const CSegmentList joined = WithMark(finder.segments, kJoined);
     ASSERT_EQ(joined.size(), 2u);
@@ -109,7 +110,8 @@ TEST(Joining, OverlapBackwardsMakesASecondJoinedSegment) {
 
 TEST(SplitSegment, PieceIsNotCutAgainByTheSameLine) {
   const CStraightFigureSearch search;
-  CShapeFinder finder = FinderFor(CDrawing().Solid(0, 0, 4, 0).Division(2, -1, 2, 1), search);
+  CShapeFinder finder =
+      FinderFor(CPlan().Solid(0, 0, 4000, 0).Division(2000, -1000, 2000, 1000), search);
   search.SplitSegment(finder, 0, 0);
   ASSERT_EQ(finder.segments.size(), 4u);
   EXPECT_EQ(finder.segments[0].mark, kSuperseded);

@@ -33,7 +33,7 @@ Texts Figures(const CShapeFinder& finder) {
 
 struct SearchCase {
   std::string name;
-  CDrawing drawing;
+  CPlan drawing;
   Texts figures;
   int count;
   Texts left;  // `segments` after the run
@@ -54,12 +54,9 @@ TEST_P(DiscoveryOrderTest, FindsFiguresInScanOrder) {
   }
 }
 
-CDrawing Rectangle(double x0, double y0, double x1, double y1) {
-  return CDrawing()
-      .Solid(x0, y0, x1, y0)
-      .Solid(x1, y0, x1, y1)
-      .Solid(x1, y1, x0, y1)
-      .Solid(x0, y1, x0, y0);
+// A solid rectangle between corners given in metres.
+CPlan Rectangle(double x0, double y0, double x1, double y1) {
+  return CPlan().Box(kSolid, x0 * 1000.0, y0 * 1000.0, x1 * 1000.0, y1 * 1000.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -68,48 +65,50 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"SolidRectangle", Rectangle(0, 0, 3, 2), {"R 0,0 3,0 3,2 0,2"}, 0, {}},
         // The bottom and top sides are cut, so the right side is the first segment left.
         SearchCase{"RectangleWithOneVerticalDivision",
-                   Rectangle(0, 0, 3, 2).Division(1, 0, 1, 2),
+                   Rectangle(0, 0, 3, 2).Division(1000, 0, 1000, 2000),
                    {"R 3,0 3,2 1,2 1,0", "R 0,2 0,0 1,0 1,2"},
                    0,
                    {"1,2-1,0"}},
         SearchCase{"RightTriangle",
-                   CDrawing().Solid(0, 0, 4, 0).Solid(4, 0, 4, 3).Solid(4, 3, 0, 0),
+                   CPlan().Solid(0, 0, 4000, 0).Solid(4000, 0, 4000, 3000).Solid(4000, 3000, 0, 0),
                    {"T 0,0 4,0 4,3"},
                    0,
                    {}},
         SearchCase{"TriangleWithTwoObliqueSides",
-                   CDrawing().Solid(0, 0, 4, 0).Solid(4, 0, 2, 3).Solid(2, 3, 0, 0),
+                   CPlan().Solid(0, 0, 4000, 0).Solid(4000, 0, 2000, 3000).Solid(2000, 3000, 0, 0),
                    {},
                    3,
                    {"0,0-4,0", "4,0-2,3", "2,3-0,0"}},
         SearchCase{"RectangleAndOneApart",
-                   Rectangle(0, 0, 3, 2).Solid(5, 0, 6, 1),
+                   Rectangle(0, 0, 3, 2).Solid(5000, 0, 6000, 1000),
                    {"R 0,0 3,0 3,2 0,2"},
                    1,
                    {"5,0-6,1"}},
         SearchCase{"SideDrawnTwice",
-                   Rectangle(0, 0, 3, 2).Solid(0, 0, 3, 0),
+                   Rectangle(0, 0, 3, 2).Solid(0, 0, 3000, 0),
                    {"R 0,0 3,0 3,2 0,2"},
                    1,
                    {"0,0-3,0"}},
         // The whole division lines stand before their pieces, so the middle column is found
         // whole and the horizontal line divides nothing.
-        SearchCase{
-            "ThreeByTwoWithThreeDivisions",
-            Rectangle(0, 0, 3, 2).Division(1, 0, 1, 2).Division(2, 0, 2, 2).Division(1, 1, 2, 1),
-            {"R 3,0 3,2 2,2 2,0", "R 0,2 0,0 1,0 1,2", "R 1,2 1,0 2,0 2,2"},
-            0,
-            {"1,2-1,0", "2,2-2,0", "2,1-1,1", "1,1-1,0", "1,1-1,2", "2,1-2,0", "2,1-2,2"}}),
+        SearchCase{"ThreeByTwoWithThreeDivisions",
+                   Rectangle(0, 0, 3, 2)
+                       .Division(1000, 0, 1000, 2000)
+                       .Division(2000, 0, 2000, 2000)
+                       .Division(1000, 1000, 2000, 1000),
+                   {"R 3,0 3,2 2,2 2,0", "R 0,2 0,0 1,0 1,2", "R 1,2 1,0 2,0 2,2"},
+                   0,
+                   {"1,2-1,0", "2,2-2,0", "2,1-1,1", "1,1-1,0", "1,1-1,2", "2,1-2,0", "2,1-2,2"}}),
     [](const ::testing::TestParamInfo<SearchCase>& row) { return row.param.name; });
 
 // Division lines are never used up, so only refusing a figure found again ends the search; a
 // figure without area overlaps nothing, so its corners decide.
 TEST(DivisionLinesOnly, SearchEndsOnFiguresWithoutArea) {
-  const CDrawing flat = CDrawing()
-                            .Division(0, 0, 3, 0)
-                            .Division(0, 0, 3, 0)
-                            .Division(0, 0, 0, 0)
-                            .Division(3, 0, 3, 0);
+  const CPlan flat = CPlan()
+                         .Division(0, 0, 3000, 0)
+                         .Division(0, 0, 3000, 0)
+                         .Division(0, 0, 0, 0)
+                         .Division(3000, 0, 3000, 0);
   for (const CSearchRules& rules : {CSearchRules(), LiteralRules()}) {
     const CStraightFigureSearch search(rules);
     CShapeFinder finder = FinderFor(flat, search);

@@ -7,7 +7,6 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/file.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,8 +27,11 @@
 #include "platform/file_system.h"
 #include "platform/message_texts.h"
 #include "settings/qx_doc.h"
+#include "support/drawing_generator.h"
+#include "support/host_files.h"
 #include "support/qx_process.h"
 #include "support/sanitizer.h"
+#include "support/settings_file.h"
 #include "support/scratch_directory.h"
 
 namespace qx::test {
@@ -44,34 +46,11 @@ const std::string kSettingsKept = Cp932(texts::kSettingsKept);
 
 // `rooms` squares side by side, each a figure of its own, `perRow` to a row.
 std::string Rooms(int rooms, int perRow = 1000000) {
-  std::string bytes =
-      "hs 10 10 10 10 10 10 10 10 10 10 10 10 10 10 10 10\r\nhch 2 2 2.5 3 4 5 6 7 8 9\r\n"
-      "hcw 2 2 2.5 3 4 5 6 7 8 9\r\nhcd 0 0 0.5 0.5 0.5 0.5 1 1 1 1\r\nhp1 0 500\r\nlg0\r\nly0\r\n"
-      "lc1\r\ncn1\r\nlt1\r\n";
-  for (int room = 0; room < rooms; ++room) {
-    const std::string left = std::to_string(room % perRow * 2000);
-    const std::string right = std::to_string(room % perRow * 2000 + 1000);
-    const std::string bottom = std::to_string(room / perRow * 2000);
-    const std::string top = std::to_string(room / perRow * 2000 + 1000);
-    bytes += left + " " + bottom + " " + right + " " + bottom + "\r\n" + right + " " + bottom +
-             " " + right + " " + top + "\r\n" + right + " " + top + " " + left + " " + top +
-             "\r\n" + left + " " + top + " " + left + " " + bottom + "\r\n";
-  }
-  return bytes;
+  return CrLf(Join(HostHeader(), PlanLines(SquareRows(rooms, perRow))));
 }
 
 std::string UserSettings(const std::string& option = "/N1") {
-  std::string bytes;
-  const auto& defaults = DefaultSettings();
-  for (int k = 1; k <= kSettingLineCount; ++k) {
-    const auto index = static_cast<std::size_t>(k);
-    const std::string name = k == kLabelOption ? option : defaults[index].name;
-    std::string value = std::to_string(defaults[index].value);
-    if (k == kOutputLayer || k == kOutputColor) value = "Jww";
-    if (k == kRowPitch) value = "300";
-    bytes += name + " " + value + "\r\n";
-  }
-  return bytes;
+  return SettingsFile({{kRowPitch, "300"}}, {{kLabelOption, option}});
 }
 
 bool HasLine(const std::string& file, const std::string& line) {
@@ -156,15 +135,10 @@ TEST_F(FilesInPlace, AnUnreadableQX2dIniIsNeverReplaced) {
   if (::geteuid() == 0) {
     ASSERT_EQ(::chmod(work_.c_str(), 0777), 0);
     ASSERT_EQ(::chown((work_ / kSettingsFileName).c_str(), 65534, 65534), 0);
-    const std::string errors = work_.string() + ".stderr";
-    const std::string command = "cd '" + work_.string() +
-                                "' && QX_MESSAGES=stderr setpriv --reuid=65534 --regid=65534 "
-                                "--clear-groups '" QX_EXECUTABLE "' /T 2> '" +
-                                errors + "' < /dev/null";
-    const int raw = std::system(command.c_str());
-    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.messages = ReadWhole(errors);
-    fs::remove(errors);
+    QxStart start;
+    start.arguments = {"/T"};
+    start.launcher = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+    run = RunQx(work_, start);
   } else {
     run = Run({"/T"});
   }
@@ -175,29 +149,6 @@ TEST_F(FilesInPlace, AnUnreadableQX2dIniIsNeverReplaced) {
   ASSERT_EQ(::chmod((work_ / kSettingsFileName).c_str(), 0600), 0);
   EXPECT_EQ(Get(kSettingsFileName), UserSettings("/N7"));
   EXPECT_NE(Get(kOutputFileName).find("\"1\r\n"), std::string::npos) << "labels from the defaults";
-}
-
-// A million short lines that belong to no figure, the error report's worst case: the report
-// once held the noded drawing beside a copy of every marked line and took 13 times the input
-// (ten million lines: 2.9 GB for 265 MB); the run's peak is now the recognition's own.  Measured
-// as the peak resident memory of the real run, so this is a slow test of an optimised build.
-TEST(StrayLinesMemory, TheErrorReportOfAMillionStrayLinesStaysWithinElevenTimesTheInput) {
-  if (kAddressSanitizer) GTEST_SKIP() << "the sanitizer's shadow memory is no measure";
-  CScratchDirectory scratch;
-  std::string input =
-      "hs 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100 100\r\nhp1 0 -5000\r\n"
-      "lg0\r\nlc1\r\ncn1\r\nly0\r\nlt1\r\n";
-  for (int i = 0; i < 1000000; ++i) {
-    const std::string x = std::to_string(i % 10000 * 100), y = std::to_string(i / 10000 * 100);
-    input += x + " " + y + " " + std::to_string(i % 10000 * 100 + 50) + " " + y + "\r\n";
-  }
-  std::ofstream(scratch.Path() / kInputFileName, std::ios::binary) << input;
-  EXPECT_EQ(RunQx(scratch.Path(), {}).status, 1);
-  struct rusage usage {};
-  ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &usage), 0);
-  const double peakBytes = static_cast<double>(usage.ru_maxrss) * 1024.0;
-  EXPECT_LT(peakBytes, 11.0 * static_cast<double>(input.size()))
-      << "peak " << peakBytes / 1e6 << " MB for " << input.size() << " bytes of input";
 }
 
 // ---- links, modes, read-only files -----------------------------------------------------------
@@ -281,12 +232,10 @@ TEST_F(FilesInPlace, OneEndlessLineKeepsMemoryBounded) {
   Put(kSettingsFileName, UserSettings());
   Put(kInputFileName, "");
   ASSERT_EQ(::truncate((work_ / kInputFileName).c_str(), off_t{1} << 29), 0);
-  const std::string command = "cd '" + work_.string() +
-                              "' && ulimit -v 300000 && QX_MESSAGES=stderr '" + QX_EXECUTABLE +
-                              "' 2> /dev/null < /dev/null";
-  const int raw = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(raw));
-  EXPECT_EQ(WEXITSTATUS(raw), 2) << "one junk line: nothing to compute";
+  QxStart start;
+  start.addressSpace = std::size_t{300000} * 1024;
+  const QxRun run = RunQx(work_, start);
+  EXPECT_EQ(run.status, 2) << "one junk line: nothing to compute";
 }
 
 // ---- killed runs and runs at once -----------------------------------------------------------
@@ -309,7 +258,7 @@ TEST_F(FilesInPlace, TermAndIntRemoveTheTemporaryFileAndKillLeavesOneTheNextRunR
   Put(kOutputFileName, "old\r\n");
   const fs::path errors = work_.string() + ".stderr";
   for (const int signalNumber : {SIGTERM, SIGINT, SIGKILL}) {
-    const pid_t process = StartQx(work_, {}, errors);
+    const pid_t process = StartQx(work_, Lines{}, errors);
     if (!WaitUntilWriting(work_, kOutputFileName, process)) {
       ::kill(process, SIGKILL);
       WaitForQx(process);

@@ -16,6 +16,9 @@
 #include "settings/qx_doc.h"
 #include "support/fakes.h"
 #include "support/host_files.h"
+#include "support/drawing_generator.h"
+#include "support/plan.h"
+#include "support/settings_file.h"
 
 namespace qx::test {
 namespace {
@@ -23,30 +26,8 @@ namespace {
 using Lines = std::vector<std::string>;
 
 // A 1 by 1 square (1.00) and a 2 by 3 rectangle (6.00) with their lower left corner at x.
-Lines Square(int x) {
-  const std::string a = std::to_string(x);
-  const std::string b = std::to_string(x + 1000);
-  return {a + " 0 " + b + " 0", b + " 0 " + b + " 1000", b + " 1000 " + a + " 1000",
-          a + " 1000 " + a + " 0"};
-}
-Lines Rectangle(int x) {
-  const std::string a = std::to_string(x);
-  const std::string b = std::to_string(x + 2000);
-  return {a + " 0 " + b + " 0", b + " 0 " + b + " 3000", b + " 3000 " + a + " 3000",
-          a + " 3000 " + a + " 0"};
-}
-
-// The shipped default settings, as a new installation has them.
-std::string DefaultSettingsFile() {
-  Lines lines;
-  for (std::size_t line = 1; line <= kSettingLineCount; ++line) {
-    lines.push_back(std::string(DefaultSettings()[line].name) + " " +
-                    (line == kOutputLayer || line == kOutputColor
-                         ? std::string("Jww")
-                         : std::to_string(DefaultSettings()[line].value)));
-  }
-  return CrLf(lines);
-}
+Lines Square(int x) { return PlanLines(CPlan().Box(kSolid, x, 0, x + 1000, 1000)); }
+Lines Rectangle(int x) { return PlanLines(CPlan().Box(kSolid, x, 0, x + 2000, 3000)); }
 
 struct CRun {
   int status = 0;
@@ -57,7 +38,7 @@ struct CRun {
 CRun RunQx(const Lines& body) {
   CMemoryFileSystem files;
   files.files[kInputFileName] = CrLf(Join(HostHeader(), body));
-  files.files[kSettingsFileName] = DefaultSettingsFile();
+  files.files[kSettingsFileName] = SettingsFile();
   CRecordingMessageBox messages;
   CQXApp app(files, messages, nullptr);
   CRun run;
@@ -173,11 +154,8 @@ TEST(LayerGroups, LabelsGoToTheirFiguresGroupAndTheTableStaysWhereItWas) {
 // An L-shaped outline of 2 by 1 and 1 by 1 without division lines, with its lower left corner
 // at x: both cuts are 1 long, so the horizontal one is drawn, from (1, 1) to (0, 1).
 Lines LShape(int x) {
-  auto at = [x](int dx, int dy) {
-    return std::to_string(x + dx * 1000) + " " + std::to_string(dy * 1000);
-  };
-  return {at(0, 0) + " " + at(2, 0), at(2, 0) + " " + at(2, 1), at(2, 1) + " " + at(1, 1),
-          at(1, 1) + " " + at(1, 2), at(1, 2) + " " + at(0, 2), at(0, 2) + " " + at(0, 0)};
+  return PlanLines(OutlinePlan(
+      {{x, 0}, {x + 2000, 0}, {x + 2000, 1000}, {x + 1000, 1000}, {x + 1000, 2000}, {x, 2000}}));
 }
 
 // The division QX drew stands with the labels: on the table's layer for the first storey, on
@@ -201,7 +179,8 @@ TEST(LayerGroups, OneGroupWritesNoGroupLines) {
 }
 
 TEST(LayerGroups, AProblemInALaterGroupIsNamedWithItsGroup) {
-  const Lines open = {"0 0 1000 0", "1000 0 1000 1000", "1000 1000 0 1000"};
+  const Lines open =
+      PlanLines(CPlan().Solid(0, 0, 1000, 0).Solid(1000, 0, 1000, 1000).Solid(1000, 1000, 0, 1000));
   const CRun run = RunQx(Cat({{"ly1"}, Square(0), {"lg1", "ly1"}, open}));
   EXPECT_EQ(run.status, kExitLinesReported);
   EXPECT_EQ(run.messages,

@@ -11,43 +11,33 @@
 #include "settings/qx_doc.h"
 #include "support/fakes.h"
 #include "support/host_files.h"
+#include "support/memory_run.h"
+#include "support/plan.h"
+#include "support/settings_file.h"
 
 namespace qx::test {
 namespace {
 
 using Lines = std::vector<std::string>;
 
-// The settings file of the defaults with line 31 as given.
+// The settings file of the defaults with line 31 as given ("name value").
 std::string SettingsWithLine31(const std::string& line31) {
-  Lines lines;
-  const auto& defaults = DefaultSettings();
-  for (int k = 1; k <= kSettingLineCount; ++k) {
-    const auto& entry = defaults[static_cast<std::size_t>(k)];
-    const std::string value =
-        k == kOutputLayer || k == kOutputColor ? "Jww" : std::to_string(entry.value);
-    lines.push_back(k == kRecognition ? line31 : std::string(entry.name) + " " + value);
-  }
-  return CrLf(lines);
+  const auto blank = line31.find(' ');
+  return SettingsFile({{kRecognition, line31.substr(blank + 1)}},
+                      {{kRecognition, line31.substr(0, blank)}});
 }
 
-struct CRun {
-  int status = -1;
-  CMemoryFileSystem files;
-  CRecordingMessageBox messages;
-};
-
-void RunQx(CRun& run, const Lines& drawing, const std::string& line31) {
+void RunQx(CMemoryRun& run, const Lines& drawing, const std::string& line31) {
   run.files.files[kInputFileName] = CrLf(Join(HostHeader(), drawing));
   run.files.files[kSettingsFileName] = SettingsWithLine31(line31);
-  CQXApp app(run.files, run.messages, nullptr);
-  run.status = app.InitInstance({});
+  RunInMemory(run);
 }
 
 // A square halved by a division line that runs far past its top and bottom walls, as grid lines
 // and carelessly drawn division lines do: the faces recognition ignores what lies outside, the
 // chain recognition cannot close a figure with it.
-const Lines kOvershootingDivision = {
-    "0 0 1000 0", "1000 0 1000 1000", "1000 1000 0 1000", "0 1000 0 0", "lt2", "500 -500 500 1500"};
+const Lines kOvershootingDivision =
+    PlanLines(CPlan().Box(kSolid, 0, 0, 1000, 1000).Division(500, -500, 500, 1500));
 
 struct ChoiceCase {
   std::string name;
@@ -60,7 +50,7 @@ void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.name; }
 class RecognitionChoice : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(RecognitionChoice, FollowsSettingsLine31) {
-  CRun run;
+  CMemoryRun run;
   RunQx(run, kOvershootingDivision, GetParam().line31);
   EXPECT_EQ(run.status, GetParam().status);
   const std::string& output = run.files.files[kOutputFileName];
@@ -78,32 +68,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"chains", "Recognition 1", kExitLinesReported},
                       ChoiceCase{"any_other_value_is_faces", "Recognition 7", kExitOk}),
     [](const auto& param) { return param.param.name; });
-
-// 25 division lines ending on one division line from alternate sides: each junction doubles the
-// chain recognition's copies of that line, far beyond its bound.
-Lines BlowingUpLine() {
-  Lines lines = {"0 0 26000 0", "26000 0 26000 2000", "26000 2000 0 2000", "0 2000 0 0",
-                 "lt2",         "0 1000 26000 1000"};
-  for (int i = 1; i <= 25; ++i) {
-    const std::string x = std::to_string(i * 1000);
-    lines.push_back(x + (i % 2 == 0 ? " 0 " : " 2000 ") + x + " 1000");
-  }
-  return lines;
-}
-
-TEST(RecognitionChoiceBound, ChainLayerBeyondThePieceLimitStopsWithItsOwnStatus) {
-  CRun chains;
-  RunQx(chains, BlowingUpLine(), "Recognition 1");
-  EXPECT_EQ(chains.status, kExitTooManyPieces);
-  EXPECT_FALSE(chains.files.Has(kOutputFileName));
-  ASSERT_EQ(chains.messages.messages.size(), 1u);
-  EXPECT_NE(chains.messages.messages[0].find("Recognition"), std::string::npos);
-
-  CRun faces;
-  RunQx(faces, BlowingUpLine(), "Recognition 0");
-  EXPECT_EQ(faces.status, kExitOk);
-  EXPECT_TRUE(faces.messages.messages.empty());
-}
 
 }  // namespace
 }  // namespace qx::test

@@ -4,13 +4,12 @@
 // "nan" or "inf", and tell the user exactly what the row expects.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -23,14 +22,15 @@
 #include "output/area_output.h"
 #include "platform/encoding.h"
 #include "settings/qx_doc.h"
+#include "support/bad_input.h"
 #include "support/fakes.h"
 #include "support/host_files.h"
+#include "support/qx_process.h"
+#include "support/settings_file.h"
 #include "support/scratch_directory.h"
 
 namespace qx::test {
 namespace {
-
-using Lines = std::vector<std::string>;
 
 // Scale 1:10 on layer group 0, 1:100 on the others.
 const Lines kHeader = HostHeader(100);
@@ -60,21 +60,13 @@ std::string Replace(std::string text, const std::string& from, const std::string
   return text;
 }
 
-// The shipped defaults with some lines changed; `options` replaces the name of line 33.
+// The shipped defaults with some lines changed (the last change of a line counts); `option`
+// replaces the name of line 33.
 std::string Settings(const std::vector<std::pair<int, std::string>>& values = {},
                      const std::string& option = "/N1") {
-  Lines lines;
-  const auto& defaults = DefaultSettings();
-  for (int k = 1; k <= kSettingLineCount; ++k) {
-    const auto index = static_cast<std::size_t>(k);
-    std::string value =
-        k == kOutputLayer || k == kOutputColor ? "Jww" : std::to_string(defaults[index].value);
-    for (const auto& change : values) {
-      if (change.first == k) value = change.second;
-    }
-    lines.push_back((k == kLabelOption ? option : std::string(defaults[index].name)) + " " + value);
-  }
-  return CrLf(lines);
+  std::map<int, std::string> changes;
+  for (const auto& change : values) changes[change.first] = change.second;
+  return SettingsFile(changes, {{kLabelOption, option}});
 }
 
 // Bytes from a fixed generator, so every run sees the same junk.
@@ -98,164 +90,6 @@ Lines JunkLines() {
   }
   for (std::size_t at = 0; at < junk.size(); at += 64) lines.push_back(junk.substr(at, 64));
   return lines;
-}
-
-enum class Output { kNone, kAreas, kErrorReport };
-
-struct BadInput {
-  std::string name;
-  std::function<std::optional<std::string>()> input;  // "temp.txt"; none: the file is missing
-  std::function<std::optional<std::string>()> settings = [] { return Settings(); };
-  std::string argument;
-  int status = kExitOk;
-  Output output = Output::kAreas;
-  Lines messages;      // exactly these message boxes, in this order
-  Lines outputHolds;   // texts "jwc_temp.txt" must contain
-  Lines settingsHold;  // whole lines the saved "QX2d.ini" must contain
-  bool large = false;  // on disk, checked against the row only, not run twice
-};
-
-void PrintTo(const BadInput& row, std::ostream* out) { *out << row.name; }
-
-struct Outcome {
-  int status = -1;
-  std::optional<std::string> output;    // "jwc_temp.txt" after the run
-  std::optional<std::string> settings;  // "QX2d.ini" after the run
-  std::string messages;                 // every message box, one per line, as UTF-8
-};
-
-std::string AsShown(const Lines& messages) {
-  std::string shown;
-  for (const std::string& message : messages) shown += "QX: " + Cp932ToUtf8(message) + "\n";
-  return shown;
-}
-
-std::optional<std::string> Find(const CMemoryFileSystem& files, const std::string& name) {
-  const auto file = files.files.find(name);
-  if (file == files.files.end()) return std::nullopt;
-  return file->second;
-}
-
-Outcome RunInMemory(const BadInput& row) {
-  CMemoryFileSystem files;
-  if (auto input = row.input()) files.files[kInputFileName] = std::move(*input);
-  if (auto settings = row.settings()) files.files[kSettingsFileName] = std::move(*settings);
-  CRecordingMessageBox messages;
-  CQXApp app(files, messages, nullptr);
-  Outcome outcome;
-  outcome.status = app.InitInstance(row.argument.empty() ? Lines{} : Lines{row.argument});
-  outcome.output = Find(files, kOutputFileName);
-  outcome.settings = Find(files, kSettingsFileName);
-  outcome.messages = AsShown(messages.messages);
-  return outcome;
-}
-
-std::string Quoted(const std::string& text) { return "'" + text + "'"; }
-
-std::string ReadWhole(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << file.rdbuf();
-  return bytes.str();
-}
-
-// QX_MESSAGES=stderr: a run never waits on a dialog, and its messages can be compared.
-Outcome RunOnDisk(const BadInput& row) {
-  CScratchDirectory directory;
-  if (auto input = row.input()) directory.Put(kInputFileName, *input);
-  if (auto settings = row.settings()) directory.Put(kSettingsFileName, *settings);
-  const std::string errors = directory.Path().string() + ".stderr";
-  std::string command =
-      "cd " + Quoted(directory.Path().string()) + " && QX_MESSAGES=stderr " + Quoted(QX_EXECUTABLE);
-  if (!row.argument.empty()) command += " " + Quoted(row.argument);
-  command += " 2> " + Quoted(errors) + " < /dev/null";
-  const int raw = std::system(command.c_str());
-  Outcome outcome;
-  outcome.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  if (directory.Has(kOutputFileName)) outcome.output = directory.Get(kOutputFileName);
-  if (directory.Has(kSettingsFileName)) outcome.settings = directory.Get(kSettingsFileName);
-  outcome.messages = ReadWhole(errors);
-  std::remove(errors.c_str());
-  return outcome;
-}
-
-bool IsStateLine(const std::string& line) {
-  // Layer, colour, text kind and line type lines carry the input's own texts unchanged.
-  for (const char* state : {"ly", "lc", "cn", "lt"}) {
-    if (line.compare(0, 2, state) == 0) return true;
-  }
-  return false;
-}
-
-bool HoldsNonFiniteText(std::string line) {
-  std::transform(line.begin(), line.end(), line.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
-  return line.find("nan") != std::string::npos || line.find("inf") != std::string::npos;
-}
-
-// What holds for every run, whatever the input: files whole, numbers finite.
-void ExpectSafe(const Outcome& outcome) {
-  EXPECT_TRUE(outcome.status == kExitOk || outcome.status == kExitLinesReported ||
-              outcome.status == kExitNothingProcessed || outcome.status == kExitWriteFailed)
-      << "status " << outcome.status;
-  if (outcome.output) {
-    const std::string& output = *outcome.output;
-    ASSERT_GE(output.size(), 2u);
-    EXPECT_EQ(output.substr(output.size() - 2), "\r\n") << "the last line is whole";
-    const Lines lines = SplitCrLf(output);
-    for (const std::string& line : lines) {
-      EXPECT_TRUE(IsStateLine(line) || !HoldsNonFiniteText(line)) << line;
-    }
-    if (lines.front().compare(0, 2, "h#") != 0) {
-      ASSERT_GE(lines.size(), 8u);
-      for (std::size_t i = 0; i < 4; ++i) {
-        EXPECT_TRUE(IsStateLine(lines[i])) << "header line " << lines[i];
-        EXPECT_TRUE(IsStateLine(lines[lines.size() - 4 + i])) << "trailer line " << lines[i];
-      }
-    }
-  }
-  ASSERT_TRUE(outcome.settings.has_value()) << "the settings are saved at the end of every run";
-  EXPECT_EQ(SplitCrLf(*outcome.settings).size(), static_cast<std::size_t>(kSettingLineCount));
-}
-
-void ExpectAsRowSays(const BadInput& row, const Outcome& outcome) {
-  EXPECT_EQ(outcome.status, row.status);
-  EXPECT_EQ(outcome.messages, AsShown(row.messages));
-  switch (row.output) {
-    case Output::kNone: EXPECT_FALSE(outcome.output.has_value()) << "no file is written"; return;
-    case Output::kAreas:
-      ASSERT_TRUE(outcome.output.has_value());
-      EXPECT_NE(outcome.output->compare(0, 2, "h#"), 0) << "areas, not the error report";
-      break;
-    case Output::kErrorReport:
-      ASSERT_TRUE(outcome.output.has_value());
-      EXPECT_EQ(outcome.output->compare(0, 2, "h#"), 0) << "the error report";
-      break;
-  }
-  for (const std::string& text : row.outputHolds) {
-    EXPECT_NE(outcome.output->find(text), std::string::npos) << "jwc_temp.txt lacks: " << text;
-  }
-  for (const std::string& line : row.settingsHold) {
-    EXPECT_NE(("\r\n" + outcome.settings.value_or("")).find("\r\n" + line + "\r\n"),
-              std::string::npos)
-        << "QX2d.ini lacks the line: " << line.substr(0, 80);
-  }
-}
-
-BadInput Row(std::string name, std::function<std::optional<std::string>()> input) {
-  BadInput row;
-  row.name = std::move(name);
-  row.input = std::move(input);
-  return row;
-}
-
-BadInput Expect(BadInput row, int status, Output output, Lines outputHolds = {},
-                Lines messages = {}) {
-  row.status = status;
-  row.output = output;
-  row.outputHolds = std::move(outputHolds);
-  row.messages = std::move(messages);
-  return row;
 }
 
 std::vector<BadInput> InputFileRows() {
@@ -295,16 +129,6 @@ std::vector<BadInput> InputFileRows() {
                                              "0 0 " + std::string(kMaxLineBytes, '0') + "1000 0");
                             }),
                         kExitLinesReported, Output::kErrorReport, {}, {OpenOutlineMessage("0")}));
-  BadInput manyLines = Expect(Row("ten million lines",
-                                  [] {
-                                    std::string bytes = CrLf(kHeader);
-                                    bytes.reserve(bytes.size() + 50000000);
-                                    for (int i = 0; i < 10000000; ++i) bytes += "lt1\r\n";
-                                    return bytes + CrLf(kSquare);
-                                  }),
-                              kExitOk, Output::kAreas, {kSquareArea});
-  manyLines.large = true;
-  rows.push_back(manyLines);
   rows.push_back(Expect(
       Row("CR-only line ends make one line", [] { return Replace(SquareDrawing(), "\r\n", "\r"); }),
       kExitNothingProcessed, Output::kNone));
@@ -494,40 +318,7 @@ std::vector<BadInput> AllRows() {
   return rows;
 }
 
-class BadInputRun : public ::testing::TestWithParam<BadInput> {};
-
-TEST_P(BadInputRun, InMemory) {
-  const BadInput& row = GetParam();
-  const Outcome outcome = RunInMemory(row);
-  ExpectSafe(outcome);
-  if (row.status >= 0) ExpectAsRowSays(row, outcome);
-}
-
-// The real program gives the very same files and messages as the run in memory.
-TEST_P(BadInputRun, OnDisk) {
-  const BadInput& row = GetParam();
-  const Outcome disk = RunOnDisk(row);
-  ExpectSafe(disk);
-  if (row.status >= 0) ExpectAsRowSays(row, disk);
-  if (row.large) return;
-  const Outcome memory = RunInMemory(row);
-  EXPECT_EQ(disk.status, memory.status);
-  EXPECT_EQ(disk.messages, memory.messages);
-  EXPECT_EQ(disk.output, memory.output);
-  EXPECT_EQ(disk.settings, memory.settings);
-}
-
-std::string TestName(const ::testing::TestParamInfo<BadInput>& info) {
-  std::string name;
-  for (const char c : info.param.name) {
-    const bool alphanumeric =
-        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    name += alphanumeric ? c : '_';
-  }
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, BadInputRun, ::testing::ValuesIn(AllRows()), TestName);
+INSTANTIATE_TEST_SUITE_P(Table, BadInputRun, ::testing::ValuesIn(AllRows()), BadInputName);
 
 // Found while building the fault cases: figures apart on one layer whose sides lie on one line
 // (rooms in a row, each drawn on its own) were reported as lines that belong to no figure,

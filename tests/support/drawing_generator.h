@@ -6,36 +6,9 @@
 #include <vector>
 
 #include "figures/segment.h"
+#include "support/plan.h"
 
 namespace qx::test {
-
-// One coordinate line as the host writes it: host units, first end then second end.
-struct CPlanLine {
-  int layer = 0;
-  std::int32_t kind = kSolid;  // kSolid for line type "1", kDivision for any other
-  double x1 = 0.0;
-  double y1 = 0.0;
-  double x2 = 0.0;
-  double y2 = 0.0;
-};
-
-// A drawing in file order, as the host would hand it over.
-struct CPlan {
-  void Solid(int layer, double x1, double y1, double x2, double y2);
-  void Division(int layer, double x1, double y1, double x2, double y2);
-
-  std::vector<CPlanLine> lines;
-};
-
-// The segments of one layer exactly as the reader files them (reader units, p2 the first end),
-// all of them and the division lines alone.
-CSegmentList PlanSegments(const CPlan& plan, int layer);
-CSegmentList PlanDivisionLines(const CPlan& plan, int layer);
-// The layers that hold at least one line, ascending.
-std::vector<int> PlanLayers(const CPlan& plan);
-
-// The plan as the bytes of "temp.txt", with the header lines the host writes.
-std::string PlanExchangeFile(const CPlan& plan);
 
 // A small random drawing of the kind users divide: outlines of rectangles, L and U shapes and
 // right-triangle bays, divided by division lines (T-junctions, crossings, lines drawn in

@@ -96,30 +96,10 @@ CSearchRules LiteralRules() {
   return rules;
 }
 
-CSegment DrawnSegment(std::int32_t kind, double x1, double y1, double x2, double y2) {
-  CSegment segment;
-  segment.kind = kind;
-  segment.p2 = CDPoint(y1, x1);
-  segment.p1 = CDPoint(y2, x2);
-  segment.direction = x1 == x2 ? kVertical : (y1 == y2 ? kHorizontal : kOblique);
-  return segment;
-}
-
-CDrawing& CDrawing::Solid(double x1, double y1, double x2, double y2) {
-  segments.push_back(DrawnSegment(kSolid, x1, y1, x2, y2));
-  return *this;
-}
-
-CDrawing& CDrawing::Division(double x1, double y1, double x2, double y2) {
-  segments.push_back(DrawnSegment(kDivision, x1, y1, x2, y2));
-  divisionLines.push_back(segments.back());
-  return *this;
-}
-
-CShapeFinder FinderFor(const CDrawing& drawing, const IFigureSearch& search) {
+CShapeFinder FinderFor(const CPlan& plan, const IFigureSearch& search) {
   CShapeFinder finder(search);
-  finder.segments = drawing.segments;
-  finder.divisionLines = drawing.divisionLines;
+  finder.segments = PlanSegments(plan, 0);
+  finder.divisionLines = PlanDivisionLines(plan, 0);
   return finder;
 }
 

@@ -7,28 +7,16 @@
 
 #include "figures/chains/shape_finder.h"
 #include "oracles/search_rules.h"
+#include "support/plan.h"
 
 namespace qx::test {
 
 // The five mending rules all off: the plain search, faults included.
 CSearchRules LiteralRules();
 
-// A segment from a host-style quadruple already in reader units: the first point becomes p2,
-// the second p1, as the reader stores them.
-CSegment DrawnSegment(std::int32_t kind, double x1, double y1, double x2, double y2);
-
-// One layer as the reader files it: every segment in `segments`, division lines also in
-// `divisionLines`.
-struct CDrawing {
-  CDrawing& Solid(double x1, double y1, double x2, double y2);
-  CDrawing& Division(double x1, double y1, double x2, double y2);
-
-  CSegmentList segments;
-  CSegmentList divisionLines;
-};
-
-// A finder holding the layer's lists, ready for `Run` or for one step alone.
-CShapeFinder FinderFor(const CDrawing& drawing, const IFigureSearch& search);
+// A finder holding layer 0 of the plan as the reader files it, ready for `Run` or for one step
+// alone.
+CShapeFinder FinderFor(const CPlan& plan, const IFigureSearch& search);
 
 // Areas of the recorded figures from the corners of their edges, rectangles first.
 std::vector<double> FigureAreas(const CShapeFinder& finder);

@@ -1,6 +1,7 @@
 #include "support/host_files.h"
 
 #include "platform/message_texts.h"
+#include "support/fakes.h"
 
 namespace qx::test {
 
@@ -29,6 +30,11 @@ std::vector<std::string> Join(std::vector<std::string> first,
                               const std::vector<std::string>& second) {
   first.insert(first.end(), second.begin(), second.end());
   return first;
+}
+
+std::string LineOf(const std::string& file, std::size_t number) {
+  const std::vector<std::string> lines = SplitCrLf(file);
+  return number <= lines.size() ? lines[number - 1] : std::string();
 }
 
 std::string OpenOutlineMessage(const std::string& layerCode) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,9 @@ std::string CrLf(const std::vector<std::string>& lines);
 // The lines of `first`, then those of `second`.
 std::vector<std::string> Join(std::vector<std::string> first,
                               const std::vector<std::string>& second);
+
+// Line `number` (from 1) of a file's bytes split at CR LF; empty when the file is shorter.
+std::string LineOf(const std::string& file, std::size_t number);
 
 // The message box of a layer whose solid lines do not close, as the faces recognition tells it:
 // 閉じていない線があります。（レイヤ <code>）

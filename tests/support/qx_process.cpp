@@ -1,10 +1,11 @@
 #include "support/qx_process.h"
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -22,34 +23,61 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
   return pointers;
 }
 
+// The program's path: as given when it names a folder, else the first match on PATH.
+std::string Found(const std::string& program) {
+  if (program.find('/') != std::string::npos) return program;
+  const char* path = std::getenv("PATH");
+  std::istringstream folders(path != nullptr ? path : "/usr/bin:/bin");
+  std::string folder;
+  while (std::getline(folders, folder, ':')) {
+    const std::string candidate = folder + "/" + program;
+    if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return program;
+}
+
 }  // namespace
+
+pid_t StartQx(const std::filesystem::path& directory, const QxStart& start,
+              const std::filesystem::path& errors) {
+  std::vector<std::string> command = start.launcher;
+  if (!command.empty()) command[0] = Found(command[0]);
+  command.push_back(QX_EXECUTABLE);
+  command.insert(command.end(), start.arguments.begin(), start.arguments.end());
+  std::vector<std::string> environment = {"QX_MESSAGES=stderr"};
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    if (std::string(*entry).rfind("QX_", 0) != 0) environment.emplace_back(*entry);
+  }
+  environment.insert(environment.end(), start.environment.begin(), start.environment.end());
+  std::vector<char*> commandPointers = Pointers(command);
+  std::vector<char*> environmentPointers = Pointers(environment);
+  const std::string folder = directory.string();
+  const std::string errorFile = errors.string();
+  const rlimit limit{start.addressSpace, start.addressSpace};
+
+  // Between fork and exec the child makes only async-signal-safe calls: the test program may
+  // have threads, and everything it needs was built above.
+  const pid_t process = ::fork();
+  if (process == 0) {
+    const int input = ::open("/dev/null", O_RDONLY);
+    const int messages = ::open(errorFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (input < 0 || messages < 0 || ::dup2(input, 0) < 0 || ::dup2(messages, 2) < 0 ||
+        ::chdir(folder.c_str()) != 0 ||
+        (start.addressSpace != 0 && ::setrlimit(RLIMIT_AS, &limit) != 0)) {
+      ::_exit(127);
+    }
+    ::execve(commandPointers[0], commandPointers.data(), environmentPointers.data());
+    ::_exit(127);
+  }
+  return process;
+}
 
 pid_t StartQx(const std::filesystem::path& directory, const std::vector<std::string>& arguments,
               const std::filesystem::path& errors, const std::vector<std::string>& environment) {
-  std::vector<std::string> argv = {QX_EXECUTABLE};
-  argv.insert(argv.end(), arguments.begin(), arguments.end());
-  std::vector<std::string> envp = {"QX_MESSAGES=stderr"};
-  for (char** entry = environ; *entry != nullptr; ++entry) {
-    if (std::string(*entry).rfind("QX_", 0) != 0) envp.emplace_back(*entry);
-  }
-  envp.insert(envp.end(), environment.begin(), environment.end());
-  // The child changes into the directory through a shell-free helper: posix_spawn has no chdir
-  // in this C library, so the program runs through "env -C".
-  std::vector<std::string> command = {"/usr/bin/env", "-C", directory.string()};
-  command.insert(command.end(), argv.begin(), argv.end());
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t process = -1;
-  std::vector<char*> commandPointers = Pointers(command);
-  std::vector<char*> environmentPointers = Pointers(envp);
-  if (posix_spawn(&process, commandPointers[0], &actions, nullptr, commandPointers.data(),
-                  environmentPointers.data()) != 0) {
-    process = -1;
-  }
-  posix_spawn_file_actions_destroy(&actions);
-  return process;
+  QxStart start;
+  start.arguments = arguments;
+  start.environment = environment;
+  return StartQx(directory, start, errors);
 }
 
 int WaitForQx(pid_t process) {
@@ -59,14 +87,21 @@ int WaitForQx(pid_t process) {
   return WIFSIGNALED(raw) ? 128 + WTERMSIG(raw) : -1;
 }
 
-QxRun RunQx(const std::filesystem::path& directory, const std::vector<std::string>& arguments,
-            const std::vector<std::string>& environment) {
+QxRun RunQx(const std::filesystem::path& directory, const QxStart& start) {
   const std::filesystem::path errors = directory.string() + ".stderr";
   QxRun run;
-  run.status = WaitForQx(StartQx(directory, arguments, errors, environment));
+  run.status = WaitForQx(StartQx(directory, start, errors));
   run.messages = ReadWhole(errors);
   std::filesystem::remove(errors);
   return run;
+}
+
+QxRun RunQx(const std::filesystem::path& directory, const std::vector<std::string>& arguments,
+            const std::vector<std::string>& environment) {
+  QxStart start;
+  start.arguments = arguments;
+  start.environment = environment;
+  return RunQx(directory, start);
 }
 
 std::string Shown(const std::vector<std::string>& messages) {

@@ -1,9 +1,19 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
 namespace qx::test {
+
+// The worked example's drawing: a rectangle of 970 by 340 host units, corner at the origin.
+const std::vector<std::string>& WorkedExampleRectangle();
+// Its settings, line by line (every other line holds 0).
+std::map<int, std::string> WorkedExampleSettings();
+// A settings file of all 34 lines as older versions saved it (lines 31 and 32 reserved): 0 on
+// every line but those of `values`, and `option` as the name of line 33.
+std::string WorkedExampleSettingsFile(const std::map<int, std::string>& values,
+                                      const std::string& option);
 
 // The 43 lines of the worked output example: one rectangle of 970 by 340 host units, output
 // layer 5, colour 2, text kind 3, raw values shown, row pitch 200, marker size 100, scale 10.

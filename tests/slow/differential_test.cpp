@@ -166,27 +166,27 @@ INSTANTIATE_TEST_SUITE_P(
 namespace qx::test {
 namespace {
 
-// Every drawing of up to `length` segments from the alphabet, in every order: each segment
-// either kind, either way round.
+// Every drawing of up to `length` segments from the alphabet (lines in metres), in every
+// order: each segment either kind, either way round.
 void ExpectSameOnAllSequences(const std::vector<std::array<double, 4>>& alphabet, int length) {
   std::vector<CSegment> symbols;
   for (const auto& s : alphabet) {
     for (std::int32_t kind : {kSolid, kDivision}) {
-      symbols.push_back(DrawnSegment(kind, s[0], s[1], s[2], s[3]));
-      symbols.push_back(DrawnSegment(kind, s[2], s[3], s[0], s[1]));
+      const double x1 = s[0] * 1000.0, y1 = s[1] * 1000.0, x2 = s[2] * 1000.0, y2 = s[3] * 1000.0;
+      symbols.push_back(ReaderSegment(kind, x1, y1, x2, y2));
+      symbols.push_back(ReaderSegment(kind, x2, y2, x1, y1));
     }
   }
   std::vector<std::size_t> digits;
   for (int size = 1; size <= length; ++size) {
     digits.assign(static_cast<std::size_t>(size), 0);
     for (;;) {
-      CDrawing drawing;
+      CSegmentList segments, divisionLines;
       for (std::size_t d : digits) {
-        drawing.segments.push_back(symbols[d]);
-        if (symbols[d].kind == kDivision) drawing.divisionLines.push_back(symbols[d]);
+        segments.push_back(symbols[d]);
+        if (symbols[d].kind == kDivision) divisionLines.push_back(symbols[d]);
       }
-      ASSERT_TRUE(SameRun(drawing.segments, drawing.divisionLines))
-          << ::testing::PrintToString(Describe(drawing.segments));
+      ASSERT_TRUE(SameRun(segments, divisionLines)) << ::testing::PrintToString(Describe(segments));
       std::size_t place = 0;
       while (place < digits.size() && ++digits[place] == symbols.size()) digits[place++] = 0;
       if (place == digits.size()) break;
@@ -225,29 +225,37 @@ namespace {
 // not place them by a coordinate or code they do not have.
 struct OddCase {
   std::string name;
-  CDrawing drawing;
+  CSegmentList segments;  // the division lines are those of kind kDivision among them
 };
 void PrintTo(const OddCase& row, std::ostream* out) { *out << row.name; }
 
 class OddRecordTest : public ::testing::TestWithParam<OddCase> {};
 
 TEST_P(OddRecordTest, GivesTheSameRun) {
-  EXPECT_TRUE(SameRun(GetParam().drawing.segments, GetParam().drawing.divisionLines));
+  CSegmentList divisionLines;
+  for (const CSegment& segment : GetParam().segments) {
+    if (segment.kind == kDivision) divisionLines.push_back(segment);
+  }
+  EXPECT_TRUE(SameRun(GetParam().segments, divisionLines));
 }
 
-// A square divided by a vertical and a horizontal division line, plus `odd`.
-OddCase DividedSquareWith(std::string name, CSegment odd, bool asDivisionLine) {
-  CDrawing drawing;
-  drawing.Solid(0, 0, 4, 0).Solid(4, 0, 4, 4).Solid(4, 4, 0, 4).Solid(0, 4, 0, 0);
-  drawing.Division(2, 0, 2, 4).Division(0, 2, 4, 2);
-  drawing.segments.push_back(odd);
-  if (asDivisionLine) drawing.divisionLines.push_back(odd);
-  return OddCase{std::move(name), drawing};
+// A square of 4 m divided by a vertical and a horizontal division line, plus `odd`.
+OddCase DividedSquareWith(std::string name, CSegment odd) {
+  CPlan plan;
+  plan.Box(kSolid, 0, 0, 4000, 4000).Division(2000, 0, 2000, 4000).Division(0, 2000, 4000, 2000);
+  OddCase row{std::move(name), PlanSegments(plan, 0)};
+  row.segments.push_back(odd);
+  return row;
 }
 
+// A record as it stands, in reader units, its ends and direction code unchecked: no plan makes
+// it.
 CSegment Record(std::int32_t kind, double direction, double x1, double y1, double x2, double y2) {
-  CSegment segment = DrawnSegment(kind, x1, y1, x2, y2);
+  CSegment segment;
+  segment.kind = kind;
   segment.direction = direction;
+  segment.p2 = CDPoint(y1, x1);
+  segment.p1 = CDPoint(y2, x2);
   return segment;
 }
 
@@ -258,21 +266,21 @@ INSTANTIATE_TEST_SUITE_P(
     DifferentialTest, OddRecordTest,
     ::testing::Values(
         DividedSquareWith("horizontal code on a sloped target",
-                          Record(kSolid, kHorizontal, 1, 1, 3, 3), false),
+                          Record(kSolid, kHorizontal, 1, 1, 3, 3)),
         DividedSquareWith("vertical code on a sloped division line",
-                          Record(kDivision, kVertical, 1, 0, 3, 4), true),
+                          Record(kDivision, kVertical, 1, 0, 3, 4)),
         DividedSquareWith("division line with a NaN end",
-                          Record(kDivision, kVertical, 3, 1, 3, kNaN), true),
+                          Record(kDivision, kVertical, 3, 1, 3, kNaN)),
         DividedSquareWith("target reaching to infinity",
-                          Record(kSolid, kHorizontal, -kInf, 3, kInf, 3), false),
+                          Record(kSolid, kHorizontal, -kInf, 3, kInf, 3)),
         DividedSquareWith("division line reaching to infinity",
-                          Record(kDivision, kHorizontal, -kInf, 3, kInf, 3), true),
-        DividedSquareWith("unknown direction code", Record(kDivision, 2.0, 1, 0, 1, 4), true),
-        DividedSquareWith("negative zero", Record(kDivision, kHorizontal, -0.0, 1, 4, 1), true),
+                          Record(kDivision, kHorizontal, -kInf, 3, kInf, 3)),
+        DividedSquareWith("unknown direction code", Record(kDivision, 2.0, 1, 0, 1, 4)),
+        DividedSquareWith("negative zero", Record(kDivision, kHorizontal, -0.0, 1, 4, 1)),
         DividedSquareWith("coordinate no other segment has",
-                          Record(kDivision, kVertical, 1.5, -1, 1.5, 5), true),
+                          Record(kDivision, kVertical, 1.5, -1, 1.5, 5)),
         DividedSquareWith("products beyond the double range",
-                          Record(kSolid, kHorizontal, -1e300, 1, 1e300, 1), false)),
+                          Record(kSolid, kHorizontal, -1e300, 1, 1e300, 1))),
     [](const ::testing::TestParamInfo<OddCase>& row) {
       std::string name = row.param.name;
       for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
