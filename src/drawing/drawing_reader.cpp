@@ -2,7 +2,7 @@
 #include <cmath>
 #include <string>
 
-#include "drawing/drawing.h"
+#include "drawing/drawing_reader.h"
 #include "numbers/conversions.h"
 #include "numbers/field_list.h"
 #include "numbers/rounding.h"
