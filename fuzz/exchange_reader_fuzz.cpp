@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "drawing/drawing.h"
+#include "drawing/drawing_reader.h"
 #include "fuzz_support.h"
 #include "support/fakes.h"
 

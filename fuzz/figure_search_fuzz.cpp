@@ -2,7 +2,7 @@
 // "temp.txt": the same figures in the same order and orientation, the same leftovers and count.
 #include <string>
 
-#include "drawing/drawing.h"
+#include "drawing/drawing_reader.h"
 #include "figures/chains/chain_recognition.h"
 #include "figures/chains/chain_search.h"
 #include "fuzz_support.h"

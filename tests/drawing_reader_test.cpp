@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "drawing/drawing.h"
+#include "drawing/drawing_reader.h"
 #include "support/fakes.h"
 #include "support/host_files.h"
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/messages.h"
+#include "app/output_file.h"
 #include "app/qx_app.h"
 #include "drawing/drawing.h"
 #include "figures/figure.h"
@@ -81,7 +82,9 @@ struct CReportRun {
   static CReportedLayer Layer(int layer) { return {{0, static_cast<std::size_t>(layer)}, false}; }
   Lines Write(int layer) { return WriteIn(Layer(layer)); }
   Lines WriteIn(const CReportedLayer& reported) {
-    result = WriteErrorReport(reported, recognition, drawing, RunSettingsOf(document), files);
+    result = ReplaceOutputFile(files, [&](ITextSink& sink) {
+      WriteErrorReport(reported, recognition, drawing, RunSettingsOf(document), sink);
+    });
     return test::SplitCrLf(files.files[kOutputFileName]);
   }
   // What the message box says of the layer's problem.

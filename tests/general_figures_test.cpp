@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/output_file.h"
 #include "areas/area_row.h"
 #include "areas/figure_table.h"
 #include "areas/formula_texts.h"
@@ -332,7 +333,9 @@ class SlantedSideLengths : public GeneralFigures {
   Lines BlockOf(const std::vector<CAreaRow>& rows) {
     CAreaRowList list;
     list.rows = rows;
-    WriteAreaOutput(drawing, list, RunSettingsOf(document), "", files);
+    ReplaceOutputFile(files, [&](ITextSink& sink) {
+      WriteAreaOutput(drawing, list, RunSettingsOf(document), "", sink);
+    });
     return SideLengthBlock(test::SplitCrLf(files.files[kOutputFileName]));
   }
 

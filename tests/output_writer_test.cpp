@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/messages.h"
+#include "app/output_file.h"
 #include "app/qx_app.h"
 #include "areas/formula_texts.h"
 #include "drawing/drawing.h"
@@ -99,13 +100,18 @@ struct CWriterRun {
   CQXDoc document{files};
   CDrawing drawing = ScaleTenHeader();
   CAreaRowList rows;
-  CAreaOutputResult result;
+  struct {
+    FileResult file;
+    CWrittenSettings settings;
+  } result;
 
   CWriterRun() { SetTableSettings(document); }
 
   Lines Write(const std::string& argument = "") {
     BuildFormulaTexts(rows, RunSettingsOf(document));
-    result = WriteAreaOutput(drawing, rows, RunSettingsOf(document), argument, files);
+    result.file = ReplaceOutputFile(files, [&](ITextSink& sink) {
+      result.settings = WriteAreaOutput(drawing, rows, RunSettingsOf(document), argument, sink);
+    });
     return test::SplitCrLf(files.files[kOutputFileName]);
   }
   CTableLayout Layout() {

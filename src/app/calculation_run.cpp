@@ -7,11 +7,13 @@
 
 #include "app/layer_recognitions.h"
 #include "app/messages.h"
+#include "app/output_file.h"
 #include "areas/area_row.h"
 #include "areas/figure_table.h"
 #include "areas/formula_texts.h"
 #include "areas/layer_subtotal.h"
 #include "drawing/drawing.h"
+#include "drawing/drawing_reader.h"
 #include "figures/chains/chain_recognition.h"
 #include "figures/faces/face_recognition.h"
 #include "figures/host_units.h"
@@ -104,7 +106,10 @@ CalculationResult ReportLayerProblem(const CLayerWalk& walk, const CDrawing& dra
   // The user reads the message before the host's file changes.
   messages.ShowError(LayerProblemMessage(reported, walk.problem.problem));
   if (walk.outcome == WalkOutcome::kTooManyPieces) return {walk.outcome, FileResult::Success()};
-  return {walk.outcome, WriteErrorReport(reported, walk.problem, drawing, settings, files)};
+  const FileResult file = ReplaceOutputFile(files, [&](ITextSink& sink) {
+    WriteErrorReport(reported, walk.problem, drawing, settings, sink);
+  });
+  return {walk.outcome, file};
 }
 
 // The table under the walk's rows, their formula texts, and the area output.
@@ -113,11 +118,13 @@ CalculationResult WriteAreas(CAreaRowList& rows, const CDrawing& drawing,
                              CQXDoc& document, IFileSystem& files) {
   AddGrandTotal(rows, settings);
   BuildFormulaTexts(rows, settings);
-  const CAreaOutputResult written =
-      WriteAreaOutput(drawing, rows, settings, options.labelOption, files);
+  CWrittenSettings written;
+  const FileResult file = ReplaceOutputFile(files, [&](ITextSink& sink) {
+    written = WriteAreaOutput(drawing, rows, settings, options.labelOption, sink);
+  });
   // A file that could not be written drew nothing: the stored settings stay as they were.
-  if (written.file.ok) StoreWrittenSettings(written.settings, document);
-  return {WalkOutcome::kAreasWritten, written.file};
+  if (file.ok) StoreWrittenSettings(written, document);
+  return {WalkOutcome::kAreasWritten, file};
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include "figures/layer_key.h"
 #include "figures/segment.h"
-#include "platform/file_system.h"
 
 namespace qx {
 
@@ -52,9 +51,5 @@ struct CDrawing {
     return layerSegments[key.group][key.layer];
   }
 };
-
-// Reads "temp.txt" into `drawing`: ReadProblem::kNone when it was read whole, otherwise why it
-// could not be opened or read (what was read before a read error stays).
-ReadProblem ReadDrawing(IFileSystem& files, CDrawing& drawing);
 
 }  // namespace qx

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "drawing/drawing.h"
+#include "drawing/drawing_reader.h"
 #include "numbers/conversions.h"
 #include "numbers/field_list.h"
 #include "numbers/rounding.h"

@@ -10,23 +10,18 @@
 
 namespace qx {
 
-// The lines go to the file in pieces as they are made: a large output never stands whole in
+// The lines go to the sink in pieces as they are made: a large output never stands whole in
 // memory.
-CAreaOutputResult WriteAreaOutput(const CDrawing& drawing, const CAreaRowList& rows,
-                                  const CRunSettings& settings, const std::string& firstArgument,
-                                  IFileSystem& files) {
-  CAreaOutputResult result;
-  result.settings = CWrittenSettings::Of(settings);
+CWrittenSettings WriteAreaOutput(const CDrawing& drawing, const CAreaRowList& rows,
+                                 const CRunSettings& settings, const std::string& firstArgument,
+                                 ITextSink& sink) {
+  CWrittenSettings written = CWrittenSettings::Of(settings);
   const CLabels labels = CLabels::FromOption(firstArgument, settings);
-  CAreaOutputWriter writer(drawing, rows.rows, rows.divisionLines, settings, labels,
-                           result.settings);
-  result.file =
-      files.ReplaceFileWith(kOutputFileName, FileDurability::kHandOver, [&](IFileSink& sink) {
-        COutputLines lines(sink);
-        writer.AppendOutputLines(lines);
-        lines.Finish();
-      });
-  return result;
+  CAreaOutputWriter writer(drawing, rows.rows, rows.divisionLines, settings, labels, written);
+  COutputLines lines(sink);
+  writer.AppendOutputLines(lines);
+  lines.Finish();
+  return written;
 }
 
 CAreaOutputWriter::CAreaOutputWriter(const CDrawing& drawing, const std::vector<CAreaRow>& rows,

@@ -6,23 +6,19 @@
 
 #include "areas/area_row.h"
 #include "drawing/drawing.h"
-#include "platform/file_system.h"
+#include "output/text_lines.h"
 #include "settings/run_settings.h"
 
 namespace qx {
 
 constexpr char kOutputFileName[] = "jwc_temp.txt";
 
-struct CAreaOutputResult {
-  FileResult file;
-  CWrittenSettings settings;  // to be stored only when the file was written
-};
-
-// Writes "jwc_temp.txt" from the run's rows, formula texts included: the division lines the
-// recognition drew, labels and circles at the figures, the area table, the subtotals and, when
-// asked for, the side lengths.
-CAreaOutputResult WriteAreaOutput(const CDrawing& drawing, const CAreaRowList& rows,
-                                  const CRunSettings& settings, const std::string& firstArgument,
-                                  IFileSystem& files);
+// Writes the lines of "jwc_temp.txt" to `sink` from the run's rows, formula texts included: the
+// division lines the recognition drew, labels and circles at the figures, the area table, the
+// subtotals and, when asked for, the side lengths.  Returns the settings the output changes, to
+// be stored only when the file was written.
+CWrittenSettings WriteAreaOutput(const CDrawing& drawing, const CAreaRowList& rows,
+                                 const CRunSettings& settings, const std::string& firstArgument,
+                                 ITextSink& sink);
 
 }  // namespace qx

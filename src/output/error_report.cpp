@@ -4,7 +4,6 @@
 
 #include "figures/host_units.h"
 #include "numbers/conversions.h"
-#include "output/area_output.h"
 #include "output/output_lines.h"
 #include "output/output_metrics.h"
 
@@ -89,15 +88,12 @@ void AppendReportLines(COutputLines& lines, const CReportedLayer& reported,
 
 }  // namespace
 
-FileResult WriteErrorReport(const CReportedLayer& reported, const CLayerRecognition& recognition,
-                            const CDrawing& drawing, const CRunSettings& settings,
-                            IFileSystem& files) {
+void WriteErrorReport(const CReportedLayer& reported, const CLayerRecognition& recognition,
+                      const CDrawing& drawing, const CRunSettings& settings, ITextSink& sink) {
   // Streamed like the area output: ten million stray lines make a report of millions of lines.
-  return files.ReplaceFileWith(kOutputFileName, FileDurability::kHandOver, [&](IFileSink& sink) {
-    COutputLines lines(sink);
-    AppendReportLines(lines, reported, recognition, drawing, settings);
-    lines.Finish();
-  });
+  COutputLines lines(sink);
+  AppendReportLines(lines, reported, recognition, drawing, settings);
+  lines.Finish();
 }
 
 }  // namespace qx

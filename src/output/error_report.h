@@ -3,7 +3,7 @@
 #include "drawing/drawing.h"
 #include "figures/figure.h"
 #include "figures/layer_key.h"
-#include "platform/file_system.h"
+#include "output/text_lines.h"
 #include "settings/run_settings.h"
 
 namespace qx {
@@ -15,11 +15,10 @@ struct CReportedLayer {
   bool namesGroup = false;
 };
 
-// Writes "jwc_temp.txt" as the error report of a layer that cannot be computed: the line that
-// says why, the group and the layer, the first colour, and one circle at the midpoint of each
-// marked line.
-FileResult WriteErrorReport(const CReportedLayer& reported, const CLayerRecognition& recognition,
-                            const CDrawing& drawing, const CRunSettings& settings,
-                            IFileSystem& files);
+// Writes the lines of "jwc_temp.txt" to `sink` as the error report of a layer that cannot be
+// computed: the line that says why, the group and the layer, the first colour, and one circle at
+// the midpoint of each marked line.
+void WriteErrorReport(const CReportedLayer& reported, const CLayerRecognition& recognition,
+                      const CDrawing& drawing, const CRunSettings& settings, ITextSink& sink);
 
 }  // namespace qx

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "numbers/printing.h"
-#include "platform/file_system.h"
+#include "output/text_lines.h"
 
 namespace qx {
 
@@ -29,7 +29,7 @@ std::string SettingCode(std::int32_t setting, const std::string& inputValue);
 class COutputLines {
  public:
   COutputLines() = default;
-  explicit COutputLines(IFileSink& sink) : lines_(sink) {}
+  explicit COutputLines(ITextSink& sink) : lines_(sink) {}
 
   void Add(std::string_view line) { lines_.Add(line); }
   void AddEnded(std::string_view bytes) { lines_.AddEnded(bytes); }

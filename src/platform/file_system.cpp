@@ -19,9 +19,4 @@ FileResult WriteTextFile(IFileSystem& files, const std::string& name,
   return files.ReplaceFile(name, JoinCrLf(lines), durability);
 }
 
-FileResult WriteTextFile(IFileSystem& files, const std::string& name, const CTextLines& lines,
-                         FileDurability durability) {
-  return files.ReplaceFile(name, lines.Contents(), durability);
-}
-
 }  // namespace qx

@@ -134,48 +134,8 @@ class IFileSystem {
 // The bytes of a text file with CR LF after every line, as QX writes all its files.
 std::string JoinCrLf(const std::vector<std::string>& lines);
 
-constexpr std::string_view kLineEnd = "\r\n";
-
-// The bytes of a text file, built line by line with CR LF after every line, in one buffer: a
-// large output costs its own size and not a string per line besides.  Given a sink, the lines
-// go to it in pieces of about kPieceBytes instead, so that a large output never stands whole
-// in memory; Finish() then hands over the rest.
-class CTextLines {
- public:
-  static constexpr std::size_t kPieceBytes = std::size_t{256} << 10;
-
-  CTextLines() = default;
-  explicit CTextLines(IFileSink& sink) : sink_(&sink) { contents_.reserve(kPieceBytes + 4096); }
-
-  void Add(std::string_view line) {
-    contents_ += line;
-    End();
-  }
-  // For a line built in place: its text is appended to Open(), then End() closes it.
-  std::string& Open() { return contents_; }
-  void End() { AddEnded(kLineEnd); }
-  // Bytes that end with their own CR LF: a line built whole elsewhere.
-  void AddEnded(std::string_view bytes) {
-    contents_ += bytes;
-    if (sink_ != nullptr && contents_.size() >= kPieceBytes) Finish();
-  }
-  void Finish() {
-    if (sink_ == nullptr || contents_.empty()) return;
-    sink_->Write(contents_);
-    contents_.clear();
-  }
-  // What has not gone to a sink.
-  const std::string& Contents() const { return contents_; }
-
- private:
-  std::string contents_;
-  IFileSink* sink_ = nullptr;  // not owned; outlives the lines
-};
-
 // Writes `lines` as a text file with CR LF line ends, replacing the file atomically.
 FileResult WriteTextFile(IFileSystem& files, const std::string& name,
                          const std::vector<std::string>& lines, FileDurability durability);
-FileResult WriteTextFile(IFileSystem& files, const std::string& name, const CTextLines& lines,
-                         FileDurability durability);
 
 }  // namespace qx
