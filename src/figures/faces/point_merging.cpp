@@ -4,20 +4,13 @@
 #include <cmath>
 #include <numeric>
 
+#include "figures/faces/disjoint_sets.h"
 #include "figures/faces/plane_geometry.h"
 
 namespace qx::faces {
 namespace {
 
 enum PointRank : int { kOnBothAxes = 0, kOnAxisRun = 1, kObliqueEnd = 2, kComputed = 3 };
-
-std::uint32_t Root(std::vector<std::uint32_t>& parent, std::uint32_t i) {
-  while (parent[i] != i) {
-    parent[i] = parent[parent[i]];
-    i = parent[i];
-  }
-  return i;
-}
 
 }  // namespace
 
@@ -72,17 +65,16 @@ void CPointMerging::Settle(const CPlanarEdges& runs, std::uint32_t firstOblique,
   std::sort(points_.begin(), points_.end(), CPointOrder());
   points_.erase(std::unique(points_.begin(), points_.end()), points_.end());
   const std::vector<CRank> rank = Ranks(runs, firstOblique, cuts, solidEnds);
-  std::vector<std::uint32_t> parent(points_.size());
-  std::iota(parent.begin(), parent.end(), 0u);
+  CDisjointSets sets(points_.size());
   for (const CPair& pair : pairs_) {
-    const std::uint32_t l = Root(parent, static_cast<std::uint32_t>(IndexOf(pair.p)));
-    const std::uint32_t r = Root(parent, static_cast<std::uint32_t>(IndexOf(pair.q)));
-    parent[std::max(l, r)] = std::min(l, r);
+    sets.Join(static_cast<std::uint32_t>(IndexOf(pair.p)),
+              static_cast<std::uint32_t>(IndexOf(pair.q)));
   }
   // Each group's points in x order, the groups one after another.
   std::vector<std::uint32_t> byGroup(points_.size());
   std::iota(byGroup.begin(), byGroup.end(), 0u);
-  for (std::uint32_t i = 0; i < points_.size(); ++i) parent[i] = Root(parent, i);
+  std::vector<std::uint32_t> parent(points_.size());
+  for (std::uint32_t i = 0; i < points_.size(); ++i) parent[i] = sets.Find(i);
   std::stable_sort(byGroup.begin(), byGroup.end(),
                    [&](std::uint32_t l, std::uint32_t r) { return parent[l] < parent[r]; });
   standFor_.resize(points_.size());
