@@ -20,7 +20,6 @@ struct CCompressedRows {
   std::vector<std::uint32_t> begin;  // one more than there are rows
   std::vector<std::uint32_t> items;
 
-  std::size_t RowCount() const { return begin.empty() ? 0 : begin.size() - 1; }
   CRow Row(std::size_t row) const {
     return {items.data() + begin[row], items.data() + begin[row + 1]};
   }
