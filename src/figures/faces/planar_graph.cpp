@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "figures/faces/plane_geometry.h"
+#include "figures/faces/radix_sort.h"
 
 namespace qx::faces {
 namespace {
@@ -47,7 +48,7 @@ bool Before(const CLeaving& l, const CLeaving& r) {
   return l.half < r.half;
 }
 
-// One sort of all edge ends numbers the junctions and tells every end its number.
+// One sort of all edge ends, by integer keys, numbers the junctions and tells every end its number.
 void NumberJunctions(CPlanarGraph& graph) {
   struct CEnd {
     CDPoint at;
@@ -59,8 +60,7 @@ void NumberJunctions(CPlanarGraph& graph) {
     ends.push_back({graph.edges[e].a, CPlanarGraph::FromA(e)});
     ends.push_back({graph.edges[e].b, CPlanarGraph::FromB(e)});
   }
-  std::sort(ends.begin(), ends.end(),
-            [](const CEnd& l, const CEnd& r) { return PointLess(l.at, r.at); });
+  SortByPoint(ends, [](const CEnd& end) -> const CDPoint& { return end.at; });
   graph.origins.resize(ends.size());
   graph.points.reserve(ends.size());  // pages of the reserve that stay unused are never touched
   for (const CEnd& end : ends) {
