@@ -1,6 +1,7 @@
 #include "figures/faces/planar_graph.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "figures/faces/plane_geometry.h"
 #include "figures/faces/radix_sort.h"
@@ -20,7 +21,19 @@ int HalfPlane(const CLeaving& d) {
   return d.dy < 0.0 ? 1 : 3;
 }
 
-// The rounding error of a * b, exactly (Veltkamp's split, Dekker's product), barring overflow.
+// A direction scaled by a power of two, exactly, to below 1, so that no product of two overflows
+// or loses the exactness of the split below; an infinite difference keeps only its sign.
+CLeaving Leaving(double dx, double dy, std::uint32_t half) {
+  if (!std::isfinite(dx) || !std::isfinite(dy)) {
+    auto sign = [](double v) { return std::isinf(v) ? std::copysign(1.0, v) : 0.0; };
+    return {sign(dx), sign(dy), half};
+  }
+  int exponent = 0;
+  std::frexp(std::max(std::fabs(dx), std::fabs(dy)), &exponent);
+  return {std::ldexp(dx, -exponent), std::ldexp(dy, -exponent), half};
+}
+
+// The rounding error of a * b, exactly (Veltkamp's split, Dekker's product) for |a|, |b| < 1.
 double ProductError(double a, double b, double product) {
   constexpr double kSplitter = 134217729.0;  // 2^27 + 1
   const double ca = kSplitter * a, cb = kSplitter * b;
@@ -46,6 +59,21 @@ bool Before(const CLeaving& l, const CLeaving& r) {
   if (ProductGreater(l.dx, r.dy, l.dy, r.dx)) return true;
   if (ProductGreater(r.dx, l.dy, r.dy, l.dx)) return false;
   return l.half < r.half;
+}
+
+// Most junctions meet a few edges, which an insertion sorts fastest.  Neither sort leaves the row
+// whatever the order says, so directions no rounding could order make no harm.
+void SortAround(std::vector<CLeaving>& leaving) {
+  if (leaving.size() > 16) {
+    std::stable_sort(leaving.begin(), leaving.end(), Before);
+    return;
+  }
+  for (std::size_t i = 1; i < leaving.size(); ++i) {
+    const CLeaving item = leaving[i];
+    std::size_t k = i;
+    for (; k > 0 && Before(item, leaving[k - 1]); --k) leaving[k] = leaving[k - 1];
+    leaving[k] = item;
+  }
 }
 
 // One sort of all edge ends, by integer keys, numbers the junctions and tells every end its number.
@@ -94,7 +122,7 @@ CPlanarGraph PlanarGraph(CPlanarEdges edges) {
 void OrderAround(CPlanarGraph& graph) {
   graph.around = GroupRows(graph.HalfCount(), graph.JunctionCount(),
                            [&](std::size_t h) { return graph.origins[h]; });
-  std::vector<CLeaving> leaving;  // junctions meet few edges: each one's are sorted on their own
+  std::vector<CLeaving> leaving;
   for (std::uint32_t j = 0; j < graph.JunctionCount(); ++j) {
     const std::uint32_t begin = graph.around.begin[j], end = graph.around.begin[j + 1];
     if (end - begin < 2) continue;
@@ -103,9 +131,9 @@ void OrderAround(CPlanarGraph& graph) {
       const std::uint32_t h = graph.around.items[k];
       const CDPoint& p = graph.From(h);
       const CDPoint& q = graph.To(h);
-      leaving.push_back({q.x - p.x, q.y - p.y, h});
+      leaving.push_back(Leaving(q.x - p.x, q.y - p.y, h));
     }
-    std::sort(leaving.begin(), leaving.end(), Before);
+    SortAround(leaving);
     for (std::uint32_t k = begin; k < end; ++k) graph.around.items[k] = leaving[k - begin].half;
   }
 }
