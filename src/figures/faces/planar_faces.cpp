@@ -18,22 +18,14 @@ void LinkHalves(const CPlanarGraph& graph, CPlanarFaces& faces) {
   }
 }
 
-void CollectCycles(const CPlanarGraph& graph, CPlanarFaces& faces) {
+void CollectCycles(CPlanarFaces& faces) {
   const std::uint32_t none = UINT32_MAX;
   faces.cycle.assign(faces.next.size(), none);
   for (std::uint32_t start = 0; start < faces.next.size(); ++start) {
     if (faces.cycle[start] != none) continue;
     const auto id = static_cast<std::uint32_t>(faces.cycleStart.size());
-    const CDPoint origin = graph.From(start);
-    double twice = 0.0;
-    for (std::uint32_t h = start; faces.cycle[h] == none; h = faces.next[h]) {
-      faces.cycle[h] = id;
-      const CDPoint& p = graph.From(h);
-      const CDPoint& q = graph.To(h);
-      twice += (p.x - origin.x) * (q.y - origin.y) - (q.x - origin.x) * (p.y - origin.y);
-    }
+    for (std::uint32_t h = start; faces.cycle[h] == none; h = faces.next[h]) faces.cycle[h] = id;
     faces.cycleStart.push_back(start);
-    faces.cycleArea.push_back(twice / 2.0);
   }
 }
 
@@ -42,7 +34,7 @@ void CollectCycles(const CPlanarGraph& graph, CPlanarFaces& faces) {
 CPlanarFaces TraceFaces(const CPlanarGraph& graph) {
   CPlanarFaces faces;
   LinkHalves(graph, faces);
-  CollectCycles(graph, faces);
+  CollectCycles(faces);
   return faces;
 }
 

@@ -14,7 +14,6 @@ struct CPlanarFaces {
   std::vector<std::uint32_t> next;        // per half-edge
   std::vector<std::uint32_t> cycle;       // per half-edge
   std::vector<std::uint32_t> cycleStart;  // per cycle, one of its half-edges
-  std::vector<double> cycleArea;          // per cycle, signed
 
   std::size_t CycleCount() const { return cycleStart.size(); }
 };
