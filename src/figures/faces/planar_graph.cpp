@@ -61,8 +61,9 @@ bool Before(const CLeaving& l, const CLeaving& r) {
   return l.half < r.half;
 }
 
-// Most junctions meet a few edges, which an insertion sorts fastest.  Neither sort leaves the row
-// whatever the order says, so directions no rounding could order make no harm.
+// Most junctions meet a few edges, which an insertion sorts fastest.  Neither sort reads outside
+// the row whatever the comparisons say, so directions beyond the exact range (coordinates near
+// the largest doubles) do no harm.
 void SortAround(std::vector<CLeaving>& leaving) {
   if (leaving.size() > 16) {
     std::stable_sort(leaving.begin(), leaving.end(), Before);
