@@ -4,6 +4,8 @@
 #include <set>
 #include <utility>
 
+#include "figures/faces/radix_sort.h"
+
 namespace qx::faces {
 namespace {
 
@@ -21,17 +23,15 @@ std::vector<CSweepEvent> Events(const CLineRuns& runs) {
   const std::uint32_t verticalsEnd = runs.firstOblique;
   const std::uint32_t horizontalsEnd =
       runs.verticals.empty() ? verticalsEnd : runs.verticals.front().begin;
-  for (std::uint32_t e = 0; e < horizontalsEnd; ++e) {
+  // Laid out by order and edge, the events need a stable sort by x alone.
+  for (std::uint32_t e = 0; e < horizontalsEnd; ++e)
     events.push_back({runs.edges[e].a.x, kEnter, e});
-    events.push_back({runs.edges[e].b.x, kLeave, e});
-  }
   for (std::uint32_t e = horizontalsEnd; e < verticalsEnd; ++e) {
     events.push_back({runs.edges[e].a.x, kMeet, e});
   }
-  std::sort(events.begin(), events.end(), [](const CSweepEvent& l, const CSweepEvent& r) {
-    return l.x < r.x ||
-           (l.x == r.x && (l.order < r.order || (l.order == r.order && l.edge < r.edge)));
-  });
+  for (std::uint32_t e = 0; e < horizontalsEnd; ++e)
+    events.push_back({runs.edges[e].b.x, kLeave, e});
+  StableSortByKey(events, [](const CSweepEvent& event) { return OrderedBits(event.x); });
   return events;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "figures/faces/compressed_rows.h"
+
 namespace qx::faces {
 namespace {
 
@@ -15,11 +17,11 @@ struct CMeetingGraph {
 
   CMeetingGraph(std::uint32_t left, std::vector<std::pair<std::uint32_t, std::uint32_t>> pairs) {
     std::sort(pairs.begin(), pairs.end());
-    begin.assign(left + 1, 0);
-    for (const auto& p : pairs) ++begin[p.first + 1];
-    for (std::uint32_t h = 0; h < left; ++h) begin[h + 1] += begin[h];
+    CCompressedRows rows =
+        GroupRows(pairs.size(), left, [&](std::size_t k) { return pairs[k].first; });
+    begin = std::move(rows.begin);
     right.reserve(pairs.size());
-    for (const auto& p : pairs) right.push_back(p.second);
+    for (std::uint32_t k : rows.items) right.push_back(pairs[k].second);
   }
 };
 

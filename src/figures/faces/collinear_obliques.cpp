@@ -130,7 +130,7 @@ void LayGroup(const CPlanarEdges& members, std::uint32_t line, CLineRuns& runs) 
     }
     if (i == steps.size() || solid + division == 0) continue;
     const CDPoint& next = steps[i].at;
-    if (steps[i].t - t < kObliqueReach) runs.merging.Join(at, off, next, steps[i].off);
+    if (steps[i].t - t < kObliqueReach) runs.joins.push_back({at, next, off, steps[i].off});
     CPlanarEdge run;
     run.a = PointLess(at, next) ? at : next;
     run.b = PointLess(at, next) ? next : at;

@@ -30,22 +30,20 @@ std::vector<std::uint32_t> Stretches(const CPlanarEdges& edges) {
   return stretch;
 }
 
-std::vector<std::uint32_t> Unbalanced(const std::vector<char>& odd, const CIncidence& incidence) {
+std::vector<std::uint32_t> Unbalanced(const std::vector<char>& odd, const CPlanarGraph& graph) {
   std::vector<std::uint32_t> junctions;
-  for (std::uint32_t j = 0; j + 1 < incidence.begin.size(); ++j) {
+  for (std::uint32_t j = 0; j < graph.JunctionCount(); ++j) {
     std::uint32_t count = 0;
-    for (auto k = incidence.begin[j]; k < incidence.begin[j + 1]; ++k) {
-      count += odd[incidence.edges[k]] ? 1 : 0;
-    }
+    for (std::uint32_t h : graph.Around(j)) count += odd[CPlanarGraph::EdgeOf(h)] ? 1 : 0;
     if (count % 2 == 1) junctions.push_back(j);
   }
   return junctions;
 }
 
 bool EndsAt(std::uint32_t edge, std::uint32_t junction, const std::vector<std::uint32_t>& stretch,
-            const CIncidence& incidence) {
-  for (auto k = incidence.begin[junction]; k < incidence.begin[junction + 1]; ++k) {
-    const std::uint32_t other = incidence.edges[k];
+            const CPlanarGraph& graph) {
+  for (std::uint32_t h : graph.Around(junction)) {
+    const std::uint32_t other = CPlanarGraph::EdgeOf(h);
     if (other != edge && stretch[other] == stretch[edge]) return false;
   }
   return true;
@@ -53,32 +51,33 @@ bool EndsAt(std::uint32_t edge, std::uint32_t junction, const std::vector<std::u
 
 }  // namespace
 
-CCoverageParity CountCoverage(const CPlanarEdges& edges, const CIncidence& incidence) {
+CCoverageParity CountCoverage(const CPlanarGraph& graph) {
+  const CPlanarEdges& edges = graph.edges;
   CCoverageParity parity;
   parity.odd.resize(edges.size());
   for (std::size_t e = 0; e < edges.size(); ++e) parity.odd[e] = edges[e].solid % 2 == 1;
-  const std::vector<std::uint32_t> unbalanced = Unbalanced(parity.odd, incidence);
+  const std::vector<std::uint32_t> unbalanced = Unbalanced(parity.odd, graph);
   if (unbalanced.empty()) return parity;
   const std::vector<std::uint32_t> stretch = Stretches(edges);
   std::vector<char> once(edges.size(), 0);  // per stretch
   for (std::uint32_t j : unbalanced) {
-    for (auto k = incidence.begin[j]; k < incidence.begin[j + 1]; ++k) {
-      const std::uint32_t e = incidence.edges[k];
+    for (std::uint32_t h : graph.Around(j)) {
+      const std::uint32_t e = CPlanarGraph::EdgeOf(h);
       const bool repeated = edges[e].solid >= 2 && edges[e].solid % 2 == 0;
-      if (repeated && EndsAt(e, j, stretch, incidence)) once[stretch[e]] = 1;
+      if (repeated && EndsAt(e, j, stretch, graph)) once[stretch[e]] = 1;
     }
   }
   for (std::size_t e = 0; e < edges.size(); ++e) {
     if (once[stretch[e]]) parity.odd[e] = 1;
   }
-  parity.unbalanced = Unbalanced(parity.odd, incidence);
+  parity.unbalanced = Unbalanced(parity.odd, graph);
   return parity;
 }
 
-void CountOnce(const std::vector<std::uint32_t>& once, const CIncidence& incidence,
+void CountOnce(const std::vector<std::uint32_t>& once, const CPlanarGraph& graph,
                CCoverageParity& parity) {
   for (std::uint32_t e : once) parity.odd[e] = 1;
-  parity.unbalanced = Unbalanced(parity.odd, incidence);
+  parity.unbalanced = Unbalanced(parity.odd, graph);
 }
 
 }  // namespace qx::faces

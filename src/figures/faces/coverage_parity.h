@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "figures/faces/junctions.h"
-#include "figures/faces/planar_edges.h"
+#include "figures/faces/planar_graph.h"
 
 namespace qx::faces {
 
@@ -16,11 +15,11 @@ struct CCoverageParity {
 
 // Solid coverage counted as drawn; then, at every junction that leaves unbalanced, each
 // repeated stretch (even coverage of two or more) ending there counts once.
-CCoverageParity CountCoverage(const CPlanarEdges& edges, const CIncidence& incidence);
+CCoverageParity CountCoverage(const CPlanarGraph& graph);
 
 // The edges `once` count once (solid edges of an outline traced twice, which the count leaves
 // with the outside on both sides); the junctions are counted again.
-void CountOnce(const std::vector<std::uint32_t>& once, const CIncidence& incidence,
+void CountOnce(const std::vector<std::uint32_t>& once, const CPlanarGraph& graph,
                CCoverageParity& parity);
 
 }  // namespace qx::faces

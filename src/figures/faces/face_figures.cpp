@@ -27,10 +27,10 @@ void CycleHalves(const CPlanarFaces& faces, std::uint32_t cycle,
   } while (h != start);
 }
 
-bool TouchesItself(const std::vector<std::uint32_t>& halves, const CJunctions& junctions,
+bool TouchesItself(const std::vector<std::uint32_t>& halves, const CPlanarGraph& graph,
                    std::vector<std::uint32_t>& visited) {
   visited.clear();
-  for (std::uint32_t h : halves) visited.push_back(junctions.ends[h]);
+  for (std::uint32_t h : halves) visited.push_back(graph.Origin(h));
   std::sort(visited.begin(), visited.end());
   return std::adjacent_find(visited.begin(), visited.end()) != visited.end();
 }
@@ -62,16 +62,15 @@ bool Straight(const CPlanarEdge& in, const CPlanarEdge& out, const CDPoint& p, c
   return forward > 0.0 && std::fabs(Cross(p, q, r)) <= RoundingBound(p, q, r);
 }
 
-void Corners(const std::vector<std::uint32_t>& halves, const CPlanarEdges& edges,
-             const CJunctions& junctions, std::vector<char>& corner,
-             std::vector<CCorner>& corners) {
+void Corners(const std::vector<std::uint32_t>& halves, const CPlanarGraph& graph,
+             std::vector<char>& corner, std::vector<CCorner>& corners) {
   const std::size_t count = halves.size();
-  auto from = [&](std::size_t k) { return junctions.points[junctions.ends[halves[k % count]]]; };
+  auto from = [&](std::size_t k) { return graph.From(halves[k % count]); };
   corner.assign(count, 0);
   corners.clear();
   for (std::size_t k = 0; k < count; ++k) {
     const std::size_t before = (k + count - 1) % count;
-    corner[k] = !Straight(edges[halves[before] / 2], edges[halves[k] / 2], from(before), from(k),
+    corner[k] = !Straight(graph.Edge(halves[before]), graph.Edge(halves[k]), from(before), from(k),
                           from(k + 1));
   }
   const auto first =
@@ -80,7 +79,7 @@ void Corners(const std::vector<std::uint32_t>& halves, const CPlanarEdges& edges
   for (std::size_t step = 0; step < count; ++step) {
     const std::size_t k = (first + step) % count;
     if (corner[k]) corners.push_back({from(k), false});
-    corners.back().solidSide = corners.back().solidSide || edges[halves[k] / 2].solid > 0;
+    corners.back().solidSide = corners.back().solidSide || graph.Edge(halves[k]).solid > 0;
   }
 }
 
@@ -181,13 +180,13 @@ bool AddDivided(const std::vector<CCorner>& corners, CFaceFigures& result) {
 }
 
 void MarkBad(const std::vector<std::uint32_t>& halves, std::vector<std::uint32_t>& badEdges) {
-  for (std::uint32_t h : halves) badEdges.push_back(h / 2);
+  for (std::uint32_t h : halves) badEdges.push_back(CPlanarGraph::EdgeOf(h));
 }
 
 }  // namespace
 
-CFaceFigures FiguresOfFaces(const CPlanarEdges& edges, const CJunctions& junctions,
-                            const CPlanarFaces& faces, const CFaceSides& sides, bool autoDivision) {
+CFaceFigures FiguresOfFaces(const CPlanarGraph& graph, const CPlanarFaces& faces,
+                            const CFaceSides& sides, bool autoDivision) {
   CFaceFigures result;
   std::vector<std::uint32_t> holders;  // faces that hold another part of the line work
   for (std::uint32_t c = 0; c < faces.CycleCount(); ++c) {
@@ -206,8 +205,8 @@ CFaceFigures FiguresOfFaces(const CPlanarEdges& edges, const CJunctions& junctio
     if (sides.outer[c] || !sides.inside[c]) continue;
     CycleHalves(faces, c, halves);
     const bool holed = std::binary_search(holders.begin(), holders.end(), c);
-    if (!holed && !TouchesItself(halves, junctions, visited)) {
-      Corners(halves, edges, junctions, corner, corners);
+    if (!holed && !TouchesItself(halves, graph, visited)) {
+      Corners(halves, graph, corner, corners);
       const std::optional<FigureShape> shape = ShapeOf(corners);
       if (shape) {
         result.figures.push_back(FigureOf(corners, *shape));

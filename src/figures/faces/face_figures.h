@@ -18,7 +18,7 @@ struct CFaceFigures {
   CSegmentList cuts;
 };
 
-CFaceFigures FiguresOfFaces(const CPlanarEdges& edges, const CJunctions& junctions,
-                            const CPlanarFaces& faces, const CFaceSides& sides, bool autoDivision);
+CFaceFigures FiguresOfFaces(const CPlanarGraph& graph, const CPlanarFaces& faces,
+                            const CFaceSides& sides, bool autoDivision);
 
 }  // namespace qx::faces

@@ -6,26 +6,25 @@
 #include "figures/faces/face_sides.h"
 #include "figures/faces/figure_numbering.h"
 #include "figures/faces/gap_adjustment.h"
-#include "figures/faces/junctions.h"
 #include "figures/faces/line_work_checks.h"
 #include "figures/faces/marked_lines.h"
 #include "figures/faces/noding.h"
 #include "figures/faces/planar_faces.h"
+#include "figures/faces/planar_graph.h"
 #include "figures/faces/straightening.h"
 
 namespace qx {
 namespace {
 
 using faces::CDrawnLines;
-using faces::CPlanarEdges;
+using faces::CPlanarGraph;
 
 // The noded drawing goes before the marked lines are copied: with ten million stray lines it
 // holds most of a gigabyte.
 CLayerRecognition Problem(LayerProblem problem, const CSegmentList& layerSegments,
                           const CDrawnLines& lines, const std::vector<char>& flagged,
-                          CPlanarEdges& edges, faces::CJunctions& junctions) {
-  edges = CPlanarEdges();
-  junctions = faces::CJunctions();
+                          CPlanarGraph& graph) {
+  graph = CPlanarGraph();
   CLayerRecognition result;
   result.problem = problem;
   result.markedLines = faces::AsRead(layerSegments, lines, flagged);
@@ -33,14 +32,14 @@ CLayerRecognition Problem(LayerProblem problem, const CSegmentList& layerSegment
 }
 
 // Solid edges with the outside on both sides would vanish from the totals unseen.
-std::vector<std::uint32_t> SolidOutsideBothSides(const CPlanarEdges& edges,
+std::vector<std::uint32_t> SolidOutsideBothSides(const CPlanarGraph& graph,
                                                  const faces::CPlanarFaces& planar,
                                                  const faces::CFaceSides& sides) {
   std::vector<std::uint32_t> found;
-  for (std::uint32_t e = 0; e < edges.size(); ++e) {
-    if (edges[e].solid == 0) continue;
-    const std::uint32_t left = sides.face[planar.cycle[2 * e]];
-    const std::uint32_t right = sides.face[planar.cycle[2 * e + 1]];
+  for (std::uint32_t e = 0; e < graph.edges.size(); ++e) {
+    if (graph.edges[e].solid == 0) continue;
+    const std::uint32_t left = sides.face[planar.cycle[CPlanarGraph::FromA(e)]];
+    const std::uint32_t right = sides.face[planar.cycle[CPlanarGraph::FromB(e)]];
     if (!sides.inside[left] && !sides.inside[right]) found.push_back(e);
   }
   return found;
@@ -53,19 +52,18 @@ std::vector<std::uint32_t> OnTheOutside(const std::vector<std::uint32_t>& vanish
                                         const faces::CFaceSides& sides) {
   std::vector<std::uint32_t> found;
   for (std::uint32_t e : vanishing) {
-    if (sides.face[planar.cycle[2 * e]] == sides.unbounded ||
-        sides.face[planar.cycle[2 * e + 1]] == sides.unbounded) {
+    if (sides.face[planar.cycle[CPlanarGraph::FromA(e)]] == sides.unbounded ||
+        sides.face[planar.cycle[CPlanarGraph::FromB(e)]] == sides.unbounded) {
       found.push_back(e);
     }
   }
   return found;
 }
 
-std::vector<CDPoint> PointsOf(const faces::CJunctions& junctions,
-                              const std::vector<std::uint32_t>& which) {
+std::vector<CDPoint> PointsOf(const CPlanarGraph& graph, const std::vector<std::uint32_t>& which) {
   std::vector<CDPoint> points;
   points.reserve(which.size());
-  for (std::uint32_t j : which) points.push_back(junctions.points[j]);
+  for (std::uint32_t j : which) points.push_back(graph.points[j]);
   return points;
 }
 
@@ -74,54 +72,46 @@ std::vector<CDPoint> PointsOf(const faces::CJunctions& junctions,
 CLayerRecognition RecognizeFaces(const CSegmentList& layerSegments, const CFaceOptions& options) {
   CDrawnLines lines = faces::DrawnLines(layerSegments);
   faces::StraightenLeaningLines(lines);
-  CPlanarEdges edges = faces::NodeDrawing(lines);
-  faces::CJunctions junctions = faces::NumberJunctions(edges);
+  CPlanarGraph graph = faces::PlanarGraph(faces::NodeDrawing(lines));
   // Most plans have no end to move: the drawing is then noded once.
-  if (options.gapTolerance > 0.0 && faces::HasLooseAxisEnd(edges, junctions)) {
-    // The first noding goes before the second is made.
-    edges = CPlanarEdges();
-    junctions = faces::CJunctions();
+  if (options.gapTolerance > 0.0 && faces::HasLooseAxisEnd(graph)) {
+    graph = CPlanarGraph();  // the first noding goes before the second is made
     faces::AdjustGaps(lines, options.gapTolerance);
-    edges = faces::NodeDrawing(lines);
-    junctions = faces::NumberJunctions(edges);
+    graph = faces::PlanarGraph(faces::NodeDrawing(lines));
   }
-  const std::vector<std::uint32_t> free = faces::FreeSolidEdges(edges, junctions);
+  const std::vector<std::uint32_t> free = faces::FreeSolidEdges(graph);
   if (!free.empty()) {
     return Problem(LayerProblem::kOpenOutline, layerSegments, lines,
-                   faces::LinesUnderEdges(lines, edges, free, true), edges, junctions);
+                   faces::LinesUnderEdges(lines, graph.edges, free, true), graph);
   }
-  faces::DropDangles(edges, junctions);
-  const faces::CIncidence incidence = faces::Incidence(junctions, edges.size());
-  faces::CCoverageParity parity = faces::CountCoverage(edges, incidence);
+  faces::DropDangles(graph);
+  faces::CCoverageParity parity = faces::CountCoverage(graph);
   if (!parity.unbalanced.empty()) {
     return Problem(LayerProblem::kAmbiguousOutline, layerSegments, lines,
-                   faces::SolidLinesThrough(lines, PointsOf(junctions, parity.unbalanced)), edges,
-                   junctions);
+                   faces::SolidLinesThrough(lines, PointsOf(graph, parity.unbalanced)), graph);
   }
-  const faces::CPlanarFaces planar = faces::TraceFaces(edges, junctions);
-  faces::CFaceSides sides = faces::SideFaces(edges, junctions, planar, parity.odd);
-  std::vector<std::uint32_t> vanishing = SolidOutsideBothSides(edges, planar, sides);
+  const faces::CPlanarFaces planar = faces::TraceFaces(graph);
+  faces::CFaceSides sides = faces::SideFaces(graph, planar, parity.odd);
+  std::vector<std::uint32_t> vanishing = SolidOutsideBothSides(graph, planar, sides);
   // No outline is lost: from the outside in, what borders the unbounded face counts once.
   const std::vector<std::uint32_t> outside = OnTheOutside(vanishing, planar, sides);
   if (!outside.empty()) {
-    faces::CountOnce(outside, incidence, parity);
+    faces::CountOnce(outside, graph, parity);
     if (!parity.unbalanced.empty()) {
       return Problem(LayerProblem::kAmbiguousOutline, layerSegments, lines,
-                     faces::SolidLinesThrough(lines, PointsOf(junctions, parity.unbalanced)), edges,
-                     junctions);
+                     faces::SolidLinesThrough(lines, PointsOf(graph, parity.unbalanced)), graph);
     }
-    sides = faces::SideFaces(edges, junctions, planar, parity.odd);
-    vanishing = SolidOutsideBothSides(edges, planar, sides);
+    sides = faces::SideFaces(graph, planar, parity.odd);
+    vanishing = SolidOutsideBothSides(graph, planar, sides);
   }
   if (!vanishing.empty()) {
     return Problem(LayerProblem::kAmbiguousOutline, layerSegments, lines,
-                   faces::LinesUnderEdges(lines, edges, vanishing, true), edges, junctions);
+                   faces::LinesUnderEdges(lines, graph.edges, vanishing, true), graph);
   }
-  faces::CFaceFigures found =
-      faces::FiguresOfFaces(edges, junctions, planar, sides, options.autoDivision);
+  faces::CFaceFigures found = faces::FiguresOfFaces(graph, planar, sides, options.autoDivision);
   if (!found.badEdges.empty()) {
     return Problem(LayerProblem::kBadFace, layerSegments, lines,
-                   faces::LinesUnderEdges(lines, edges, found.badEdges, false), edges, junctions);
+                   faces::LinesUnderEdges(lines, graph.edges, found.badEdges, false), graph);
   }
   faces::NumberFigures(found.figures);
   CLayerRecognition result;

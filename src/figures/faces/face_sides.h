@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "figures/faces/junctions.h"
 #include "figures/faces/planar_faces.h"
 
 namespace qx::faces {
@@ -19,7 +18,7 @@ struct CFaceSides {
   std::uint32_t unbounded = 0;
 };
 
-CFaceSides SideFaces(const CPlanarEdges& edges, const CJunctions& junctions,
-                     const CPlanarFaces& faces, const std::vector<char>& odd);
+CFaceSides SideFaces(const CPlanarGraph& graph, const CPlanarFaces& faces,
+                     const std::vector<char>& odd);
 
 }  // namespace qx::faces

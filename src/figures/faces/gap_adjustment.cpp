@@ -11,10 +11,13 @@
 namespace qx::faces {
 namespace {
 
-// How many line ends lie at each end's point, kept up to date as ends move.  End 2i is the
-// first end of line i, 2i + 1 its second.
+// How many line ends lie at each end's point, kept up to date as ends move.
 class CEndCounts {
  public:
+  static std::uint32_t EndOf(std::uint32_t line, bool firstEnd) {
+    return 2 * line + (firstEnd ? 0 : 1);
+  }
+
   explicit CEndCounts(const CDrawnLines& lines) {
     struct CEnd {
       CDPoint at;
@@ -23,8 +26,8 @@ class CEndCounts {
     std::vector<CEnd> ends;
     ends.reserve(lines.size() * 2);
     for (std::uint32_t i = 0; i < lines.size(); ++i) {
-      ends.push_back({lines[i].first, 2 * i});
-      ends.push_back({lines[i].second, 2 * i + 1});
+      ends.push_back({lines[i].first, EndOf(i, true)});
+      ends.push_back({lines[i].second, EndOf(i, false)});
     }
     std::sort(ends.begin(), ends.end(),
               [](const CEnd& l, const CEnd& r) { return PointLess(l.at, r.at); });
@@ -158,7 +161,7 @@ class CGapCloser {
 
   bool Free(std::uint32_t i, bool firstEnd, std::vector<std::uint32_t>& near) const {
     const CDPoint& end = firstEnd ? lines_[i].first : lines_[i].second;
-    if (ends_.Count(2 * i + (firstEnd ? 0 : 1), end) > 1) return false;
+    if (ends_.Count(CEndCounts::EndOf(i, firstEnd), end) > 1) return false;
     index_.Near(end, tolerance_ + kObliqueReach, near);
     for (std::uint32_t j : near) {
       if (j != i && OnLine(end, lines_[j]) && !RunsPast(i, firstEnd, lines_[j])) return false;

@@ -34,18 +34,18 @@ void MarkSpanned(const std::vector<CRange>& ranges, const std::vector<std::uint3
 
 }  // namespace
 
-std::vector<char> MayBeHeld(const CJunctions& junctions, const std::vector<std::uint32_t>& partOf,
-                            std::size_t partCount) {
+std::vector<char> MayBeHeld(const std::vector<CDPoint>& junctions,
+                            const std::vector<std::uint32_t>& partOf, std::size_t partCount) {
   // Junctions come in PointLess order, x first: the order in which parts are first met is the
   // order of their lowest x, with no sort.
   std::vector<CRange> xs(partCount), ys(partCount);
   std::vector<char> met(partCount, 0);
   std::vector<std::uint32_t> byLowX;
   byLowX.reserve(partCount);
-  for (std::uint32_t j = 0; j < junctions.points.size(); ++j) {
+  for (std::uint32_t j = 0; j < junctions.size(); ++j) {
     const std::uint32_t part = partOf[j];
     if (part >= partCount) continue;
-    const CDPoint& p = junctions.points[j];
+    const CDPoint& p = junctions[j];
     if (!met[part]) {
       met[part] = 1;
       byLowX.push_back(part);

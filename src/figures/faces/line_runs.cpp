@@ -4,6 +4,7 @@
 
 #include "figures/faces/collinear_obliques.h"
 #include "figures/faces/plane_geometry.h"
+#include "figures/faces/radix_sort.h"
 
 namespace qx::faces {
 namespace {
@@ -28,9 +29,13 @@ std::vector<CCoverageStep> Steps(const CDrawnLines& lines, const CAxisFrame& fra
     steps.push_back({frame.V(line.first), std::min(u0, u1), s, d});
     steps.push_back({frame.V(line.first), std::max(u0, u1), -s, -d});
   }
-  std::sort(steps.begin(), steps.end(), [](const CCoverageStep& l, const CCoverageStep& r) {
-    return l.key < r.key || (l.key == r.key && l.at < r.at);
-  });
+  SortByKeys(
+      steps,
+      [](const CCoverageStep& l, const CCoverageStep& r) {
+        return l.key < r.key || (l.key == r.key && l.at < r.at);
+      },
+      [](const CCoverageStep& step) { return OrderedBits(step.key); },
+      [](const CCoverageStep& step) { return OrderedBits(step.at); });
   return steps;
 }
 

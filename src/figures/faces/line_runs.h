@@ -26,7 +26,7 @@ struct CLineRuns {
   // The line each oblique run lies on: the longest segment of it, by `line` less the number of
   // horizontal and vertical lines.
   CPlanarEdges obliqueLines;
-  CPointMerging merging;  // points to be one point of the drawing
+  CPointJoins joins;  // run ends of one oblique line to be one point of the drawing
 
   const CPlanarEdge& LineOf(const CPlanarEdge& obliqueRun) const {
     return obliqueLines[obliqueRun.line - horizontals.size() - verticals.size()];

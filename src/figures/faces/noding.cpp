@@ -61,7 +61,8 @@ CPlanarEdges CutRuns(const CPlanarEdges& runs, const std::vector<CCut>& cuts,
 }
 
 // Cuts of one oblique run closer than the reach along it, its ends included, are one point.
-void JoinNearCuts(const CLineRuns& runs, const std::vector<CCut>& cuts, CPointMerging& merging) {
+CPointJoins NearCutJoins(const CLineRuns& runs, const std::vector<CCut>& cuts) {
+  CPointJoins joins;
   auto k = std::lower_bound(cuts.begin(), cuts.end(), runs.firstOblique,
                             [](const CCut& cut, std::uint32_t e) { return cut.edge < e; });
   while (k != cuts.end()) {
@@ -74,12 +75,15 @@ void JoinNearCuts(const CLineRuns& runs, const std::vector<CCut>& cuts, CPointMe
     for (; k != cuts.end() && k->edge == e; ++k) {
       const double at = Along(run, k->at) / length;
       if (k->at == last || at <= -kObliqueReach || at >= length + kObliqueReach) continue;
-      if (at - lastAt < kObliqueReach) merging.Join(last, off(last), k->at, off(k->at));
+      if (at - lastAt < kObliqueReach) joins.push_back({last, k->at, off(last), off(k->at)});
       last = k->at;
       lastAt = at;
     }
-    if (length - lastAt < kObliqueReach && last != run.b) merging.Join(last, off(last), run.b, 0.0);
+    if (length - lastAt < kObliqueReach && last != run.b) {
+      joins.push_back({last, run.b, off(last), 0.0});
+    }
   }
+  return joins;
 }
 
 std::vector<CDPoint> SolidEnds(const CDrawnLines& lines) {
@@ -94,9 +98,10 @@ std::vector<CDPoint> SolidEnds(const CDrawnLines& lines) {
 // A crossing of horizontal and vertical lines beside points of an oblique, closer than the
 // reach along one of them, is one point with them: an oblique through a crossing of walls
 // meets both there.
-void JoinNearAxisCuts(const CLineRuns& runs, const std::vector<CCut>& cuts,
-                      CPointMerging& merging) {
-  const std::vector<CDPoint> joined = merging.Points();
+CPointJoins NearAxisCutJoins(const CLineRuns& runs, const std::vector<CCut>& cuts,
+                             const CPointJoins& obliqueJoins) {
+  const std::vector<CDPoint> joined = JoinedPoints(obliqueJoins);
+  CPointJoins joins;
   auto isJoined = [&](const CDPoint& p) {
     return std::binary_search(joined.begin(), joined.end(), p, CPointOrder());
   };
@@ -109,15 +114,16 @@ void JoinNearAxisCuts(const CLineRuns& runs, const std::vector<CCut>& cuts,
       if (at == last || PointLess(at, run.a) || PointLess(run.b, at)) continue;
       const double gap = std::fabs(at.x - last.x) + std::fabs(at.y - last.y);
       if (gap < kObliqueReach && (isJoined(at) || isJoined(last))) {
-        merging.Join(last, HUGE_VAL, at, HUGE_VAL);
+        joins.push_back({last, at, HUGE_VAL, HUGE_VAL});
       }
       last = at;
     }
     const double gap = std::fabs(run.b.x - last.x) + std::fabs(run.b.y - last.y);
     if (last != run.b && gap < kObliqueReach && (isJoined(run.b) || isJoined(last))) {
-      merging.Join(last, HUGE_VAL, run.b, HUGE_VAL);
+      joins.push_back({last, run.b, HUGE_VAL, HUGE_VAL});
     }
   }
+  return joins;
 }
 
 void MovePieceEnds(const CPointMerging& merging, CPlanarEdges& pieces) {
@@ -163,11 +169,14 @@ CPlanarEdges NodeDrawing(const CDrawnLines& lines) {
   SortCuts(runs, cuts);
   std::size_t firstObliquePiece = 0;
   CPlanarEdges edges = CutRuns(runs.edges, cuts, runs.firstOblique, firstObliquePiece);
-  JoinNearCuts(runs, cuts, runs.merging);
-  if (!runs.merging.Empty()) {
-    JoinNearAxisCuts(runs, cuts, runs.merging);
-    runs.merging.Settle(runs.edges, runs.firstOblique, cuts, SolidEnds(lines));
-    MovePieceEnds(runs.merging, edges);
+  CPointJoins joins = std::move(runs.joins);
+  const CPointJoins nearCuts = NearCutJoins(runs, cuts);
+  joins.insert(joins.end(), nearCuts.begin(), nearCuts.end());
+  if (!joins.empty()) {
+    const CPointJoins nearAxisCuts = NearAxisCutJoins(runs, cuts, joins);
+    joins.insert(joins.end(), nearAxisCuts.begin(), nearAxisCuts.end());
+    MovePieceEnds(CPointMerging(joins, runs.edges, runs.firstOblique, cuts, SolidEnds(lines)),
+                  edges);
     // A moved piece may now repeat one of any line.
     firstObliquePiece = 0;
   }

@@ -55,13 +55,6 @@ inline bool NearRun(const CDPoint& p, const CDPoint& a, const CDPoint& b, const 
   return std::fabs(Cross(c, d, p)) < kObliqueReach * std::hypot(d.x - c.x, d.y - c.y);
 }
 
-// The x of the line through a and b at height y (a.y != b.y); exact at the ends.
-inline double XAtY(const CDPoint& a, const CDPoint& b, double y) {
-  if (y == a.y) return a.x;
-  if (y == b.y) return b.x;
-  return a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y);
-}
-
 // The y of the line through a and b at x (a.x != b.x); exact at the ends.
 inline double YAtX(const CDPoint& a, const CDPoint& b, double x) {
   if (x == a.x) return a.y;

@@ -4,20 +4,13 @@
 #include <cmath>
 #include <numeric>
 
+#include "figures/faces/disjoint_sets.h"
 #include "figures/faces/plane_geometry.h"
 
 namespace qx::faces {
 namespace {
 
 enum PointRank : int { kOnBothAxes = 0, kOnAxisRun = 1, kObliqueEnd = 2, kComputed = 3 };
-
-std::uint32_t Root(std::vector<std::uint32_t>& parent, std::uint32_t i) {
-  while (parent[i] != i) {
-    parent[i] = parent[parent[i]];
-    i = parent[i];
-  }
-  return i;
-}
 
 }  // namespace
 
@@ -28,10 +21,10 @@ std::size_t CPointMerging::IndexOf(const CDPoint& p) const {
 }
 
 std::vector<CPointMerging::CRank> CPointMerging::Ranks(
-    const CPlanarEdges& runs, std::uint32_t firstOblique, const std::vector<CCut>& cuts,
-    const std::vector<CDPoint>& solidEnds) const {
+    const CPointJoins& joins, const CPlanarEdges& runs, std::uint32_t firstOblique,
+    const std::vector<CCut>& cuts, const std::vector<CDPoint>& solidEnds) const {
   std::vector<CRank> rank(points_.size(), CRank{false, kComputed, HUGE_VAL});
-  for (const CPair& pair : pairs_) {
+  for (const CPointJoin& pair : joins) {
     CRank& p = rank[IndexOf(pair.p)];
     CRank& q = rank[IndexOf(pair.q)];
     p.off = std::min(p.off, pair.pOff);
@@ -63,26 +56,21 @@ std::vector<CPointMerging::CRank> CPointMerging::Ranks(
 // Joined points form groups by chains of joins, which can run far along a line; within a group
 // each point goes to the best point not farther than the reach from it, the best first, so no
 // point moves by more than the reach.
-void CPointMerging::Settle(const CPlanarEdges& runs, std::uint32_t firstOblique,
-                           const std::vector<CCut>& cuts, const std::vector<CDPoint>& solidEnds) {
-  for (const CPair& pair : pairs_) {
-    points_.push_back(pair.p);
-    points_.push_back(pair.q);
-  }
-  std::sort(points_.begin(), points_.end(), CPointOrder());
-  points_.erase(std::unique(points_.begin(), points_.end()), points_.end());
-  const std::vector<CRank> rank = Ranks(runs, firstOblique, cuts, solidEnds);
-  std::vector<std::uint32_t> parent(points_.size());
-  std::iota(parent.begin(), parent.end(), 0u);
-  for (const CPair& pair : pairs_) {
-    const std::uint32_t l = Root(parent, static_cast<std::uint32_t>(IndexOf(pair.p)));
-    const std::uint32_t r = Root(parent, static_cast<std::uint32_t>(IndexOf(pair.q)));
-    parent[std::max(l, r)] = std::min(l, r);
+CPointMerging::CPointMerging(const CPointJoins& joins, const CPlanarEdges& runs,
+                             std::uint32_t firstOblique, const std::vector<CCut>& cuts,
+                             const std::vector<CDPoint>& solidEnds)
+    : points_(JoinedPoints(joins)) {
+  const std::vector<CRank> rank = Ranks(joins, runs, firstOblique, cuts, solidEnds);
+  CDisjointSets sets(points_.size());
+  for (const CPointJoin& pair : joins) {
+    sets.Join(static_cast<std::uint32_t>(IndexOf(pair.p)),
+              static_cast<std::uint32_t>(IndexOf(pair.q)));
   }
   // Each group's points in x order, the groups one after another.
   std::vector<std::uint32_t> byGroup(points_.size());
   std::iota(byGroup.begin(), byGroup.end(), 0u);
-  for (std::uint32_t i = 0; i < points_.size(); ++i) parent[i] = Root(parent, i);
+  std::vector<std::uint32_t> parent(points_.size());
+  for (std::uint32_t i = 0; i < points_.size(); ++i) parent[i] = sets.Find(i);
   std::stable_sort(byGroup.begin(), byGroup.end(),
                    [&](std::uint32_t l, std::uint32_t r) { return parent[l] < parent[r]; });
   standFor_.resize(points_.size());
@@ -120,10 +108,10 @@ void CPointMerging::Settle(const CPlanarEdges& runs, std::uint32_t firstOblique,
   }
 }
 
-std::vector<CDPoint> CPointMerging::Points() const {
+std::vector<CDPoint> JoinedPoints(const CPointJoins& joins) {
   std::vector<CDPoint> points;
-  points.reserve(pairs_.size() * 2);
-  for (const CPair& pair : pairs_) points.insert(points.end(), {pair.p, pair.q});
+  points.reserve(joins.size() * 2);
+  for (const CPointJoin& join : joins) points.insert(points.end(), {join.p, join.q});
   std::sort(points.begin(), points.end(), CPointOrder());
   points.erase(std::unique(points.begin(), points.end()), points.end());
   return points;

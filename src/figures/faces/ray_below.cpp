@@ -42,11 +42,11 @@ struct CEvent {
 };
 
 // Only edges over the x of some query can be hit; with few parts that is a few edges.
-std::vector<CEvent> Events(const CPlanarEdges& edges, const CJunctions& junctions,
-                           const std::vector<std::uint32_t>& queries) {
+std::vector<CEvent> Events(const CPlanarGraph& graph, const std::vector<std::uint32_t>& queries) {
+  const CPlanarEdges& edges = graph.edges;
   std::vector<double> asked;
   asked.reserve(queries.size());
-  for (std::uint32_t q : queries) asked.push_back(junctions.points[q].x);
+  for (std::uint32_t q : queries) asked.push_back(graph.points[q].x);
   std::sort(asked.begin(), asked.end());
   std::vector<CEvent> events;
   for (std::uint32_t e = 0; e < edges.size(); ++e) {
@@ -57,7 +57,7 @@ std::vector<CEvent> Events(const CPlanarEdges& edges, const CJunctions& junction
     events.push_back({edges[e].b.x, kLeave, e});
   }
   for (std::uint32_t q = 0; q < queries.size(); ++q) {
-    events.push_back({junctions.points[queries[q]].x, kAsk, q});
+    events.push_back({graph.points[queries[q]].x, kAsk, q});
   }
   std::sort(events.begin(), events.end(), [](const CEvent& l, const CEvent& r) {
     return l.x < r.x ||
@@ -67,26 +67,24 @@ std::vector<CEvent> Events(const CPlanarEdges& edges, const CJunctions& junction
 }
 
 // The highest junction with edges straight below `junction` on its vertical, if any.
-std::uint32_t JunctionBelow(std::uint32_t junction, const CJunctions& junctions,
-                            const CPlanarFaces& faces) {
-  const double x = junctions.points[junction].x;
-  for (std::uint32_t j = junction; j > 0 && junctions.points[j - 1].x == x; --j) {
-    if (faces.aroundBegin[j] > faces.aroundBegin[j - 1]) return j - 1;
+std::uint32_t JunctionBelow(std::uint32_t junction, const CPlanarGraph& graph) {
+  const double x = graph.points[junction].x;
+  for (std::uint32_t j = junction; j > 0 && graph.points[j - 1].x == x; --j) {
+    if (!graph.Around(j - 1).empty()) return j - 1;
   }
   return kNoCycle;
 }
 
 }  // namespace
 
-std::vector<std::uint32_t> CyclesBelow(const CPlanarEdges& edges, const CJunctions& junctions,
-                                       const CPlanarFaces& faces,
+std::vector<std::uint32_t> CyclesBelow(const CPlanarGraph& graph, const CPlanarFaces& faces,
                                        const std::vector<std::uint32_t>& queries) {
   std::vector<std::uint32_t> found(queries.size(), kNoCycle);
   double sweepX = 0.0;
   using CUnder = std::set<std::uint32_t, CHeightOrder>;
-  CUnder under(CHeightOrder{&edges, &sweepX});
-  std::vector<CUnder::iterator> place(edges.size(), under.end());
-  for (const CEvent& event : Events(edges, junctions, queries)) {
+  CUnder under(CHeightOrder{&graph.edges, &sweepX});
+  std::vector<CUnder::iterator> place(graph.edges.size(), under.end());
+  for (const CEvent& event : Events(graph, queries)) {
     sweepX = event.x;
     if (event.order == kEnter) {
       place[event.item] = under.insert(event.item).first;
@@ -94,18 +92,17 @@ std::vector<std::uint32_t> CyclesBelow(const CPlanarEdges& edges, const CJunctio
       under.erase(place[event.item]);
     } else {
       const std::uint32_t q = queries[event.item];
-      const double y = junctions.points[q].y;
-      const std::uint32_t junction = JunctionBelow(q, junctions, faces);
+      const double y = graph.points[q].y;
+      const std::uint32_t junction = JunctionBelow(q, graph);
       auto above = under.lower_bound(y);
       const bool edgeBelow = above != under.begin();
       const std::uint32_t edge = edgeBelow ? *std::prev(above) : 0;
-      const bool edgeHigher =
-          edgeBelow &&
-          (junction == kNoCycle || under.key_comp().YAt(edge) > junctions.points[junction].y);
+      const bool edgeHigher = edgeBelow && (junction == kNoCycle ||
+                                            under.key_comp().YAt(edge) > graph.points[junction].y);
       if (edgeHigher) {
-        found[event.item] = faces.cycle[2 * edge];
+        found[event.item] = faces.cycle[CPlanarGraph::FromA(edge)];
       } else if (junction != kNoCycle) {
-        found[event.item] = faces.cycle[faces.HalfTowards(junction, 1.5707963267948966)];
+        found[event.item] = faces.cycle[graph.HalfTowardsUp(junction)];
       }
     }
   }

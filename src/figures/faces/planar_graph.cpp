@@ -1,0 +1,163 @@
+#include "figures/faces/planar_graph.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "figures/faces/plane_geometry.h"
+#include "figures/faces/radix_sort.h"
+
+namespace qx::faces {
+namespace {
+
+struct CLeaving {
+  double dx;
+  double dy;
+  std::uint32_t half;
+};
+
+// 0: towards -x, 1: below, 2: towards +x, 3: above; counter-clockwise from -x.
+int HalfPlane(const CLeaving& d) {
+  if (d.dy == 0.0) return d.dx < 0.0 ? 0 : 2;
+  return d.dy < 0.0 ? 1 : 3;
+}
+
+// A direction scaled by a power of two, exactly, to below 1, so that no product of two overflows
+// or loses the exactness of the split below; an infinite difference keeps only its sign.
+CLeaving Leaving(double dx, double dy, std::uint32_t half) {
+  if (!std::isfinite(dx) || !std::isfinite(dy)) {
+    auto sign = [](double v) { return std::isinf(v) ? std::copysign(1.0, v) : 0.0; };
+    return {sign(dx), sign(dy), half};
+  }
+  int exponent = 0;
+  std::frexp(std::max(std::fabs(dx), std::fabs(dy)), &exponent);
+  return {std::ldexp(dx, -exponent), std::ldexp(dy, -exponent), half};
+}
+
+// The rounding error of a * b, exactly (Veltkamp's split, Dekker's product) for |a|, |b| < 1.
+double ProductError(double a, double b, double product) {
+  constexpr double kSplitter = 134217729.0;  // 2^27 + 1
+  const double ca = kSplitter * a, cb = kSplitter * b;
+  const double aHigh = ca - (ca - a), aLow = a - aHigh;
+  const double bHigh = cb - (cb - b), bLow = b - bHigh;
+  return ((aHigh * bHigh - product) + aHigh * bLow + aLow * bHigh) + aLow * bLow;
+}
+
+// a * b > c * d, decided exactly: rounding is monotone, so unequal rounded products are in the
+// order of the exact ones, and equal ones differ by their errors alone.
+bool ProductGreater(double a, double b, double c, double d) {
+  const double p = a * b, q = c * d;
+  if (p != q) return p > q;
+  return ProductError(a, b, p) > ProductError(c, d, q);
+}
+
+// Directions go by half-plane, then by the sign of their cross product, decided exactly for the
+// directions as computed.  Angles would round: two edges leaving a junction a rounding apart in
+// angle would tie or swap, and the boundaries traced from the swapped order cross each other.
+bool Before(const CLeaving& l, const CLeaving& r) {
+  const int pl = HalfPlane(l), pr = HalfPlane(r);
+  if (pl != pr) return pl < pr;
+  if (ProductGreater(l.dx, r.dy, l.dy, r.dx)) return true;
+  if (ProductGreater(r.dx, l.dy, r.dy, l.dx)) return false;
+  return l.half < r.half;
+}
+
+// Most junctions meet a few edges, which an insertion sorts fastest.  Neither sort reads outside
+// the row whatever the comparisons say, so directions beyond the exact range (coordinates near
+// the largest doubles) do no harm.
+void SortAround(std::vector<CLeaving>& leaving) {
+  if (leaving.size() > 16) {
+    std::stable_sort(leaving.begin(), leaving.end(), Before);
+    return;
+  }
+  for (std::size_t i = 1; i < leaving.size(); ++i) {
+    const CLeaving item = leaving[i];
+    std::size_t k = i;
+    for (; k > 0 && Before(item, leaving[k - 1]); --k) leaving[k] = leaving[k - 1];
+    leaving[k] = item;
+  }
+}
+
+// One sort of the edge ends, by integer keys, numbers the junctions and tells every end its number.
+// The noding lays the pieces of a line one after another, so an edge that starts where the one
+// before it ends takes that end's junction without a place in the sort.
+void NumberJunctions(CPlanarGraph& graph) {
+  struct CEnd {
+    CDPoint at;
+    std::uint32_t half;
+  };
+  const CPlanarEdges& edges = graph.edges;
+  constexpr std::uint32_t kFollows = UINT32_MAX;
+  graph.origins.assign(edges.size() * 2, 0);
+  std::vector<CEnd> ends;
+  ends.reserve(edges.size() * 2);
+  for (std::uint32_t e = 0; e < edges.size(); ++e) {
+    if (e > 0 && edges[e].a == edges[e - 1].b) {
+      graph.origins[CPlanarGraph::FromA(e)] = kFollows;
+    } else {
+      ends.push_back({edges[e].a, CPlanarGraph::FromA(e)});
+    }
+    ends.push_back({edges[e].b, CPlanarGraph::FromB(e)});
+  }
+  SortByPoint(ends, [](const CEnd& end) -> const CDPoint& { return end.at; });
+  graph.points.reserve(ends.size());  // pages of the reserve that stay unused are never touched
+  for (const CEnd& end : ends) {
+    if (graph.points.empty() || graph.points.back() != end.at) graph.points.push_back(end.at);
+    graph.origins[end.half] = static_cast<std::uint32_t>(graph.points.size() - 1);
+  }
+  for (std::uint32_t e = 1; e < edges.size(); ++e) {
+    if (graph.origins[CPlanarGraph::FromA(e)] == kFollows) {
+      graph.origins[CPlanarGraph::FromA(e)] = graph.origins[CPlanarGraph::FromB(e - 1)];
+    }
+  }
+}
+
+// The last half-edge around `junction` whose direction comes before a given one, which `before`
+// tells; the last of all when none does.
+template <class Before>
+std::uint32_t LastBefore(const CPlanarGraph& graph, std::uint32_t junction, Before before) {
+  const CCompressedRows::CRow row = graph.Around(junction);
+  std::uint32_t chosen = *(row.end() - 1);
+  for (std::uint32_t h : row) {
+    if (!before(graph.To(h).x - graph.From(h).x, graph.To(h).y - graph.From(h).y)) break;
+    chosen = h;
+  }
+  return chosen;
+}
+
+}  // namespace
+
+CPlanarGraph PlanarGraph(CPlanarEdges edges) {
+  CPlanarGraph graph;
+  graph.edges = std::move(edges);
+  NumberJunctions(graph);
+  return graph;
+}
+
+void OrderAround(CPlanarGraph& graph) {
+  graph.around = GroupRows(graph.HalfCount(), graph.JunctionCount(),
+                           [&](std::size_t h) { return graph.origins[h]; });
+  std::vector<CLeaving> leaving;
+  for (std::uint32_t j = 0; j < graph.JunctionCount(); ++j) {
+    const std::uint32_t begin = graph.around.begin[j], end = graph.around.begin[j + 1];
+    if (end - begin < 2) continue;
+    leaving.clear();
+    for (std::uint32_t k = begin; k < end; ++k) {
+      const std::uint32_t h = graph.around.items[k];
+      const CDPoint& p = graph.From(h);
+      const CDPoint& q = graph.To(h);
+      leaving.push_back(Leaving(q.x - p.x, q.y - p.y, h));
+    }
+    SortAround(leaving);
+    for (std::uint32_t k = begin; k < end; ++k) graph.around.items[k] = leaving[k - begin].half;
+  }
+}
+
+std::uint32_t CPlanarGraph::HalfTowardsDown(std::uint32_t junction) const {
+  return LastBefore(*this, junction, [](double dx, double dy) { return dx < 0.0 && dy <= 0.0; });
+}
+
+std::uint32_t CPlanarGraph::HalfTowardsUp(std::uint32_t junction) const {
+  return LastBefore(*this, junction, [](double dx, double dy) { return dy <= 0.0 || dx > 0.0; });
+}
+
+}  // namespace qx::faces

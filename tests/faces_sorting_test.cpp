@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "figures/faces/radix_sort.h"
+#include "figures/point.h"
+
+namespace qx::test {
+namespace {
+
+using faces::OrderedBits;
+
+struct CItem {
+  CDPoint at;
+  std::uint32_t id;  // its place before the sort, to see ties
+};
+
+// Values a drawing gives: coordinates rounded to five decimals, negative ones, both zeros, and
+// keys that differ in few digits (a wall drawn again and again).
+struct SortCase {
+  std::string name;
+  std::size_t count;
+  std::vector<double> (*values)(std::size_t count, std::mt19937& random);
+};
+
+std::vector<double> Rounded(std::size_t count, std::mt19937& random) {
+  std::uniform_real_distribution<double> coordinate(-50000.0, 50000.0);
+  std::vector<double> values(count);
+  for (double& v : values) v = std::round(coordinate(random) * 100000.0) / 100000.0;
+  return values;
+}
+
+std::vector<double> Zeros(std::size_t count, std::mt19937& random) {
+  std::vector<double> values(count);
+  for (double& v : values) v = random() % 3 == 0 ? -0.0 : random() % 2 == 0 ? 0.0 : -1e-5;
+  return values;
+}
+
+std::vector<double> TwoValues(std::size_t count, std::mt19937& random) {
+  std::vector<double> values(count);
+  for (double& v : values) v = random() % 2 == 0 ? 0.0 : 4000.0;
+  return values;
+}
+
+std::vector<double> Few(std::size_t count, std::mt19937& random) {
+  std::vector<double> values(count);
+  for (double& v : values) v = static_cast<double>(random() % 40) * 0.25 - 3.0;
+  return values;
+}
+
+class FacesSorting : public testing::TestWithParam<SortCase> {
+ protected:
+  std::vector<CItem> Items() {
+    std::mt19937 random(7);
+    const std::vector<double> xs = GetParam().values(GetParam().count, random);
+    const std::vector<double> ys = GetParam().values(GetParam().count, random);
+    std::vector<CItem> items(xs.size());
+    for (std::uint32_t i = 0; i < items.size(); ++i) {
+      items[i].at.x = xs[i];
+      items[i].at.y = ys[i];
+      items[i].id = i;
+    }
+    return items;
+  }
+};
+
+TEST_P(FacesSorting, IntegerKeysOrderAsTheDoubles) {
+  for (const CItem& l : Items()) {
+    for (double r : {-1e-5, -0.0, 0.0, 4000.0}) {
+      ASSERT_EQ(l.at.x < r, OrderedBits(l.at.x) < OrderedBits(r)) << l.at.x << " " << r;
+      ASSERT_EQ(l.at.x == r, OrderedBits(l.at.x) == OrderedBits(r)) << l.at.x << " " << r;
+    }
+  }
+}
+
+TEST_P(FacesSorting, StableSortByKeyKeepsTiesInPlace) {
+  std::vector<CItem> sorted = Items();
+  std::vector<CItem> expected = sorted;
+  std::stable_sort(expected.begin(), expected.end(),
+                   [](const CItem& l, const CItem& r) { return l.at.x < r.at.x; });
+  faces::StableSortByKey(sorted, [](const CItem& item) { return OrderedBits(item.at.x); });
+  for (std::size_t k = 0; k < sorted.size(); ++k) ASSERT_EQ(sorted[k].id, expected[k].id) << k;
+}
+
+TEST_P(FacesSorting, SortByPointPutsThePointsInOrder) {
+  const std::vector<CItem> items = Items();
+  std::vector<CItem> sorted = items;
+  faces::SortByPoint(sorted, [](const CItem& item) -> const CDPoint& { return item.at; });
+  std::vector<char> seen(items.size(), 0);
+  for (std::size_t k = 0; k < sorted.size(); ++k) {
+    ASSERT_FALSE(seen[sorted[k].id]) << k;
+    seen[sorted[k].id] = 1;
+    ASSERT_EQ(sorted[k].at, items[sorted[k].id].at);
+    if (k == 0) continue;
+    const CDPoint& p = sorted[k - 1].at;
+    const CDPoint& q = sorted[k].at;
+    ASSERT_TRUE(p.x < q.x || (p.x == q.x && p.y <= q.y)) << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FacesSorting,
+                         testing::Values(SortCase{"rounded_few", 300, Rounded},
+                                         SortCase{"rounded_many", 50000, Rounded},
+                                         SortCase{"zeros_of_both_signs", 20000, Zeros},
+                                         SortCase{"two_values", 20000, TwoValues},
+                                         SortCase{"few_values", 20000, Few}),
+                         [](const testing::TestParamInfo<SortCase>& c) { return c.param.name; });
+
+}  // namespace
+}  // namespace qx::test
