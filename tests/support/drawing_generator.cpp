@@ -472,6 +472,26 @@ CPlan LinesThroughAPointPlan(int lines) {
   return plan;
 }
 
+CPlan DividedPolygonPlan(int corners, double turn) {
+  std::vector<std::pair<double, double>> at;
+  for (int k = 0; k < corners; ++k) {
+    const double angle = 2.0 * 3.14159265358979323846 * (k + turn) / corners;
+    at.push_back(
+        {std::round(1e6 * std::cos(angle)) / 100.0, std::round(1e6 * std::sin(angle)) / 100.0});
+  }
+  CPlan plan;
+  for (int k = 0; k < corners; ++k) {
+    const auto& [x1, y1] = at[k];
+    const auto& [x2, y2] = at[(k + 1) % corners];
+    plan.Solid(0, x1, y1, x2, y2);
+  }
+  for (int k = 0; k < corners / 2; ++k) {
+    plan.Division(0, at[k].first, at[k].second, at[k + corners / 2].first,
+                  at[k + corners / 2].second);
+  }
+  return plan;
+}
+
 CPlan SquareRows(int squares, int perRow) {
   const double side = 1000, pitch = 2000;
   if (perRow < 1) perRow = 1;
