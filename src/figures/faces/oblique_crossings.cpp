@@ -65,6 +65,7 @@ class CCrossingTree {
   bool ChordsCross(const CSquare& s, const std::vector<std::uint32_t>& passing) const;
   bool ChordEnds(const CBox& b, std::uint32_t i, std::uint32_t chord,
                  std::vector<CChordEnd>& ends) const;
+  void PairEnds(const CSquare& s, const std::vector<std::uint32_t>& members);
   bool TakeAsPoint(const CSquare& s, const std::vector<std::uint32_t>& passing, bool last);
   void Visit(const CSquare& s, const std::vector<std::uint32_t>& members, bool endsDone);
 
@@ -211,6 +212,42 @@ double CircularTurn(double a, double b) {
   return std::fmin(d, kHalfTurn - d);
 }
 
+// Pairs every run with an end near the square with every run there, but for runs whose only end
+// near it is one point, the same for both: they meet only near their other ends (Emit would drop
+// them), so a fan of lines from one point is not paired line with line.
+void CCrossingTree::PairEnds(const CSquare& s, const std::vector<std::uint32_t>& members) {
+  struct CNearEnd {
+    CDPoint at;
+    bool only;  // the run's only end near the square
+    bool any;   // an end of the run is near the square
+    std::uint32_t run;
+  };
+  const CBox near = Grown(s, kEndReach + margin_);
+  std::vector<CNearEnd> ends;
+  ends.reserve(members.size());
+  for (std::uint32_t i : members) {
+    const bool a = Inside(Edge(i).a, near), b = Inside(Edge(i).b, near);
+    ends.push_back({a ? Edge(i).a : Edge(i).b, a != b, a || b, i});
+  }
+  std::sort(ends.begin(), ends.end(), [](const CNearEnd& l, const CNearEnd& r) {
+    return l.only != r.only ? l.only : l.only && PointLess(l.at, r.at);
+  });
+  for (std::size_t k = 0; k < ends.size();) {
+    std::size_t end = k + 1;
+    while (ends[k].only && end < ends.size() && ends[end].only && ends[end].at == ends[k].at) {
+      ++end;
+    }
+    for (std::size_t e = k; e < end; ++e) {
+      if (!ends[e].any) continue;
+      for (std::size_t l = 0; l < ends.size(); ++l) {
+        if (ends[k].only && l == k) l = end;
+        if (l < ends.size()) Emit(ends[e].run, ends[l].run, s);
+      }
+    }
+    k = end;
+  }
+}
+
 // Runs through a tiny square whose turn from each other is large for how near their ends come
 // cross near its centre and only there, neither's end near the other: their crossings are one
 // point, where each is cut once.  The other pairs are paired.  Not done (false) where that
@@ -323,9 +360,7 @@ void CCrossingTree::Visit(const CSquare& s, const std::vector<std::uint32_t>& me
   const bool last = s.side <= least_;
   if (!endsDone && (s.side <= 2 * kEndReach || last ||
                     (!cross && crossing - CrossPairs(passing) <= 4 * m + 16))) {
-    for (std::uint32_t e : ending) {
-      for (std::uint32_t i : members) Emit(e, i, s);
-    }
+    PairEnds(s, members);
     endsDone = true;
   }
   if (!cross && endsDone) return;
