@@ -61,7 +61,7 @@ class CCrossingTree {
   }
   bool Shared(const CDPoint& p, const CPlanarEdge& e) const { return p == e.a || p == e.b; }
   void Emit(std::uint32_t i, std::uint32_t j, const CSquare& s);
-  std::uint64_t CrossPairs(const std::vector<std::uint32_t>& members) const;
+  std::uint64_t CrossPairs(const std::vector<std::uint32_t>& members);
   bool ChordsCross(const CSquare& s, const std::vector<std::uint32_t>& passing) const;
   bool ChordEnds(const CBox& b, std::uint32_t i, std::uint32_t chord,
                  std::vector<CChordEnd>& ends) const;
@@ -73,6 +73,8 @@ class CCrossingTree {
   const std::vector<long long>& bins_;
   std::vector<std::uint64_t>& pairs_;
   std::vector<CCut>& cuts_;
+  std::vector<std::uint32_t> rank_;   // of each run's bin among the bins
+  std::vector<std::uint32_t> count_;  // runs of each bin, zero between uses
   double scale_ = 1.0;   // the largest coordinate, for the rounding of what is computed
   double margin_ = 0.0;  // squares are grown by it against that rounding
   double least_ = 0.0;   // the side below which no square is divided
@@ -93,6 +95,15 @@ void CCrossingTree::Run() {
   least_ = std::fmax(kObliqueReach * 1e-6, 1e-11 * scale_);
   std::vector<std::uint32_t> all(n);
   for (std::uint32_t i = 0; i < n; ++i) all[i] = i;
+  std::vector<long long> bins = bins_;
+  std::sort(bins.begin(), bins.end());
+  bins.erase(std::unique(bins.begin(), bins.end()), bins.end());
+  rank_.resize(n);
+  for (std::uint32_t i = 0; i < n; ++i) {
+    rank_[i] = static_cast<std::uint32_t>(std::lower_bound(bins.begin(), bins.end(), bins_[i]) -
+                                          bins.begin());
+  }
+  count_.assign(bins.size(), 0);
   Visit(CSquare{x0, y0, std::fmax(x1 - x0, y1 - y0)}, all, false);
   std::sort(pairs_.begin(), pairs_.end());
   pairs_.erase(std::unique(pairs_.begin(), pairs_.end()), pairs_.end());
@@ -128,19 +139,12 @@ void CCrossingTree::Emit(std::uint32_t i, std::uint32_t j, const CSquare& s) {
   pairs_.push_back(static_cast<std::uint64_t>(std::min(i, j)) << 32 | std::max(i, j));
 }
 
-std::uint64_t CCrossingTree::CrossPairs(const std::vector<std::uint32_t>& members) const {
-  std::vector<long long> bins;
-  bins.reserve(members.size());
-  for (std::uint32_t i : members) bins.push_back(bins_[i]);
-  std::sort(bins.begin(), bins.end());
-  const auto m = static_cast<std::uint64_t>(bins.size());
+// Pairs of runs of different bins, from the number of runs of each bin.
+std::uint64_t CCrossingTree::CrossPairs(const std::vector<std::uint32_t>& members) {
+  const auto m = static_cast<std::uint64_t>(members.size());
   std::uint64_t alike = 0;
-  for (std::size_t k = 0; k < bins.size();) {
-    std::size_t end = k;
-    while (end < bins.size() && bins[end] == bins[k]) ++end;
-    alike += static_cast<std::uint64_t>(end - k) * (end - k);
-    k = end;
-  }
+  for (std::uint32_t i : members) alike += 2 * count_[rank_[i]]++ + 1;
+  for (std::uint32_t i : members) count_[rank_[i]] = 0;
   return (m * m - alike) / 2;
 }
 
@@ -366,16 +370,27 @@ void CCrossingTree::Visit(const CSquare& s, const std::vector<std::uint32_t>& me
   if (!cross && endsDone) return;
   if (cross && (s.side <= kPointSquare || last) && TakeAsPoint(s, passing, last)) return;
   const std::vector<std::uint32_t>& rest = endsDone ? passing : members;
-  const double half = s.side / 2;
-  for (int c = 0; c < 4; ++c) {
-    const CSquare child{s.x0 + (c & 1) * half, s.y0 + (c >> 1) * half, half};
-    const CBox grown = Grown(child, margin_);
-    std::vector<std::uint32_t> inside;
-    for (std::uint32_t i : rest) {
-      if (Passes(i, grown) || (!endsDone && EndNear(i, child))) inside.push_back(i);
+  const double half = s.side / 2, midX = s.x0 + half, midY = s.y0 + half;
+  const double grow = endsDone ? margin_ : kEndReach + margin_;
+  CSquare child[4];
+  std::vector<std::uint32_t> inside[4];
+  for (int c = 0; c < 4; ++c) child[c] = {s.x0 + (c & 1) * half, s.y0 + (c >> 1) * half, half};
+  // A run's box tells the quarters it may reach; those are tested.
+  for (std::uint32_t i : rest) {
+    const CPlanarEdge& e = Edge(i);
+    const int left = e.a.x - grow <= midX ? 0 : 1, right = e.b.x + grow >= midX ? 1 : 0;
+    const int low = std::fmin(e.a.y, e.b.y) - grow <= midY ? 0 : 1;
+    const int high = std::fmax(e.a.y, e.b.y) + grow >= midY ? 1 : 0;
+    for (int row = low; row <= high; ++row) {
+      for (int column = left; column <= right; ++column) {
+        const CSquare& quarter = child[column + 2 * row];
+        if (Passes(i, Grown(quarter, margin_)) || (!endsDone && EndNear(i, quarter))) {
+          inside[column + 2 * row].push_back(i);
+        }
+      }
     }
-    Visit(child, inside, endsDone);
   }
+  for (int c = 0; c < 4; ++c) Visit(child[c], inside[c], endsDone);
 }
 
 }  // namespace
