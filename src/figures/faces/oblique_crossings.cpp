@@ -17,6 +17,7 @@ constexpr double kPointSquare = kObliqueReach / 64;
 // ... a crossing at most this far from the square's centre.
 constexpr double kPointSpread = kObliqueReach / 8;
 constexpr double kHalfTurn = 3.14159265358979323846;
+constexpr int kDeepest = 64;
 
 struct CSquare {
   double x0 = 0.0;
@@ -67,7 +68,7 @@ class CCrossingTree {
                  std::vector<CChordEnd>& ends) const;
   void PairEnds(const CSquare& s, const std::vector<std::uint32_t>& members);
   bool TakeAsPoint(const CSquare& s, const std::vector<std::uint32_t>& passing, bool last);
-  void Visit(const CSquare& s, const std::vector<std::uint32_t>& members, bool endsDone);
+  void Visit(const CSquare& s, const std::vector<std::uint32_t>& members, bool endsDone, int depth);
 
   const CLineRuns& runs_;
   const std::vector<long long>& bins_;
@@ -104,7 +105,7 @@ void CCrossingTree::Run() {
                                           bins.begin());
   }
   count_.assign(bins.size(), 0);
-  Visit(CSquare{x0, y0, std::fmax(x1 - x0, y1 - y0)}, all, false);
+  Visit(CSquare{x0, y0, std::fmax(x1 - x0, y1 - y0)}, all, false, 0);
   std::sort(pairs_.begin(), pairs_.end());
   pairs_.erase(std::unique(pairs_.begin(), pairs_.end()), pairs_.end());
 }
@@ -347,7 +348,7 @@ bool CCrossingTree::TakeAsPoint(const CSquare& s, const std::vector<std::uint32_
 // square is small or they are few; the runs passing through are divided further only while
 // two of them cross inside.
 void CCrossingTree::Visit(const CSquare& s, const std::vector<std::uint32_t>& members,
-                          bool endsDone) {
+                          bool endsDone, int depth) {
   const std::size_t m = members.size();
   if (m < 2) return;
   const std::uint64_t crossing = CrossPairs(members);
@@ -361,7 +362,8 @@ void CCrossingTree::Visit(const CSquare& s, const std::vector<std::uint32_t>& me
   std::vector<std::uint32_t> passing, ending;
   for (std::uint32_t i : members) (!endsDone && EndNear(i, s) ? ending : passing).push_back(i);
   const bool cross = ChordsCross(s, passing);
-  const bool last = s.side <= least_;
+  // Finite coordinates reach the least side in about 40 halvings; the count stops any other.
+  const bool last = s.side <= least_ || depth >= kDeepest;
   if (!endsDone && (s.side <= 2 * kEndReach || last ||
                     (!cross && crossing - CrossPairs(passing) <= 4 * m + 16))) {
     PairEnds(s, members);
@@ -390,7 +392,7 @@ void CCrossingTree::Visit(const CSquare& s, const std::vector<std::uint32_t>& me
       }
     }
   }
-  for (int c = 0; c < 4; ++c) Visit(child[c], inside[c], endsDone);
+  for (int c = 0; c < 4; ++c) Visit(child[c], inside[c], endsDone, depth + 1);
 }
 
 }  // namespace
