@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "figures/faces/plane_geometry.h"
 #include "figures/faces/segment_touch.h"
@@ -18,6 +19,7 @@ constexpr double kPointSquare = kObliqueReach / 64;
 constexpr double kPointSpread = kObliqueReach / 8;
 constexpr double kHalfTurn = 3.14159265358979323846;
 constexpr int kDeepest = 64;
+constexpr std::uint32_t kNone = UINT32_MAX;
 
 struct CSquare {
   double x0 = 0.0;
@@ -45,6 +47,39 @@ struct CChordEnd {
   std::uint32_t chord;
 };
 
+double CircularTurn(double a, double b) {
+  const double d = std::fabs(a - b);
+  return std::fmin(d, kHalfTurn - d);
+}
+
+// The runs through a tiny square by the angle of their lines (0 to a half turn), each with the
+// least turn from another run that makes their crossing one point of the square.
+struct CTurns {
+  std::vector<double> angle;  // by position among the runs
+  std::vector<double> least;
+  std::vector<std::uint32_t> order;  // positions by angle
+  std::vector<double> sorted;        // angles by angle
+
+  // Visits the positions in `order` of the runs whose angle lies within the least turn of run k.
+  template <typename Visit>
+  void Within(std::size_t k, Visit&& visit) const {
+    const double a = angle[k], w = least[k];
+    if (w >= kHalfTurn / 2) {
+      for (std::size_t at = 0; at < order.size(); ++at) visit(at);
+      return;
+    }
+    auto span = [&](double from, double to) {
+      auto it = std::lower_bound(sorted.begin(), sorted.end(), from);
+      for (; it != sorted.end() && *it <= to; ++it) {
+        visit(static_cast<std::size_t>(it - sorted.begin()));
+      }
+    };
+    span(std::fmax(a - w, 0.0), std::fmin(a + w, kHalfTurn));
+    if (a - w < 0.0) span(a - w + kHalfTurn, kHalfTurn);
+    if (a + w > kHalfTurn) span(0.0, a + w - kHalfTurn);
+  }
+};
+
 class CCrossingTree {
  public:
   CCrossingTree(const CLineRuns& runs, const std::vector<long long>& bins,
@@ -67,6 +102,11 @@ class CCrossingTree {
   bool ChordEnds(const CBox& b, std::uint32_t i, std::uint32_t chord,
                  std::vector<CChordEnd>& ends) const;
   void PairEnds(const CSquare& s, const std::vector<std::uint32_t>& members);
+  CTurns Turns(const CSquare& s, const std::vector<std::uint32_t>& passing) const;
+  std::vector<std::uint32_t> Partners(const CTurns& turns,
+                                      const std::vector<std::uint32_t>& passing) const;
+  void CutAtOnePoint(const CSquare& s, const std::vector<std::uint32_t>& passing,
+                     const std::vector<std::uint32_t>& partner);
   bool TakeAsPoint(const CSquare& s, const std::vector<std::uint32_t>& passing, bool last);
   void Visit(const CSquare& s, const std::vector<std::uint32_t>& members, bool endsDone, int depth);
 
@@ -212,11 +252,6 @@ bool CCrossingTree::ChordsCross(const CSquare& s, const std::vector<std::uint32_
   return false;
 }
 
-double CircularTurn(double a, double b) {
-  const double d = std::fabs(a - b);
-  return std::fmin(d, kHalfTurn - d);
-}
-
 // Pairs every run with an end near the square with every run there, but for runs whose only end
 // near it is one point, the same for both: they meet only near their other ends (Emit would drop
 // them), so a fan of lines from one point is not paired line with line.
@@ -253,94 +288,101 @@ void CCrossingTree::PairEnds(const CSquare& s, const std::vector<std::uint32_t>&
   }
 }
 
-// Runs through a tiny square whose turn from each other is large for how near their ends come
-// cross near its centre and only there, neither's end near the other: their crossings are one
-// point, where each is cut once.  The other pairs are paired.  Not done (false) where that
-// leaves many pairs and the square may still be divided, unless `last`.
-bool CCrossingTree::TakeAsPoint(const CSquare& s, const std::vector<std::uint32_t>& passing,
-                                bool last) {
+// Two runs through the square turned by the least turn of each or more cross within the spread
+// of its centre (the turn is at least the square's diagonal over the spread), and each lies
+// beyond the reach of the other's line where the other ends (the turn is at least the reach of
+// an end over the distance of the nearer end from the crossing).
+CTurns CCrossingTree::Turns(const CSquare& s, const std::vector<std::uint32_t>& passing) const {
   const std::size_t m = passing.size();
   const CDPoint centre(s.y0 + s.side / 2, s.x0 + s.side / 2);
   const double diagonal = std::sqrt(2.0) * (s.side + 2 * margin_);
-  // Runs turned by `least` or more cross within the spread of the centre; ends farther than r
-  // along them lie beyond the reach of the other's line.
-  std::vector<double> angle(m), least(m);
-  std::vector<std::uint32_t> order(m);
+  CTurns turns;
+  turns.angle.resize(m);
+  turns.least.resize(m);
+  turns.order.resize(m);
   for (std::size_t k = 0; k < m; ++k) {
     const CPlanarEdge& e = Edge(passing[k]);
-    angle[k] = std::atan2(e.b.y - e.a.y, e.b.x - e.a.x) + kHalfTurn / 2;
+    turns.angle[k] = std::atan2(e.b.y - e.a.y, e.b.x - e.a.x) + kHalfTurn / 2;
     const double r = std::fmin(std::hypot(e.a.x - centre.x, e.a.y - centre.y),
                                std::hypot(e.b.x - centre.x, e.b.y - centre.y)) -
                      kPointSpread;
     const double sine = r > 0 ? std::fmax(kEndReach / r, diagonal / kPointSpread) : 1.0;
-    least[k] = sine >= 1.0 ? kHalfTurn : std::asin(sine);
-    order[k] = static_cast<std::uint32_t>(k);
+    turns.least[k] = sine >= 1.0 ? kHalfTurn : std::asin(sine);
+    turns.order[k] = static_cast<std::uint32_t>(k);
   }
-  std::sort(order.begin(), order.end(), [&](std::uint32_t l, std::uint32_t r) {
-    return angle[l] < angle[r] || (angle[l] == angle[r] && l < r);
+  std::sort(turns.order.begin(), turns.order.end(), [&](std::uint32_t l, std::uint32_t r) {
+    return turns.angle[l] < turns.angle[r] || (turns.angle[l] == turns.angle[r] && l < r);
   });
-  std::vector<double> sorted(m);
-  for (std::size_t k = 0; k < m; ++k) sorted[k] = angle[order[k]];
-  // The runs within the turn `w` of angle `a`, as positions in `order`, both ways round.
-  auto within = [&](double a, double w, auto&& visit) {
-    if (w >= kHalfTurn / 2) {
-      for (std::size_t k = 0; k < m; ++k) visit(k);
-      return;
-    }
-    auto span = [&](double from, double to) {
-      auto first = std::lower_bound(sorted.begin(), sorted.end(), from);
-      for (auto it = first; it != sorted.end() && *it <= to; ++it) {
-        visit(static_cast<std::size_t>(it - sorted.begin()));
-      }
-    };
-    span(std::fmax(a - w, 0.0), std::fmin(a + w, kHalfTurn));
-    if (a - w < 0.0) span(a - w + kHalfTurn, kHalfTurn);
-    if (a + w > kHalfTurn) span(0.0, a + w - kHalfTurn);
-  };
-  std::size_t paired = 0;
-  for (std::size_t k = 0; k < m; ++k) within(angle[k], least[k], [&](std::size_t) { ++paired; });
-  if (!last && paired > 8 * m + 32) return false;
-  for (std::size_t k = 0; k < m; ++k) {
-    within(angle[k], least[k], [&](std::size_t at) { Emit(passing[k], passing[order[at]], s); });
-  }
-  // A partner far enough turned is looked for first across the turn, then among all.
-  std::vector<std::uint32_t> partner(m, UINT32_MAX);
+  for (std::uint32_t k : turns.order) turns.sorted.push_back(turns.angle[k]);
+  return turns;
+}
+
+// For each run, another of a different bin turned far enough from it, if any: looked for first
+// across the turn from it, then among all.
+std::vector<std::uint32_t> CCrossingTree::Partners(
+    const CTurns& turns, const std::vector<std::uint32_t>& passing) const {
+  const std::size_t m = passing.size();
+  std::vector<std::uint32_t> partner(m, kNone);
   auto fits = [&](std::size_t k, std::size_t l) {
-    const double turn = CircularTurn(angle[k], angle[l]);
-    return bins_[passing[k]] != bins_[passing[l]] && turn >= least[k] && turn >= least[l];
+    const double turn = CircularTurn(turns.angle[k], turns.angle[l]);
+    return bins_[passing[k]] != bins_[passing[l]] && turn >= turns.least[k] &&
+           turn >= turns.least[l];
   };
   for (std::size_t k = 0; k < m; ++k) {
-    if (least[k] >= kHalfTurn) continue;
-    const double across = std::fmod(angle[k] + kHalfTurn / 2, kHalfTurn);
+    if (turns.least[k] >= kHalfTurn) continue;
+    const double across = std::fmod(turns.angle[k] + kHalfTurn / 2, kHalfTurn);
     const auto mid = static_cast<std::size_t>(
-        std::lower_bound(sorted.begin(), sorted.end(), across) - sorted.begin());
-    for (std::size_t step = 0; step < 16 && step < m && partner[k] == UINT32_MAX; ++step) {
-      const std::size_t l = order[(mid + m - 8 + step) % m];
+        std::lower_bound(turns.sorted.begin(), turns.sorted.end(), across) - turns.sorted.begin());
+    for (std::size_t step = 0; step < 16 && step < m && partner[k] == kNone; ++step) {
+      const std::size_t l = turns.order[(mid + m - 8 + step) % m];
       if (fits(k, l)) partner[k] = static_cast<std::uint32_t>(l);
     }
-    for (std::size_t l = 0; l < m && partner[k] == UINT32_MAX; ++l) {
+    for (std::size_t l = 0; l < m && partner[k] == kNone; ++l) {
       if (fits(k, l)) partner[k] = static_cast<std::uint32_t>(l);
     }
   }
+  return partner;
+}
+
+// Cuts every run that has a partner at the crossing of the first such run and its partner.
+void CCrossingTree::CutAtOnePoint(const CSquare& s, const std::vector<std::uint32_t>& passing,
+                                  const std::vector<std::uint32_t>& partner) {
+  const std::size_t m = passing.size();
   std::size_t first = m;
   for (std::size_t k = 0; k < m; ++k) {
-    if (partner[k] != UINT32_MAX && (first == m || passing[k] < passing[first])) first = k;
+    if (partner[k] != kNone && (first == m || passing[k] < passing[first])) first = k;
   }
-  if (first == m) return true;
+  if (first == m) return;
   const std::uint32_t i = std::min(passing[first], passing[partner[first]]);
   const std::uint32_t j = std::max(passing[first], passing[partner[first]]);
   const CPlanarEdge& p = Edge(i);
   const CPlanarEdge& q = Edge(j);
-  if (!CrossProperly(p.a, p.b, q.a, q.b)) {
+  if (!CrossProperly(p.a, p.b, q.a, q.b)) {  // not met on any drawing; then pair them all
     for (std::size_t k = 0; k < m; ++k) {
       for (std::size_t l = k + 1; l < m; ++l) Emit(passing[k], passing[l], s);
     }
-    return true;
+    return;
   }
   const CDPoint at = CrossingPoint(p.a, p.b, q.a, q.b);
   for (std::size_t k = 0; k < m; ++k) {
-    if (partner[k] != UINT32_MAX) cuts_.push_back({runs_.firstOblique + passing[k], at});
+    if (partner[k] != kNone) cuts_.push_back({runs_.firstOblique + passing[k], at});
   }
+}
+
+// Runs through a tiny square turned far enough from each other cross at one point, where each
+// is cut once; the other pairs are paired.  Not done (false) where that leaves many pairs and
+// the square may still be divided, unless `last`.
+bool CCrossingTree::TakeAsPoint(const CSquare& s, const std::vector<std::uint32_t>& passing,
+                                bool last) {
+  const std::size_t m = passing.size();
+  const CTurns turns = Turns(s, passing);
+  std::size_t paired = 0;
+  for (std::size_t k = 0; k < m; ++k) turns.Within(k, [&](std::size_t) { ++paired; });
+  if (!last && paired > 8 * m + 32) return false;
+  for (std::size_t k = 0; k < m; ++k) {
+    turns.Within(k, [&](std::size_t at) { Emit(passing[k], passing[turns.order[at]], s); });
+  }
+  CutAtOnePoint(s, passing, Partners(turns, passing));
   return true;
 }
 
