@@ -109,6 +109,7 @@ class CCrossingTree {
                      const std::vector<std::uint32_t>& partner);
   bool TakeAsPoint(const CSquare& s, const std::vector<std::uint32_t>& passing, bool last);
   void Visit(const CSquare& s, const std::vector<std::uint32_t>& members, bool endsDone, int depth);
+  void Divide(const CSquare& s, const std::vector<std::uint32_t>& runs, bool endsDone, int depth);
 
   const CLineRuns& runs_;
   const std::vector<long long>& bins_;
@@ -413,14 +414,19 @@ void CCrossingTree::Visit(const CSquare& s, const std::vector<std::uint32_t>& me
   }
   if (!cross && endsDone) return;
   if (cross && (s.side <= kPointSquare || last) && TakeAsPoint(s, passing, last)) return;
-  const std::vector<std::uint32_t>& rest = endsDone ? passing : members;
+  Divide(s, endsDone ? passing : members, endsDone, depth);
+}
+
+// Visits the quarters of the square with the runs that reach each; a run's box tells the
+// quarters it may reach, and only those are tested.
+void CCrossingTree::Divide(const CSquare& s, const std::vector<std::uint32_t>& runs, bool endsDone,
+                           int depth) {
   const double half = s.side / 2, midX = s.x0 + half, midY = s.y0 + half;
   const double grow = endsDone ? margin_ : kEndReach + margin_;
   CSquare child[4];
   std::vector<std::uint32_t> inside[4];
   for (int c = 0; c < 4; ++c) child[c] = {s.x0 + (c & 1) * half, s.y0 + (c >> 1) * half, half};
-  // A run's box tells the quarters it may reach; those are tested.
-  for (std::uint32_t i : rest) {
+  for (std::uint32_t i : runs) {
     const CPlanarEdge& e = Edge(i);
     const int left = e.a.x - grow <= midX ? 0 : 1, right = e.b.x + grow >= midX ? 1 : 0;
     const int low = std::fmin(e.a.y, e.b.y) - grow <= midY ? 0 : 1;
