@@ -117,10 +117,17 @@ int main(int argc, char** argv) {
             0,
             0,
             NoCrossings});
-  // Obliques: a diagonal drawn many times, a hatching (an error report), lines through a point.
+  // Obliques: a diagonal drawn many times, a hatching (an error report), lines through a point,
+  // a polygon divided into triangles by lines through its centre.
   Register({"diagonal-copies", DiagonalCopiesPlan, {1000, 10000, 80000}, 1000, 1000, NoCrossings});
   Register({"hatched", HatchedPlan, {2000, 8000, 32000}, 2000, 0, NoCrossings});
-  Register({"through-a-point", LinesThroughAPointPlan, {100, 1000}, 100, 0, NoCrossings});
+  Register({"through-a-point", LinesThroughAPointPlan, {100, 1000, 10000}, 100, 0, NoCrossings});
+  Register({"divided-polygon",
+            [](int corners) { return DividedPolygonPlan(corners, 0.25); },
+            {1000, 10000},
+            0,
+            0,
+            NoCrossings});
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,7 +1,7 @@
 // Writes a generated plan as "temp.txt" bytes to standard output, for whole-process timings:
 //   qx_make_plan FAMILY SIZE > temp.txt
 //     FAMILY: strip, layered-strip, staggered, shared-staggered, grid, repeated, squares-grid,
-//             hatched, diagonal-copies or through-a-point
+//             hatched, diagonal-copies, through-a-point or divided-polygon (SIZE corners)
 //   qx_make_plan squares SIZE [PER_ROW] > temp.txt   (one row by default)
 //   qx_make_plan squares-hall SIZE > temp.txt        (one row over a hall)
 #include <cstdio>
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr,
                  "usage: qx_make_plan "
                  "strip|layered-strip|staggered|shared-staggered|grid|repeated|squares-grid|hatched"
-                 "|diagonal-copies|through-a-point"
+                 "|diagonal-copies|through-a-point|divided-polygon"
                  " SIZE"
                  " | squares SIZE [PER_ROW] | squares-hall SIZE\n");
     return 2;
@@ -44,6 +44,8 @@ int main(int argc, char** argv) {
     plan = DiagonalCopiesPlan(size);
   } else if (family == "through-a-point") {
     plan = LinesThroughAPointPlan(size);
+  } else if (family == "divided-polygon") {
+    plan = DividedPolygonPlan(size, 0.25);
   } else if (family == "squares-hall") {
     plan = SquaresOverAHall(size);
   } else if (family == "squares") {

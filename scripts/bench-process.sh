@@ -41,8 +41,9 @@ cases=(
   "hatched 2000" "hatched 20000" "hatched 32000"
   # Every layer in use: the rows of all layers in one table.
   "layered-strip 20000"
-  # Obliques again: one diagonal drawn 80,000 times; division lines through one point.
-  "diagonal-copies 80000" "through-a-point 1000" "through-a-point 10000"
+  # Obliques again: one diagonal drawn 80,000 times; division lines through one point; a regular
+  # polygon divided into triangles by lines through its centre.
+  "diagonal-copies 80000" "through-a-point 1000" "through-a-point 10000" "divided-polygon 10000"
 )
 
 echo "| plan | lines | median | min | max | limit | × limit | peak memory |"

@@ -289,22 +289,21 @@ std::vector<test::CPlanLine> WithEnds(
   return lines;
 }
 
-// A regular polygon of radius 10 m, its corners rounded to the hundredth of a host unit, divided
-// into triangles by division lines through its centre; its first corner `turn` of a side's
-// angle from the x axis (at 0 two of the lines through the centre are horizontal and vertical).
-std::vector<test::CPlanLine> DividedPolygon(int corners, double turn) {
-  std::vector<std::array<double, 2>> at;
-  for (int k = 0; k < corners; ++k) {
-    const double angle = 2.0 * 3.14159265358979323846 * (k + turn) / corners;
-    at.push_back(
-        {std::round(1e6 * std::cos(angle)) / 100.0, std::round(1e6 * std::sin(angle)) / 100.0});
-  }
-  std::vector<std::array<double, 5>> rows;
-  for (int k = 0; k < corners; ++k) {
-    rows.push_back({at[k][0], at[k][1], at[(k + 1) % corners][0], at[(k + 1) % corners][1], 1});
-  }
-  for (int k = 0; k < corners / 2; ++k) {
-    rows.push_back({at[k][0], at[k][1], at[k + corners / 2][0], at[k + corners / 2][1], 2});
+// A 8 x 5 m room divided by `count` division lines through its centre, two of them its
+// diagonals, so that every piece is a triangle; one end of each line on a wall rounded to the
+// hundredth, the other end opposite it.
+std::vector<test::CPlanLine> Pencil(int count) {
+  const double w = 8000, h = 5000, pi = 3.14159265358979323846;
+  std::vector<std::array<double, 5>> rows = {
+      {0, 0, w, 0, 1}, {w, 0, w, h, 1}, {w, h, 0, h, 1}, {0, h, 0, 0, 1}};
+  std::vector<double> angles = {std::atan2(h, w), std::atan2(h, -w)};
+  for (int k = 0; k < count - 2; ++k) angles.push_back(pi * (k + 0.3) / (count - 2));
+  for (const double angle : angles) {
+    const double dx = std::cos(angle), dy = std::sin(angle);
+    const double t = std::fmin(std::fabs(w / 2 / dx), std::fabs(h / 2 / dy));
+    const double x = std::round((w / 2 + t * dx) * 100) / 100;
+    const double y = std::round((h / 2 + t * dy) * 100) / 100;
+    rows.push_back({x, y, w - x, h - y, 2});
   }
   return Lines(rows);
 }
@@ -400,9 +399,13 @@ const CUserDrawing kUserDrawings[] = {
                            {16, {4610, 3174, 4610, 1330}},
                            {20, {9830, 14516, 8840, 14516}}})},
     // Its sides at the far left and right lean opposite ways and lie on one line.
-    {"polygon_of_a_thousand_corners_divided_through_its_centre", DividedPolygon(1000, 0.25), {}},
+    {"polygon_of_a_thousand_corners_divided_through_its_centre",
+     test::DividedPolygonPlan(1000, 0.25).lines,
+     {}},
+    // Lines through one point: their crossings there are one corner of every piece.
+    {"lines_through_one_point", Pencil(64), {}},
     {"polygon_divided_through_its_centre_by_a_horizontal_and_a_vertical_too",
-     DividedPolygon(200, 0.0),
+     test::DividedPolygonPlan(200, 0.0).lines,
      {}},
 };
 

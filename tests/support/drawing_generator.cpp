@@ -387,6 +387,26 @@ CPlan LinesThroughAPointPlan(int lines) {
   return plan;
 }
 
+CPlan DividedPolygonPlan(int corners, double turn) {
+  const auto n = static_cast<std::size_t>(std::max(corners, 0));
+  std::vector<std::pair<double, double>> at;
+  for (std::size_t k = 0; k < n; ++k) {
+    const double angle = 2.0 * 3.14159265358979323846 * (static_cast<double>(k) + turn) / corners;
+    at.push_back(
+        {std::round(1e6 * std::cos(angle)) / 100.0, std::round(1e6 * std::sin(angle)) / 100.0});
+  }
+  CPlan plan;
+  for (std::size_t k = 0; k < n; ++k) {
+    const auto& [x1, y1] = at[k];
+    const auto& [x2, y2] = at[(k + 1) % n];
+    plan.Solid(0, x1, y1, x2, y2);
+  }
+  for (std::size_t k = 0; k < n / 2; ++k) {
+    plan.Division(0, at[k].first, at[k].second, at[k + n / 2].first, at[k + n / 2].second);
+  }
+  return plan;
+}
+
 CPlan SquareRows(int squares, int perRow) {
   const double side = 1000, pitch = 2000;
   if (perRow < 1) perRow = 1;

@@ -50,6 +50,10 @@ CPlan DiagonalCopiesPlan(int times);
 // A 20,000 square room divided by `lines` division lines through its centre, ends rounded to
 // the hundredth.
 CPlan LinesThroughAPointPlan(int lines);
+// A regular polygon of radius 10 m, its corners rounded to the hundredth of a host unit, divided
+// into triangles by division lines through its centre; its first corner `turn` of a side's
+// angle from the x axis (at 0 two of the lines through the centre are horizontal and vertical).
+CPlan DividedPolygonPlan(int corners, double turn);
 
 // ---- outlines without division lines, for the division QX makes
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "figures/faces/oblique_crossings.h"
 #include "figures/faces/plane_geometry.h"
+#include "figures/faces/segment_touch.h"
 
 namespace qx::faces {
 namespace {
@@ -83,18 +85,6 @@ void MeetAxisLines(const CLineRuns& runs, const std::vector<CAxisLine>& lines,
   for (auto it = first; it != lines.end() && it->key <= high; ++it) meeting.Meet(*it);
 }
 
-bool ProperCrossing(const CPlanarEdge& p, const CPlanarEdge& q) {
-  const double d1 = Cross(p.a, p.b, q.a), d2 = Cross(p.a, p.b, q.b);
-  const double d3 = Cross(q.a, q.b, p.a), d4 = Cross(q.a, q.b, p.b);
-  return ((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0));
-}
-
-CDPoint CrossingPoint(const CPlanarEdge& p, const CPlanarEdge& q) {
-  const double d1 = Cross(q.a, q.b, p.a), d2 = Cross(q.a, q.b, p.b);
-  const double t = d1 / (d1 - d2);
-  return CDPoint(p.a.y + (p.b.y - p.a.y) * t, p.a.x + (p.b.x - p.a.x) * t);
-}
-
 void MeetOblique(const CLineRuns& runs, std::uint32_t i, std::uint32_t j, std::vector<CCut>& cuts) {
   const CPlanarEdge& p = runs.edges[i];
   const CPlanarEdge& q = runs.edges[j];
@@ -110,8 +100,8 @@ void MeetOblique(const CLineRuns& runs, std::uint32_t i, std::uint32_t j, std::v
   for (const CDPoint& end : {p.a, p.b}) {
     if (NearRun(end, q.a, q.b, qLine.a, qLine.b)) cuts.push_back({j, end}), endOnOther = true;
   }
-  if (endOnOther || !ProperCrossing(p, q)) return;
-  const CDPoint at = CrossingPoint(p, q);
+  if (endOnOther || !CrossProperly(p.a, p.b, q.a, q.b)) return;
+  const CDPoint at = CrossingPoint(p.a, p.b, q.a, q.b);
   cuts.push_back({i, at});
   cuts.push_back({j, at});
 }
@@ -186,29 +176,17 @@ void MeetAlike(const CLineRuns& runs, const std::vector<CObliqueKey>& keys, doub
   }
 }
 
-// Pairs of different directions are paired by overlapping x spans (obliques are rare in plans),
-// a run of obliques of the direction of the first one skipped at once.
+// Pairs of different directions are paired where they may meet, found in a division of the
+// plane (lines through one point are cut there at once).
 void MeetUnlike(const CLineRuns& runs, const std::vector<CObliqueKey>& keys,
                 const std::vector<double>& length, std::vector<CCut>& cuts) {
-  const std::size_t n = keys.size();
-  std::vector<std::size_t> runEnd(n + 1, n);
-  for (std::size_t k = n; k-- > 0;) {
-    runEnd[k] = k + 1 < n && keys[k + 1].bin == keys[k].bin ? runEnd[k + 1] : k + 1;
-  }
-  for (std::size_t k = 0; k < n; ++k) {
-    const CPlanarEdge& p = runs.edges[runs.firstOblique + k];
-    for (std::size_t m = k + 1; m < n;) {
-      if (keys[m].bin == keys[k].bin) {
-        m = runEnd[m];
-        continue;
-      }
-      const CPlanarEdge& q = runs.edges[runs.firstOblique + m];
-      if (q.a.x > p.b.x + kObliqueReach) break;
-      if (MayMeet(p, length[k], q)) {
-        MeetOblique(runs, runs.firstOblique + static_cast<std::uint32_t>(k),
-                    runs.firstOblique + static_cast<std::uint32_t>(m), cuts);
-      }
-      ++m;
+  std::vector<long long> bins;
+  bins.reserve(keys.size());
+  for (const CObliqueKey& key : keys) bins.push_back(key.bin);
+  for (const std::uint64_t pair : UnlikeObliquePairs(runs, bins, cuts)) {
+    const auto k = static_cast<std::uint32_t>(pair >> 32), m = static_cast<std::uint32_t>(pair);
+    if (MayMeet(runs.edges[runs.firstOblique + k], length[k], runs.edges[runs.firstOblique + m])) {
+      MeetOblique(runs, runs.firstOblique + k, runs.firstOblique + m, cuts);
     }
   }
 }

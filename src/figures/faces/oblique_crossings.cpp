@@ -1,0 +1,456 @@
+#include "figures/faces/oblique_crossings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "figures/faces/plane_geometry.h"
+#include "figures/faces/segment_touch.h"
+
+namespace qx::faces {
+namespace {
+
+// An end this near a square may meet a run through it: the reach of the run's line, and the
+// run's own distance from that line.
+constexpr double kEndReach = 2.5 * kObliqueReach;
+// Squares this small may take the crossings of many lines as one point ...
+constexpr double kPointSquare = kObliqueReach / 64;
+// ... a crossing at most this far from the square's centre.
+constexpr double kPointSpread = kObliqueReach / 8;
+constexpr double kHalfTurn = 3.14159265358979323846;
+constexpr int kDeepest = 64;
+constexpr std::uint32_t kNone = UINT32_MAX;
+
+struct CSquare {
+  double x0 = 0.0;
+  double y0 = 0.0;
+  double side = 0.0;
+};
+
+struct CBox {
+  double x0, y0, x1, y1;
+};
+
+CBox Grown(const CSquare& s, double by) {
+  return {s.x0 - by, s.y0 - by, s.x0 + s.side + by, s.y0 + s.side + by};
+}
+
+bool Inside(const CDPoint& p, const CBox& b) {
+  return b.x0 <= p.x && p.x <= b.x1 && b.y0 <= p.y && p.y <= b.y1;
+}
+
+// Where a chord of a box meets its boundary, as the length along the boundary from the lower
+// left corner counterclockwise, and how far rounding may have moved it.
+struct CChordEnd {
+  double at;
+  double error;
+  std::uint32_t chord;
+};
+
+double CircularTurn(double a, double b) {
+  const double d = std::fabs(a - b);
+  return std::fmin(d, kHalfTurn - d);
+}
+
+// The runs through a tiny square by the angle of their lines (0 to a half turn), each with the
+// least turn from another run that makes their crossing one point of the square.
+struct CTurns {
+  std::vector<double> angle;  // by position among the runs
+  std::vector<double> least;
+  std::vector<std::uint32_t> order;  // positions by angle
+  std::vector<double> sorted;        // angles by angle
+
+  // Visits the positions in `order` of the runs whose angle lies within the least turn of run k.
+  template <typename Visit>
+  void Within(std::size_t k, Visit&& visit) const {
+    const double a = angle[k], w = least[k];
+    if (w >= kHalfTurn / 2) {
+      for (std::size_t at = 0; at < order.size(); ++at) visit(at);
+      return;
+    }
+    auto span = [&](double from, double to) {
+      auto it = std::lower_bound(sorted.begin(), sorted.end(), from);
+      for (; it != sorted.end() && *it <= to; ++it) {
+        visit(static_cast<std::size_t>(it - sorted.begin()));
+      }
+    };
+    span(std::fmax(a - w, 0.0), std::fmin(a + w, kHalfTurn));
+    if (a - w < 0.0) span(a - w + kHalfTurn, kHalfTurn);
+    if (a + w > kHalfTurn) span(0.0, a + w - kHalfTurn);
+  }
+};
+
+class CCrossingTree {
+ public:
+  CCrossingTree(const CLineRuns& runs, const std::vector<long long>& bins,
+                std::vector<std::uint64_t>& pairs, std::vector<CCut>& cuts)
+      : runs_(runs), bins_(bins), pairs_(pairs), cuts_(cuts) {}
+
+  void Run();
+
+ private:
+  const CPlanarEdge& Edge(std::uint32_t i) const { return runs_.edges[runs_.firstOblique + i]; }
+  bool Passes(std::uint32_t i, const CBox& b) const;
+  bool EndNear(std::uint32_t i, const CSquare& s) const {
+    const CBox near = Grown(s, kEndReach + margin_);
+    return Inside(Edge(i).a, near) || Inside(Edge(i).b, near);
+  }
+  bool Shared(const CDPoint& p, const CPlanarEdge& e) const { return p == e.a || p == e.b; }
+  void Emit(std::uint32_t i, std::uint32_t j, const CSquare& s);
+  std::uint64_t CrossPairs(const std::vector<std::uint32_t>& members);
+  bool ChordsCross(const CSquare& s, const std::vector<std::uint32_t>& passing) const;
+  bool ChordEnds(const CBox& b, std::uint32_t i, std::uint32_t chord,
+                 std::vector<CChordEnd>& ends) const;
+  void PairEnds(const CSquare& s, const std::vector<std::uint32_t>& members);
+  CTurns Turns(const CSquare& s, const std::vector<std::uint32_t>& passing) const;
+  std::vector<std::uint32_t> Partners(const CTurns& turns,
+                                      const std::vector<std::uint32_t>& passing) const;
+  void CutAtOnePoint(const CSquare& s, const std::vector<std::uint32_t>& passing,
+                     const std::vector<std::uint32_t>& partner);
+  bool TakeAsPoint(const CSquare& s, const std::vector<std::uint32_t>& passing, bool last);
+  void Visit(const CSquare& s, const std::vector<std::uint32_t>& members, bool endsDone, int depth);
+  void Divide(const CSquare& s, const std::vector<std::uint32_t>& runs, bool endsDone, int depth);
+
+  const CLineRuns& runs_;
+  const std::vector<long long>& bins_;
+  std::vector<std::uint64_t>& pairs_;
+  std::vector<CCut>& cuts_;
+  std::vector<std::uint32_t> rank_;   // of each run's bin among the bins
+  std::vector<std::uint32_t> count_;  // runs of each bin, zero between uses
+  double scale_ = 1.0;   // the largest coordinate, for the rounding of what is computed
+  double margin_ = 0.0;  // squares are grown by it against that rounding
+  double least_ = 0.0;   // the side below which no square is divided
+};
+
+void CCrossingTree::Run() {
+  const std::uint32_t n = static_cast<std::uint32_t>(bins_.size());
+  if (n < 2) return;
+  double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+  for (std::uint32_t i = 0; i < n; ++i) {
+    const CPlanarEdge& e = Edge(i);
+    x0 = std::fmin(x0, e.a.x), x1 = std::fmax(x1, e.b.x);
+    y0 = std::fmin(y0, std::fmin(e.a.y, e.b.y)), y1 = std::fmax(y1, std::fmax(e.a.y, e.b.y));
+  }
+  scale_ = std::fmax(1.0, std::fmax(std::fmax(std::fabs(x0), std::fabs(x1)),
+                                    std::fmax(std::fabs(y0), std::fabs(y1))));
+  margin_ = 1e-12 * scale_;
+  least_ = std::fmax(kObliqueReach * 1e-6, 1e-11 * scale_);
+  std::vector<std::uint32_t> all(n);
+  for (std::uint32_t i = 0; i < n; ++i) all[i] = i;
+  std::vector<long long> bins = bins_;
+  std::sort(bins.begin(), bins.end());
+  bins.erase(std::unique(bins.begin(), bins.end()), bins.end());
+  rank_.resize(n);
+  for (std::uint32_t i = 0; i < n; ++i) {
+    rank_[i] = static_cast<std::uint32_t>(std::lower_bound(bins.begin(), bins.end(), bins_[i]) -
+                                          bins.begin());
+  }
+  count_.assign(bins.size(), 0);
+  Visit(CSquare{x0, y0, std::fmax(x1 - x0, y1 - y0)}, all, false, 0);
+  std::sort(pairs_.begin(), pairs_.end());
+  pairs_.erase(std::unique(pairs_.begin(), pairs_.end()), pairs_.end());
+}
+
+// Whether the run meets the box: their boxes overlap and the box's corners are not all on one
+// side of the run's line.
+bool CCrossingTree::Passes(std::uint32_t i, const CBox& b) const {
+  const CPlanarEdge& e = Edge(i);
+  if (e.a.x > b.x1 || e.b.x < b.x0) return false;
+  if (std::fmin(e.a.y, e.b.y) > b.y1 || std::fmax(e.a.y, e.b.y) < b.y0) return false;
+  const double c[4] = {Cross(e.a, e.b, CDPoint(b.y0, b.x0)), Cross(e.a, e.b, CDPoint(b.y0, b.x1)),
+                       Cross(e.a, e.b, CDPoint(b.y1, b.x0)), Cross(e.a, e.b, CDPoint(b.y1, b.x1))};
+  const bool above = c[0] > 0 && c[1] > 0 && c[2] > 0 && c[3] > 0;
+  const bool below = c[0] < 0 && c[1] < 0 && c[2] < 0 && c[3] < 0;
+  return !above && !below;
+}
+
+// A pair of one end meets in the square only through an end of one beside the other there,
+// since lines from one end cannot cross: such a pair is left to the squares of its other ends.
+void CCrossingTree::Emit(std::uint32_t i, std::uint32_t j, const CSquare& s) {
+  if (i == j || bins_[i] == bins_[j]) return;
+  const CPlanarEdge& p = Edge(i);
+  const CPlanarEdge& q = Edge(j);
+  const bool shared = Shared(p.a, q) || Shared(p.b, q);
+  if (shared) {
+    const CBox near = Grown(s, kEndReach + margin_);
+    auto apart = [&](const CDPoint& end, const CPlanarEdge& other) {
+      return Inside(end, near) && !Shared(end, other);
+    };
+    if (!apart(p.a, q) && !apart(p.b, q) && !apart(q.a, p) && !apart(q.b, p)) return;
+  }
+  pairs_.push_back(static_cast<std::uint64_t>(std::min(i, j)) << 32 | std::max(i, j));
+}
+
+// Pairs of runs of different bins, from the number of runs of each bin.
+std::uint64_t CCrossingTree::CrossPairs(const std::vector<std::uint32_t>& members) {
+  const auto m = static_cast<std::uint64_t>(members.size());
+  std::uint64_t alike = 0;
+  for (std::uint32_t i : members) alike += 2 * count_[rank_[i]]++ + 1;
+  for (std::uint32_t i : members) count_[rank_[i]] = 0;
+  return (m * m - alike) / 2;
+}
+
+// The two ends of the chord of run i in the box; false where rounding leaves it unclear.
+bool CCrossingTree::ChordEnds(const CBox& b, std::uint32_t i, std::uint32_t chord,
+                              std::vector<CChordEnd>& ends) const {
+  const CPlanarEdge& e = Edge(i);
+  const double dx = e.b.x - e.a.x, dy = e.b.y - e.a.y;
+  const double side = b.x1 - b.x0;
+  const double tx0 = (b.x0 - e.a.x) / dx, tx1 = (b.x1 - e.a.x) / dx;
+  const double ty0 = ((dy > 0 ? b.y0 : b.y1) - e.a.y) / dy;
+  const double ty1 = ((dy > 0 ? b.y1 : b.y0) - e.a.y) / dy;
+  const double enter = std::fmax(tx0, ty0), leave = std::fmin(tx1, ty1);
+  if (!(0.0 < enter && enter <= leave && leave < 1.0)) return false;
+  const double steep = std::fabs(dy / dx), flat = std::fabs(dx / dy);
+  const double unit = 1e-13 * (scale_ + side);
+  auto at = [&](double t, bool onX) {
+    if (onX) {  // on a vertical side: left going down, right going up
+      const double y = std::clamp(e.a.y + t * dy, b.y0, b.y1);
+      const bool left = t == tx0;
+      ends.push_back({left ? 3 * side + (b.y1 - y) : side + (y - b.y0), unit * (1 + steep), chord});
+    } else {  // bottom going right, top going left
+      const double x = std::clamp(e.a.x + t * dx, b.x0, b.x1);
+      const bool bottom = (t == ty0) == (dy > 0);
+      ends.push_back({bottom ? x - b.x0 : 2 * side + (b.x1 - x), unit * (1 + flat), chord});
+    }
+  };
+  at(enter, tx0 >= ty0);
+  at(leave, tx1 <= ty1);
+  return true;
+}
+
+// Whether two of the passing runs cross in the square (or may: ends of chords too close to
+// tell apart count as crossing).  Chords of a convex box cross exactly where their ends
+// interleave along its boundary.
+bool CCrossingTree::ChordsCross(const CSquare& s, const std::vector<std::uint32_t>& passing) const {
+  if (passing.size() < 2) return false;
+  const CBox b = Grown(s, margin_);
+  std::vector<CChordEnd> ends;
+  ends.reserve(passing.size() * 2);
+  for (std::uint32_t k = 0; k < passing.size(); ++k) {
+    if (!ChordEnds(b, passing[k], k, ends)) return true;
+  }
+  std::sort(ends.begin(), ends.end(),
+            [](const CChordEnd& l, const CChordEnd& r) { return l.at < r.at; });
+  const double around = 4 * (b.x1 - b.x0);
+  if (ends.front().at + around - ends.back().at < ends.front().error + ends.back().error) {
+    return true;
+  }
+  std::vector<char> open(passing.size(), 0);
+  std::vector<std::uint32_t> stack;
+  for (std::size_t k = 0; k < ends.size(); ++k) {
+    if (k > 0 && ends[k].at - ends[k - 1].at < ends[k].error + ends[k - 1].error) return true;
+    const std::uint32_t chord = ends[k].chord;
+    if (!open[chord]) {
+      open[chord] = 1;
+      stack.push_back(chord);
+    } else if (stack.back() == chord) {
+      stack.pop_back();
+    } else {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Pairs every run with an end near the square with every run there, but for runs whose only end
+// near it is one point, the same for both: they meet only near their other ends (Emit would drop
+// them), so a fan of lines from one point is not paired line with line.
+void CCrossingTree::PairEnds(const CSquare& s, const std::vector<std::uint32_t>& members) {
+  struct CNearEnd {
+    CDPoint at;
+    bool only;  // the run's only end near the square
+    bool any;   // an end of the run is near the square
+    std::uint32_t run;
+  };
+  const CBox near = Grown(s, kEndReach + margin_);
+  std::vector<CNearEnd> ends;
+  ends.reserve(members.size());
+  for (std::uint32_t i : members) {
+    const bool a = Inside(Edge(i).a, near), b = Inside(Edge(i).b, near);
+    ends.push_back({a ? Edge(i).a : Edge(i).b, a != b, a || b, i});
+  }
+  std::sort(ends.begin(), ends.end(), [](const CNearEnd& l, const CNearEnd& r) {
+    return l.only != r.only ? l.only : l.only && PointLess(l.at, r.at);
+  });
+  for (std::size_t k = 0; k < ends.size();) {
+    std::size_t end = k + 1;
+    while (ends[k].only && end < ends.size() && ends[end].only && ends[end].at == ends[k].at) {
+      ++end;
+    }
+    for (std::size_t e = k; e < end; ++e) {
+      if (!ends[e].any) continue;
+      for (std::size_t l = 0; l < ends.size(); ++l) {
+        if (ends[k].only && l == k) l = end;
+        if (l < ends.size()) Emit(ends[e].run, ends[l].run, s);
+      }
+    }
+    k = end;
+  }
+}
+
+// Two runs through the square turned by the least turn of each or more cross within the spread
+// of its centre (the turn is at least the square's diagonal over the spread), and each lies
+// beyond the reach of the other's line where the other ends (the turn is at least the reach of
+// an end over the distance of the nearer end from the crossing).
+CTurns CCrossingTree::Turns(const CSquare& s, const std::vector<std::uint32_t>& passing) const {
+  const std::size_t m = passing.size();
+  const CDPoint centre(s.y0 + s.side / 2, s.x0 + s.side / 2);
+  const double diagonal = std::sqrt(2.0) * (s.side + 2 * margin_);
+  CTurns turns;
+  turns.angle.resize(m);
+  turns.least.resize(m);
+  turns.order.resize(m);
+  for (std::size_t k = 0; k < m; ++k) {
+    const CPlanarEdge& e = Edge(passing[k]);
+    turns.angle[k] = std::atan2(e.b.y - e.a.y, e.b.x - e.a.x) + kHalfTurn / 2;
+    const double r = std::fmin(std::hypot(e.a.x - centre.x, e.a.y - centre.y),
+                               std::hypot(e.b.x - centre.x, e.b.y - centre.y)) -
+                     kPointSpread;
+    const double sine = r > 0 ? std::fmax(kEndReach / r, diagonal / kPointSpread) : 1.0;
+    turns.least[k] = sine >= 1.0 ? kHalfTurn : std::asin(sine);
+    turns.order[k] = static_cast<std::uint32_t>(k);
+  }
+  std::sort(turns.order.begin(), turns.order.end(), [&](std::uint32_t l, std::uint32_t r) {
+    return turns.angle[l] < turns.angle[r] || (turns.angle[l] == turns.angle[r] && l < r);
+  });
+  for (std::uint32_t k : turns.order) turns.sorted.push_back(turns.angle[k]);
+  return turns;
+}
+
+// For each run, another of a different bin turned far enough from it, if any: looked for first
+// across the turn from it, then among all.
+std::vector<std::uint32_t> CCrossingTree::Partners(
+    const CTurns& turns, const std::vector<std::uint32_t>& passing) const {
+  const std::size_t m = passing.size();
+  std::vector<std::uint32_t> partner(m, kNone);
+  auto fits = [&](std::size_t k, std::size_t l) {
+    const double turn = CircularTurn(turns.angle[k], turns.angle[l]);
+    return bins_[passing[k]] != bins_[passing[l]] && turn >= turns.least[k] &&
+           turn >= turns.least[l];
+  };
+  for (std::size_t k = 0; k < m; ++k) {
+    if (turns.least[k] >= kHalfTurn) continue;
+    const double across = std::fmod(turns.angle[k] + kHalfTurn / 2, kHalfTurn);
+    const auto mid = static_cast<std::size_t>(
+        std::lower_bound(turns.sorted.begin(), turns.sorted.end(), across) - turns.sorted.begin());
+    for (std::size_t step = 0; step < 16 && step < m && partner[k] == kNone; ++step) {
+      const std::size_t l = turns.order[(mid + m - 8 + step) % m];
+      if (fits(k, l)) partner[k] = static_cast<std::uint32_t>(l);
+    }
+    for (std::size_t l = 0; l < m && partner[k] == kNone; ++l) {
+      if (fits(k, l)) partner[k] = static_cast<std::uint32_t>(l);
+    }
+  }
+  return partner;
+}
+
+// Cuts every run that has a partner at the crossing of the first such run and its partner.
+void CCrossingTree::CutAtOnePoint(const CSquare& s, const std::vector<std::uint32_t>& passing,
+                                  const std::vector<std::uint32_t>& partner) {
+  const std::size_t m = passing.size();
+  std::size_t first = m;
+  for (std::size_t k = 0; k < m; ++k) {
+    if (partner[k] != kNone && (first == m || passing[k] < passing[first])) first = k;
+  }
+  if (first == m) return;
+  const std::uint32_t i = std::min(passing[first], passing[partner[first]]);
+  const std::uint32_t j = std::max(passing[first], passing[partner[first]]);
+  const CPlanarEdge& p = Edge(i);
+  const CPlanarEdge& q = Edge(j);
+  if (!CrossProperly(p.a, p.b, q.a, q.b)) {  // not met on any drawing; then pair them all
+    for (std::size_t k = 0; k < m; ++k) {
+      for (std::size_t l = k + 1; l < m; ++l) Emit(passing[k], passing[l], s);
+    }
+    return;
+  }
+  const CDPoint at = CrossingPoint(p.a, p.b, q.a, q.b);
+  for (std::size_t k = 0; k < m; ++k) {
+    if (partner[k] != kNone) cuts_.push_back({runs_.firstOblique + passing[k], at});
+  }
+}
+
+// Runs through a tiny square turned far enough from each other cross at one point, where each
+// is cut once; the other pairs are paired.  Not done (false) where that leaves many pairs and
+// the square may still be divided, unless `last`.
+bool CCrossingTree::TakeAsPoint(const CSquare& s, const std::vector<std::uint32_t>& passing,
+                                bool last) {
+  const std::size_t m = passing.size();
+  const CTurns turns = Turns(s, passing);
+  std::size_t paired = 0;
+  for (std::size_t k = 0; k < m; ++k) turns.Within(k, [&](std::size_t) { ++paired; });
+  if (!last && paired > 8 * m + 32) return false;
+  for (std::size_t k = 0; k < m; ++k) {
+    turns.Within(k, [&](std::size_t at) { Emit(passing[k], passing[turns.order[at]], s); });
+  }
+  CutAtOnePoint(s, passing, Partners(turns, passing));
+  return true;
+}
+
+// Pairs are handed out where few are left; ends are paired with every run near them once the
+// square is small or they are few; the runs passing through are divided further only while
+// two of them cross inside.
+void CCrossingTree::Visit(const CSquare& s, const std::vector<std::uint32_t>& members,
+                          bool endsDone, int depth) {
+  const std::size_t m = members.size();
+  if (m < 2) return;
+  const std::uint64_t crossing = CrossPairs(members);
+  if (crossing == 0) return;
+  if (crossing <= 4 * m + 16) {
+    for (std::size_t k = 0; k < m; ++k) {
+      for (std::size_t l = k + 1; l < m; ++l) Emit(members[k], members[l], s);
+    }
+    return;
+  }
+  std::vector<std::uint32_t> passing, ending;
+  for (std::uint32_t i : members) (!endsDone && EndNear(i, s) ? ending : passing).push_back(i);
+  const bool cross = ChordsCross(s, passing);
+  // Finite coordinates reach the least side in about 40 halvings; the count stops any other.
+  const bool last = s.side <= least_ || depth >= kDeepest;
+  if (!endsDone && (s.side <= 2 * kEndReach || last ||
+                    (!cross && crossing - CrossPairs(passing) <= 4 * m + 16))) {
+    PairEnds(s, members);
+    endsDone = true;
+  }
+  if (!cross && endsDone) return;
+  if (cross && (s.side <= kPointSquare || last) && TakeAsPoint(s, passing, last)) return;
+  Divide(s, endsDone ? passing : members, endsDone, depth);
+}
+
+// Visits the quarters of the square with the runs that reach each; a run's box tells the
+// quarters it may reach, and only those are tested.
+void CCrossingTree::Divide(const CSquare& s, const std::vector<std::uint32_t>& runs, bool endsDone,
+                           int depth) {
+  const double half = s.side / 2, midX = s.x0 + half, midY = s.y0 + half;
+  const double grow = endsDone ? margin_ : kEndReach + margin_;
+  CSquare child[4];
+  std::vector<std::uint32_t> inside[4];
+  for (int c = 0; c < 4; ++c) child[c] = {s.x0 + (c & 1) * half, s.y0 + (c >> 1) * half, half};
+  for (std::uint32_t i : runs) {
+    const CPlanarEdge& e = Edge(i);
+    const int left = e.a.x - grow <= midX ? 0 : 1, right = e.b.x + grow >= midX ? 1 : 0;
+    const int low = std::fmin(e.a.y, e.b.y) - grow <= midY ? 0 : 1;
+    const int high = std::fmax(e.a.y, e.b.y) + grow >= midY ? 1 : 0;
+    for (int row = low; row <= high; ++row) {
+      for (int column = left; column <= right; ++column) {
+        const CSquare& quarter = child[column + 2 * row];
+        if (Passes(i, Grown(quarter, margin_)) || (!endsDone && EndNear(i, quarter))) {
+          inside[column + 2 * row].push_back(i);
+        }
+      }
+    }
+  }
+  for (int c = 0; c < 4; ++c) Visit(child[c], inside[c], endsDone, depth + 1);
+}
+
+}  // namespace
+
+std::vector<std::uint64_t> UnlikeObliquePairs(const CLineRuns& runs,
+                                              const std::vector<long long>& bins,
+                                              std::vector<CCut>& cuts) {
+  std::vector<std::uint64_t> pairs;
+  CCrossingTree(runs, bins, pairs, cuts).Run();
+  return pairs;
+}
+
+}  // namespace qx::faces
