@@ -36,9 +36,10 @@ CColumnLengths MeasureColumns(const std::vector<CAreaRow>& rows) {
 
 // A caption needs its bytes and one step before the next column's line; the column before the
 // subtotals ends where the captions of the area and of the subtotal need it to.
-void MakeRoomForCaptions(CColumnLengths& lengths, bool showRawValues) {
-  const std::size_t area = kTableCaptions.area.size();
-  const std::size_t subtotal = kTableCaptions.subtotal.size();
+void MakeRoomForCaptions(CColumnLengths& lengths, const CTableCaptions& captions,
+                         bool showRawValues) {
+  const std::size_t area = captions.area.size();
+  const std::size_t subtotal = captions.subtotal.size();
   if (showRawValues) {
     lengths.rawProduct = std::max(lengths.rawProduct, area + 1 - 3);
   } else {
@@ -83,7 +84,7 @@ double TableBottomY(const CTableLayout& layout) {
 double HeadingLineY(const CTableLayout& layout) { return layout.originY - layout.rowStep; }
 
 CTableLayout ComputeTableLayout(const CDrawing& drawing, const std::vector<CAreaRow>& rows,
-                                const CRunSettings& settings) {
+                                const CRunSettings& settings, const CTableCaptions& captions) {
   const COutputMetrics metrics = OutputMetrics(drawing, settings);
   const double scale = metrics.scale;
   const double height = scale * metrics.textHeight;
@@ -99,7 +100,7 @@ CTableLayout ComputeTableLayout(const CDrawing& drawing, const std::vector<CArea
   layout.halfTextHeight = height * 0.5;
   layout.headingRows = settings.tableHeadings ? 1 : 0;
   CColumnLengths lengths = MeasureColumns(rows);
-  if (layout.headingRows != 0) MakeRoomForCaptions(lengths, layout.showRawValues);
+  if (layout.headingRows != 0) MakeRoomForCaptions(lengths, captions, layout.showRawValues);
   PlaceColumns(layout, lengths, step);
   return layout;
 }
