@@ -34,18 +34,22 @@ CColumnLengths MeasureColumns(const std::vector<CAreaRow>& rows) {
   return lengths;
 }
 
+// A length that makes a gap of itself and `steps` steps, widened where a caption at the gap's
+// start needs its bytes and one step more (never narrowed, whatever the caption's length).
+std::size_t WithRoomFor(const std::string& caption, std::size_t length, std::size_t steps) {
+  return std::max(length + steps, caption.size() + 1) - steps;
+}
+
 // A caption needs its bytes and one step before the next column's line; the column before the
 // subtotals ends where the captions of the area and of the subtotal need it to.
 void MakeRoomForCaptions(CColumnLengths& lengths, const CTableCaptions& captions,
                          bool showRawValues) {
-  const std::size_t area = captions.area.size();
-  const std::size_t subtotal = captions.subtotal.size();
   if (showRawValues) {
-    lengths.rawProduct = std::max(lengths.rawProduct, area + 1 - 3);
+    lengths.rawProduct = WithRoomFor(captions.area, lengths.rawProduct, 3);
   } else {
-    lengths.subtotal = std::max(lengths.subtotal, area + 1 - 6);
+    lengths.subtotal = WithRoomFor(captions.area, lengths.subtotal, 6);
   }
-  lengths.rawSubtotal = std::max(lengths.rawSubtotal, subtotal + 1 - 3);
+  lengths.rawSubtotal = WithRoomFor(captions.subtotal, lengths.rawSubtotal, 3);
 }
 
 double Steps(std::size_t characters, double step) { return static_cast<double>(characters) * step; }
