@@ -61,8 +61,9 @@ constexpr char kOfWord[] = u8" の ";
 constexpr char kOpenBracket[] = u8"（";
 constexpr char kCloseBracket[] = u8"）";
 
-// The texts of "jwc_temp.txt" (app/sheet_text_conversion.h).  The host advances a text one step per
-// code page 932 byte, and the table's columns are as wide as their texts' bytes.
+// The texts of "jwc_temp.txt", converted once per run (app/sheet_text_conversion.h).  The host
+// advances a text one step per code page 932 byte; the table's columns are as wide as the bytes
+// of their texts and captions.
 // The formula texts' multiplication sign: six bytes, as "  *   " and "  x   " are, so that the
 // signs stand in one column whichever the settings choose.
 constexpr char kTimesSign[] = u8"  ×  ";
