@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "app/sheet_text_conversion.h"
 #include "areas/area_row.h"
 #include "areas/figure_table.h"
 #include "areas/formula_texts.h"
@@ -356,7 +357,7 @@ TEST_F(FigureTables, FormulaTextsAlignToTheWidestIntegerPartsOfTheRun) {
   areaRows.rows.push_back(subtotal);
   triangleEdges = Chain({At(0.0, 0.0), At(1.0, 0.0), At(1.0, 345.0)});
   AddRows();
-  BuildFormulaTexts(areaRows, RunSettingsOf(document));
+  BuildFormulaTexts(areaRows, RunSettingsOf(document), ConvertSheetTexts());
   EXPECT_EQ(areaRows.widestX, 2);
   EXPECT_EQ(areaRows.widestY, 3);
   EXPECT_EQ(areaRows.rows[0].formulaText, "12.5  *     1.0");

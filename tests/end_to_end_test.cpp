@@ -10,6 +10,7 @@
 
 #include "app/qx_app.h"
 #include "platform/encoding.h"
+#include "platform/message_texts.h"
 #include "support/fakes.h"
 #include "support/host_files.h"
 #include "support/qx_process.h"
@@ -79,10 +80,9 @@ TEST(EndToEnd, SideLengthsFollowTheTableLineAndStoreTheirTextKind) {
 // The message of an open outline on layer a as standard error shows it (UTF-8), and the report's
 // message line for layer a in code page 932: h# 閉じていない線が　a レイヤに　2 本有ります｡
 const std::string kOpenOnLayerA = Cp932ToUtf8(test::OpenOutlineMessage("a"));
-const char kLayerAMessage[] =
-    "h# \x95\xc2\x82\xb6\x82\xc4\x82\xa2\x82\xc8\x82\xa2\x90\xfc\x82\xaa\x81\x40"
-    "a \x83\x8c\x83\x43\x83\x84\x82\xc9\x81\x40"
-    "2 \x96\x7b\x97\x4c\x82\xe8\x82\xdc\x82\xb7\xa1";
+const std::string kLayerAMessage =
+    Cp932(texts::kOpenOutlineReport + std::string("a") + texts::kReportBeforeCount + "2" +
+          texts::kReportAfterCount);
 
 // Two loose lines on layer a after a good rectangle on layer 0: only the report is written,
 // and it circles both lines, whose four ends are free.

@@ -6,6 +6,7 @@
 #include "app/messages.h"
 #include "app/output_file.h"
 #include "app/qx_app.h"
+#include "app/sheet_text_conversion.h"
 #include "drawing/drawing.h"
 #include "figures/figure.h"
 #include "output/area_output.h"
@@ -28,11 +29,11 @@ std::string MessageOnLayerB(const char* text) {
                texts::kCloseBracket);
 }
 
-// "h# 処理できない線が　<code> レイヤに　<count> 本有ります｡"
-std::string MessageLine(const std::string& code, const std::string& count) {
-  return "h# \x8f\x88\x97\x9d\x82\xc5\x82\xab\x82\xc8\x82\xa2\x90\xfc\x82\xaa\x81\x40" + code +
-         " \x83\x8c\x83\x43\x83\x84\x82\xc9\x81\x40" + count +
-         " \x96\x7b\x97\x4c\x82\xe8\x82\xdc\x82\xb7\xa1";
+// The report's first line: "h# 処理できない線が　<code> レイヤに　<count> 本有ります｡" (or the
+// start of another problem's).
+std::string MessageLine(const std::string& code, const std::string& count,
+                        const char* start = texts::kUnusedLinesReport) {
+  return Cp932(start + code + texts::kReportBeforeCount + count + texts::kReportAfterCount);
 }
 
 // A marked line drawn in host units, as the reader files it.
@@ -83,7 +84,8 @@ struct CReportRun {
   Lines Write(int layer) { return WriteIn(Layer(layer)); }
   Lines WriteIn(const CReportedLayer& reported) {
     result = ReplaceOutputFile(files, [&](ITextSink& sink) {
-      WriteErrorReport(reported, recognition, drawing, RunSettingsOf(document), sink);
+      WriteErrorReport(reported, recognition, drawing, RunSettingsOf(document), ConvertSheetTexts(),
+                       sink);
     });
     return test::SplitCrLf(files.files[kOutputFileName]);
   }
@@ -137,7 +139,7 @@ struct ProblemCase {
   const char* name;
   LayerProblem problem;
   std::string box;
-  const char* line;  // the first line, up to the layer code
+  const char* line;  // the first line's start, before the layer code
 };
 void PrintTo(const ProblemCase& c, std::ostream* os) { *os << c.name; }
 
@@ -149,33 +151,21 @@ TEST_P(ErrorReportProblem, SaysWhatIsWrongWithTheLayer) {
   run.recognition.markedLines = {Segment(0, 0, 1000, 0), Segment(0, 0, 0, 1000)};
   const Lines lines = run.Write(11);
   EXPECT_EQ(run.Message(11), GetParam().box);
-  EXPECT_EQ(lines, (Lines{GetParam().line + std::string("b \x83\x8c\x83\x43\x83\x84\x82\xc9"
-                                                        "\x81\x40\x32 \x96\x7b\x97\x4c\x82\xe8"
-                                                        "\x82\xdc\x82\xb7\xa1"),
-                          "lyb", "lc1", "lt1", "ci 500.000000 0.000000 12.500000",
-                          "ci 0.000000 500.000000 12.500000"}));
+  EXPECT_EQ(lines, (Lines{MessageLine("b", "2", GetParam().line), "lyb", "lc1", "lt1",
+                          "ci 500.000000 0.000000 12.500000", "ci 0.000000 500.000000 12.500000"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Problems, ErrorReportProblem,
-    testing::Values(
-        ProblemCase{"UnusedLines", LayerProblem::kUnusedLines, Message(texts::kUnusedLines),
-                    // h# 処理できない線が　
-                    "h# \x8f\x88\x97\x9d\x82\xc5\x82\xab\x82\xc8\x82\xa2\x90\xfc\x82\xaa"
-                    "\x81\x40"},
-        ProblemCase{"OpenOutline", LayerProblem::kOpenOutline, MessageOnLayerB(texts::kOpenOutline),
-                    // h# 閉じていない線が　
-                    "h# \x95\xc2\x82\xb6\x82\xc4\x82\xa2\x82\xc8\x82\xa2\x90\xfc\x82\xaa"
-                    "\x81@"},
-        ProblemCase{"AmbiguousOutline", LayerProblem::kAmbiguousOutline,
-                    MessageOnLayerB(texts::kAmbiguousOutline),
-                    // h# 内側と外側が決まらない線が　
-                    "h# \x93\xe0\x91\xa4\x82\xc6\x8aO\x91\xa4\x82\xaa\x8c\x88\x82\xdc\x82"
-                    "\xe7\x82\xc8\x82\xa2\x90\xfc\x82\xaa\x81@"},
-        ProblemCase{"BadFace", LayerProblem::kBadFace, MessageOnLayerB(texts::kBadFace),
-                    // h# 三角形でも長方形でもない図形の線が　
-                    "h# \x8eO\x8ap\x8c`\x82\xc5\x82\xe0\x92\xb7\x95\xfb\x8c`\x82\xc5"
-                    "\x82\xe0\x82\xc8\x82\xa2\x90}\x8c`\x82\xcc\x90\xfc\x82\xaa\x81@"}),
+    testing::Values(ProblemCase{"UnusedLines", LayerProblem::kUnusedLines,
+                                Message(texts::kUnusedLines), texts::kUnusedLinesReport},
+                    ProblemCase{"OpenOutline", LayerProblem::kOpenOutline,
+                                MessageOnLayerB(texts::kOpenOutline), texts::kOpenOutlineReport},
+                    ProblemCase{"AmbiguousOutline", LayerProblem::kAmbiguousOutline,
+                                MessageOnLayerB(texts::kAmbiguousOutline),
+                                texts::kAmbiguousOutlineReport},
+                    ProblemCase{"BadFace", LayerProblem::kBadFace, MessageOnLayerB(texts::kBadFace),
+                                texts::kBadFaceReport}),
     [](const testing::TestParamInfo<ProblemCase>& row) { return std::string(row.param.name); });
 
 // The chain recognition cannot make the layer's pieces: the user learns which setting helps (the

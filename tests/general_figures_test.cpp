@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/output_file.h"
+#include "app/sheet_text_conversion.h"
 #include "areas/area_row.h"
 #include "areas/figure_table.h"
 #include "areas/formula_texts.h"
@@ -97,7 +98,7 @@ class GeneralFigures : public testing::Test {
   }
   const std::vector<CAreaRow>& RowsOf(const std::vector<CFigure>& figures) {
     AddFigureRows(figures, areaRows, RunSettingsOf(document));
-    BuildFormulaTexts(areaRows, RunSettingsOf(document));
+    BuildFormulaTexts(areaRows, RunSettingsOf(document), ConvertSheetTexts());
     return areaRows.rows;
   }
 
@@ -334,7 +335,7 @@ class SlantedSideLengths : public GeneralFigures {
     CAreaRowList list;
     list.rows = rows;
     ReplaceOutputFile(files, [&](ITextSink& sink) {
-      WriteAreaOutput(drawing, list, RunSettingsOf(document), "", sink);
+      WriteAreaOutput(drawing, list, RunSettingsOf(document), ConvertSheetTexts(), "", sink);
     });
     return SideLengthBlock(test::SplitCrLf(files.files[kOutputFileName]));
   }

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "app/qx_app.h"
+#include "app/sheet_text_conversion.h"
 #include "drawing/drawing.h"
 #include "output/area_output.h"
-#include "output/table_layout.h"
 #include "platform/encoding.h"
 #include "settings/qx_doc.h"
 #include "support/fakes.h"
@@ -57,8 +57,9 @@ std::string PlaceOf(const std::string& line, int field) {
 
 // The texts of the subtotal column below its caption, a grand total as "合計 7.00".
 Lines Totals(const Lines& output) {
-  const std::string caption(kTableCaptions.subtotal);
-  const std::string grandCaption(kTableCaptions.grandTotal);
+  const CTableCaptions captions = ConvertSheetTexts().captions;
+  const std::string& caption = captions.subtotal;
+  const std::string& grandCaption = captions.grandTotal;
   std::string column;
   for (const std::string& line : output) {
     if (line.rfind("ch ", 0) == 0 && TextOf(line) == caption) column = PlaceOf(line, 1);

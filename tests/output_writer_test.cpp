@@ -9,6 +9,7 @@
 #include "app/messages.h"
 #include "app/output_file.h"
 #include "app/qx_app.h"
+#include "app/sheet_text_conversion.h"
 #include "areas/formula_texts.h"
 #include "drawing/drawing.h"
 #include "output/area_output.h"
@@ -17,6 +18,7 @@
 #include "output/output_lines.h"
 #include "numbers/printing.h"
 #include "platform/file_system.h"
+#include "platform/message_texts.h"
 #include "support/fakes.h"
 #include "settings/run_settings_of.h"
 #include "support/worked_example.h"
@@ -100,6 +102,7 @@ struct CWriterRun {
   CQXDoc document{files};
   CDrawing drawing = ScaleTenHeader();
   CAreaRowList rows;
+  const CSheetTexts sheet = ConvertSheetTexts();
   struct {
     FileResult file;
     CWrittenSettings settings;
@@ -108,15 +111,16 @@ struct CWriterRun {
   CWriterRun() { SetTableSettings(document); }
 
   Lines Write(const std::string& argument = "") {
-    BuildFormulaTexts(rows, RunSettingsOf(document));
+    BuildFormulaTexts(rows, RunSettingsOf(document), sheet);
     result.file = ReplaceOutputFile(files, [&](ITextSink& sink) {
-      result.settings = WriteAreaOutput(drawing, rows, RunSettingsOf(document), argument, sink);
+      result.settings =
+          WriteAreaOutput(drawing, rows, RunSettingsOf(document), sheet, argument, sink);
     });
     return test::SplitCrLf(files.files[kOutputFileName]);
   }
   CTableLayout Layout() {
-    BuildFormulaTexts(rows, RunSettingsOf(document));
-    return ComputeTableLayout(drawing, rows.rows, RunSettingsOf(document));
+    BuildFormulaTexts(rows, RunSettingsOf(document), sheet);
+    return ComputeTableLayout(drawing, rows.rows, RunSettingsOf(document), sheet.captions);
   }
 };
 
@@ -222,7 +226,7 @@ struct FormulaCase {
   std::int32_t kind;
   double lengthX;
   double lengthY;
-  const char* expected;
+  std::string expected;
   std::size_t bytes;
 };
 
@@ -244,7 +248,7 @@ TEST_P(FormulaTexts, AlignToTheRunsWidestNumbers) {
   row.lengthX = c.lengthX;
   row.lengthY = c.lengthY;
   rows.rows = {row};
-  BuildFormulaTexts(rows, RunSettingsOf(document));
+  BuildFormulaTexts(rows, RunSettingsOf(document), ConvertSheetTexts());
   EXPECT_EQ(rows.rows[0].formulaText, c.expected);
   EXPECT_EQ(rows.rows[0].formulaText.size(), c.bytes);
 }
@@ -258,7 +262,7 @@ INSTANTIATE_TEST_SUITE_P(
                     " 2.97  x   2.34", 15},
         FormulaCase{"TriangleHalved", 0, 2, 2, 1, kTriangleRow, 4, 3, " 4.00  x   3.00  /  2", 21},
         FormulaCase{"TimesSignIsTwoBytes", 1, 2, 1, 1, kRectangleRow, 2.97, 2.34,
-                    "2.97  \x81\x7e  2.34", 14},
+                    "2.97" + Cp932(texts::kTimesSign) + "2.34", 14},
         FormulaCase{"Asterisk", 2, 2, 1, 1, kRectangleRow, 2.97, 2.34, "2.97  *   2.34", 14},
         FormulaCase{"OtherSignIsLetterX", 3, 2, 1, 1, kRectangleRow, 2.97, 2.34, "2.97  x   2.34",
                     14},

@@ -139,6 +139,10 @@ TEST(Encoding, CodePage932BecomesUtf8AndInvalidBytesAreReplaced) {
   EXPECT_EQ(Cp932ToUtf8("\xa1"), "\xef\xbd\xa1");    // the halfwidth ideographic full stop
   EXPECT_EQ(Cp932ToUtf8("a\x81"), "a\xef\xbf\xbd");  // a lead byte without its trail byte
   EXPECT_EQ(Utf8ToCp932("\xe8\xa8\xad\xe5\xae\x9a"), "\x90\xdd\x92\xe8");  // 設定
+  // Characters of the output's texts whose bytes the host and the table's columns depend on:
+  // the square metre of the code page's own extensions, the half-width full stop, the
+  // multiplication sign and the ideographic space, on each system the same.
+  EXPECT_EQ(Utf8ToCp932(u8"㎡｡×\u3000"), "\x87\x75\xa1\x81\x7e\x81\x40");
 }
 
 TEST(TextFiles, JoinPutsCrLfAfterEveryLine) {

@@ -21,6 +21,7 @@
 #include "drawing/drawing.h"
 #include "output/area_output.h"
 #include "platform/encoding.h"
+#include "platform/message_texts.h"
 #include "settings/qx_doc.h"
 #include "support/bad_input.h"
 #include "support/fakes.h"
@@ -37,6 +38,8 @@ const Lines kHeader = HostHeader(100);
 // A 1 by 1 square: one rectangle whose area prints as 1.00.
 const Lines kSquare = {"0 0 1000 0", "1000 0 1000 1000", "1000 1000 0 1000", "0 1000 0 0"};
 const std::string kSquareArea = "100 0 \"1.00\r\n";
+// "  ×  ", the formula texts' sign by default.
+const std::string kTimes = Cp932(texts::kTimesSign);
 const std::string kSquareCircle = "ci 500.000000 500.000000 12.500000\r\n";
 
 std::string SquareDrawing(const Lines& before = {}, const Lines& after = {}) {
@@ -232,13 +235,13 @@ std::vector<BadInput> SettingsRows() {
                              [] {
                                return Settings({{kFactorDigits, "400"}});
                              },
-                             {"\"1.000000000000000  \x81~  1.000000000000000\r\n"},
+                             {"\"1.000000000000000" + kTimes + "1.000000000000000\r\n"},
                              {"FactorDigits 400"}));
   rows.push_back(SettingsRow("factor digits -5 print none",
                              [] {
                                return Settings({{kFactorDigits, "-5"}});
                              },
-                             {"\" 1  \x81~   1\r\n", kSquareArea}, {"FactorDigits -5"}));
+                             {"\" 1" + kTimes + " 1\r\n", kSquareArea}, {"FactorDigits -5"}));
   rows.push_back(SettingsRow(
       "area digits 2147483647 and total digits -2147483648",
       [] {

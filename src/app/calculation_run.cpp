@@ -8,6 +8,7 @@
 #include "app/layer_recognitions.h"
 #include "app/messages.h"
 #include "app/output_file.h"
+#include "app/sheet_text_conversion.h"
 #include "areas/area_row.h"
 #include "areas/figure_table.h"
 #include "areas/formula_texts.h"
@@ -99,15 +100,15 @@ class CLayerSteps : public ICalculationSteps {
 // Tells the user why the layer cannot be computed and, unless no file may be written for it,
 // writes the error report.
 CalculationResult ReportLayerProblem(const CLayerWalk& walk, const CDrawing& drawing,
-                                     const CRunSettings& settings, IFileSystem& files,
-                                     IMessageBox& messages) {
+                                     const CRunSettings& settings, const CSheetTexts& texts,
+                                     IFileSystem& files, IMessageBox& messages) {
   // A drawing of one layer group is reported as it always was, by its layer alone.
   const CReportedLayer reported{walk.problemLayer, drawing.severalGroups};
   // The user reads the message before the host's file changes.
   messages.ShowError(LayerProblemMessage(reported, walk.problem.problem));
   if (walk.outcome == WalkOutcome::kTooManyPieces) return {walk.outcome, FileResult::Success()};
   const FileResult file = ReplaceOutputFile(files, [&](ITextSink& sink) {
-    WriteErrorReport(reported, walk.problem, drawing, settings, sink);
+    WriteErrorReport(reported, walk.problem, drawing, settings, texts, sink);
   });
   return {walk.outcome, file};
 }
@@ -115,12 +116,12 @@ CalculationResult ReportLayerProblem(const CLayerWalk& walk, const CDrawing& dra
 // The table under the walk's rows, their formula texts, and the area output.
 CalculationResult WriteAreas(CAreaRowList& rows, const CDrawing& drawing,
                              const CRunOptions& options, const CRunSettings& settings,
-                             CQXDoc& document, IFileSystem& files) {
+                             const CSheetTexts& texts, CQXDoc& document, IFileSystem& files) {
   AddGrandTotal(rows, settings);
-  BuildFormulaTexts(rows, settings);
+  BuildFormulaTexts(rows, settings, texts);
   CWrittenSettings written;
   const FileResult file = ReplaceOutputFile(files, [&](ITextSink& sink) {
-    written = WriteAreaOutput(drawing, rows, settings, options.labelOption, sink);
+    written = WriteAreaOutput(drawing, rows, settings, texts, options.labelOption, sink);
   });
   // A file that could not be written drew nothing: the stored settings stay as they were.
   if (file.ok) StoreWrittenSettings(written, document);
@@ -143,14 +144,15 @@ CalculationResult RunCalculation(const CRunOptions& options, CQXDoc& document, I
   }
   // Taken once: the settings file changes only after the output is written.
   const CRunSettings settings = RunSettingsOf(document);
+  const CSheetTexts texts = ConvertSheetTexts();
   CLayerSteps steps(drawing, settings, progress);
   const CLayerWalk walk = WalkLayers(steps);
   if (walk.outcome == WalkOutcome::kNothingProcessed) return {};
   progress = {kWritingOutputStep, -1};
   if (walk.outcome != WalkOutcome::kAreasWritten) {
-    return ReportLayerProblem(walk, drawing, settings, files, messages);
+    return ReportLayerProblem(walk, drawing, settings, texts, files, messages);
   }
-  return WriteAreas(steps.Rows(), drawing, options, settings, document, files);
+  return WriteAreas(steps.Rows(), drawing, options, settings, texts, document, files);
 }
 
 }  // namespace qx

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "numbers/printing.h"
 #include "numbers/rounding.h"
@@ -10,14 +11,14 @@
 namespace qx {
 namespace {
 
-// Six bytes each in code page 932, so the signs stand in one column whichever is chosen.
-const char kTimesSign[] = "  \x81\x7e  ";  // "  ×  "
+// Six bytes each, as the sheet's "×" sign is, so the signs stand in one column whichever is
+// chosen.
 const char kAsteriskSign[] = "  *   ";
 const char kLetterSign[] = "  x   ";
 const char kHalfSuffix[] = "  /  2";
 
-const char* SignText(std::int32_t setting) {
-  if (setting == 1) return kTimesSign;
+std::string_view SignText(std::int32_t setting, const CSheetTexts& texts) {
+  if (setting == 1) return texts.timesSign;
   if (setting == 2) return kAsteriskSign;
   return kLetterSign;
 }
@@ -41,13 +42,14 @@ void FindWidestIntegers(CAreaRowList& areaRows) {
 
 }  // namespace
 
-void BuildFormulaTexts(CAreaRowList& areaRows, const CRunSettings& settings) {
+void BuildFormulaTexts(CAreaRowList& areaRows, const CRunSettings& settings,
+                       const CSheetTexts& texts) {
   FindWidestIntegers(areaRows);
   // The lengths were rounded and printed with at most this many decimals.
   const int digits = ClampDigits(settings.factor.digits);
   const int widthX = FittedWidth(areaRows.widestX, digits);
   const int widthY = FittedWidth(areaRows.widestY, digits);
-  const std::string sign = SignText(settings.multiplicationSign);
+  const std::string sign(SignText(settings.multiplicationSign, texts));
   for (CAreaRow& row : areaRows.rows) {
     if (!IsFigureRow(row)) continue;
     row.formulaText =

@@ -13,11 +13,12 @@ namespace qx {
 // The lines go to the sink in pieces as they are made: a large output never stands whole in
 // memory.
 CWrittenSettings WriteAreaOutput(const CDrawing& drawing, const CAreaRowList& rows,
-                                 const CRunSettings& settings, const std::string& firstArgument,
-                                 ITextSink& sink) {
+                                 const CRunSettings& settings, const CSheetTexts& texts,
+                                 const std::string& firstArgument, ITextSink& sink) {
   CWrittenSettings written = CWrittenSettings::Of(settings);
   const CLabels labels = CLabels::FromOption(firstArgument, settings);
-  CAreaOutputWriter writer(drawing, rows.rows, rows.divisionLines, settings, labels, written);
+  CAreaOutputWriter writer(drawing, rows.rows, rows.divisionLines, settings, texts.captions, labels,
+                           written);
   COutputLines lines(sink);
   writer.AppendOutputLines(lines);
   lines.Finish();
@@ -26,14 +27,15 @@ CWrittenSettings WriteAreaOutput(const CDrawing& drawing, const CAreaRowList& ro
 
 CAreaOutputWriter::CAreaOutputWriter(const CDrawing& drawing, const std::vector<CAreaRow>& rows,
                                      const std::vector<CDivisionLine>& divisionLines,
-                                     const CRunSettings& settings, const CLabels& labels,
-                                     CWrittenSettings& written)
+                                     const CRunSettings& settings, const CTableCaptions& captions,
+                                     const CLabels& labels, CWrittenSettings& written)
     : drawing_(drawing),
       rows_(rows),
       divisionLines_(divisionLines),
       settings_(settings),
+      captions_(captions),
       labels_(labels),
-      layout_(ComputeTableLayout(drawing, rows, settings)),
+      layout_(ComputeTableLayout(drawing, rows, settings, captions)),
       written_(written) {}
 
 void CAreaOutputWriter::AppendOutputLines(COutputLines& lines) {

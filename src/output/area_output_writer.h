@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "areas/area_row.h"
+#include "areas/sheet_texts.h"
 #include "drawing/drawing.h"
 #include "output/area_output.h"
 #include "output/labels.h"
@@ -21,7 +22,8 @@ class CAreaOutputWriter {
  public:
   CAreaOutputWriter(const CDrawing& drawing, const std::vector<CAreaRow>& rows,
                     const std::vector<CDivisionLine>& divisionLines, const CRunSettings& settings,
-                    const CLabels& labels, CWrittenSettings& written);
+                    const CTableCaptions& captions, const CLabels& labels,
+                    CWrittenSettings& written);
 
   void AppendOutputLines(COutputLines& lines);
 
@@ -50,6 +52,7 @@ class CAreaOutputWriter {
   const std::vector<CAreaRow>& rows_;
   const std::vector<CDivisionLine>& divisionLines_;
   const CRunSettings& settings_;
+  const CTableCaptions& captions_;
   const CLabels& labels_;
   const CTableLayout layout_;
   CWrittenSettings& written_;

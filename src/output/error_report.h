@@ -1,5 +1,6 @@
 #pragma once
 
+#include "areas/sheet_texts.h"
 #include "drawing/drawing.h"
 #include "figures/figure.h"
 #include "figures/layer_key.h"
@@ -16,9 +17,10 @@ struct CReportedLayer {
 };
 
 // Writes the lines of "jwc_temp.txt" to `sink` as the error report of a layer that cannot be
-// computed: the line that says why, the group and the layer, the first colour, and one circle at
-// the midpoint of each marked line.
+// computed: the line that says why (in the words of `texts`), the group and the layer, the first
+// colour, and one circle at the midpoint of each marked line.
 void WriteErrorReport(const CReportedLayer& reported, const CLayerRecognition& recognition,
-                      const CDrawing& drawing, const CRunSettings& settings, ITextSink& sink);
+                      const CDrawing& drawing, const CRunSettings& settings,
+                      const CSheetTexts& texts, ITextSink& sink);
 
 }  // namespace qx

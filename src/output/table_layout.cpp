@@ -34,17 +34,22 @@ CColumnLengths MeasureColumns(const std::vector<CAreaRow>& rows) {
   return lengths;
 }
 
+// A length that makes a gap of itself and `steps` steps, widened where a caption at the gap's
+// start needs its bytes and one step more (never narrowed, whatever the caption's length).
+std::size_t WithRoomFor(const std::string& caption, std::size_t length, std::size_t steps) {
+  return std::max(length + steps, caption.size() + 1) - steps;
+}
+
 // A caption needs its bytes and one step before the next column's line; the column before the
 // subtotals ends where the captions of the area and of the subtotal need it to.
-void MakeRoomForCaptions(CColumnLengths& lengths, bool showRawValues) {
-  const std::size_t area = kTableCaptions.area.size();
-  const std::size_t subtotal = kTableCaptions.subtotal.size();
+void MakeRoomForCaptions(CColumnLengths& lengths, const CTableCaptions& captions,
+                         bool showRawValues) {
   if (showRawValues) {
-    lengths.rawProduct = std::max(lengths.rawProduct, area + 1 - 3);
+    lengths.rawProduct = WithRoomFor(captions.area, lengths.rawProduct, 3);
   } else {
-    lengths.subtotal = std::max(lengths.subtotal, area + 1 - 6);
+    lengths.subtotal = WithRoomFor(captions.area, lengths.subtotal, 6);
   }
-  lengths.rawSubtotal = std::max(lengths.rawSubtotal, subtotal + 1 - 3);
+  lengths.rawSubtotal = WithRoomFor(captions.subtotal, lengths.rawSubtotal, 3);
 }
 
 double Steps(std::size_t characters, double step) { return static_cast<double>(characters) * step; }
@@ -83,7 +88,7 @@ double TableBottomY(const CTableLayout& layout) {
 double HeadingLineY(const CTableLayout& layout) { return layout.originY - layout.rowStep; }
 
 CTableLayout ComputeTableLayout(const CDrawing& drawing, const std::vector<CAreaRow>& rows,
-                                const CRunSettings& settings) {
+                                const CRunSettings& settings, const CTableCaptions& captions) {
   const COutputMetrics metrics = OutputMetrics(drawing, settings);
   const double scale = metrics.scale;
   const double height = scale * metrics.textHeight;
@@ -99,7 +104,7 @@ CTableLayout ComputeTableLayout(const CDrawing& drawing, const std::vector<CArea
   layout.halfTextHeight = height * 0.5;
   layout.headingRows = settings.tableHeadings ? 1 : 0;
   CColumnLengths lengths = MeasureColumns(rows);
-  if (layout.headingRows != 0) MakeRoomForCaptions(lengths, layout.showRawValues);
+  if (layout.headingRows != 0) MakeRoomForCaptions(lengths, captions, layout.showRawValues);
   PlaceColumns(layout, lengths, step);
   return layout;
 }

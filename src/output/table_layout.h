@@ -2,27 +2,14 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "areas/area_row.h"
+#include "areas/sheet_texts.h"
 #include "drawing/drawing.h"
 #include "settings/run_settings.h"
 
 namespace qx {
-
-// The captions of the heading row over the label, formula, area and subtotal columns, and of
-// the grand total in the label column, in code page 932: 記号, 計算式, 面積(㎡), 小計(㎡); 合計.
-struct CTableCaptions {
-  std::string_view label;
-  std::string_view formula;
-  std::string_view area;
-  std::string_view subtotal;
-  std::string_view grandTotal;
-};
-inline constexpr CTableCaptions kTableCaptions = {"\x8b\x4c\x8d\x86", "\x8c\x76\x8e\x5a\x8e\xae",
-                                                  "\x96\xca\x90\xcf(\x87\x75)",
-                                                  "\x8f\xac\x8c\x76(\x87\x75)", "\x8d\x87\x8c\x76"};
 
 // Where the area table stands: its origin, its row pitch and the left end of each column, all
 // in host units, and the sizes of its texts.
@@ -45,9 +32,10 @@ struct CTableLayout {
   std::size_t headingRows = 0;  // 1 when a row of column captions stands above the first row
 };
 
-// The columns are as wide as the longest text of the rows (formula texts included).
+// The columns are as wide as the longest text of the rows (formula texts included), and of the
+// captions where the heading row stands.
 CTableLayout ComputeTableLayout(const CDrawing& drawing, const std::vector<CAreaRow>& rows,
-                                const CRunSettings& settings);
+                                const CRunSettings& settings, const CTableCaptions& captions);
 
 // Heights in the area table, by row index (total rows count like figure rows), below the
 // heading row when there is one.  A total row stands on the line of the row before it, so every

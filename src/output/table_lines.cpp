@@ -32,7 +32,7 @@ void CAreaOutputWriter::AppendSubtotalBlock(COutputLines& lines, std::size_t row
   const double subtotalEnd = width + layout_.subtotalX;
   lines.Add(kAreaColour);
   if (row.Kind() == kGrandTotalRow) {
-    AddHorizontalTextLine(lines, layout_.labelX, y, kTableCaptions.grandTotal);
+    AddHorizontalTextLine(lines, layout_.labelX, y, captions_.grandTotal);
   }
   AddHorizontalTextLine(lines, layout_.subtotalX, y, row.productText);
   lines.Add(kGuideLineType);
@@ -53,10 +53,10 @@ void CAreaOutputWriter::AppendHeadingBlock(COutputLines& lines) const {
   const double y = HeadingLineY(layout_);
   const double width = layout_.characterWidth;
   lines.Add(kFormulaColour);
-  AddHorizontalTextLine(lines, layout_.labelX, y, kTableCaptions.label);
-  AddHorizontalTextLine(lines, layout_.formulaX, y, kTableCaptions.formula);
-  AddHorizontalTextLine(lines, layout_.productX, y, kTableCaptions.area);
-  AddHorizontalTextLine(lines, layout_.subtotalX, y, kTableCaptions.subtotal);
+  AddHorizontalTextLine(lines, layout_.labelX, y, captions_.label);
+  AddHorizontalTextLine(lines, layout_.formulaX, y, captions_.formula);
+  AddHorizontalTextLine(lines, layout_.productX, y, captions_.area);
+  AddHorizontalTextLine(lines, layout_.subtotalX, y, captions_.subtotal);
   const double end = width + (layout_.showRawValues ? layout_.rawSubtotalX : layout_.subtotalX);
   const double rule = y - 0.2 * layout_.rowStep;
   AddSegmentLine(lines, layout_.originX - width, rule, end, rule);

@@ -6,7 +6,8 @@
 #include "platform/encoding.h"
 
 // Every text QX says to its user, in UTF-8 so that people can read and review them here.  The
-// message box and the files take code page 932: a text is converted where it is used, by Cp932.
+// message box and the files take code page 932: a message is converted where it is used, by
+// Cp932; the texts of "jwc_temp.txt" once per run, into the value the writers are handed.
 // Pieces that a name, a layer or a reason joins keep their spaces and brackets at the edge.
 namespace qx::texts {
 
@@ -59,6 +60,29 @@ constexpr char kGroupWord[] = u8"レイヤグループ ";
 constexpr char kOfWord[] = u8" の ";
 constexpr char kOpenBracket[] = u8"（";
 constexpr char kCloseBracket[] = u8"）";
+
+// The texts of "jwc_temp.txt", converted once per run (app/sheet_text_conversion.h).  The host
+// advances a text one step per code page 932 byte; the table's columns are as wide as the bytes
+// of their texts and captions.
+// The formula texts' multiplication sign: six bytes, as "  *   " and "  x   " are, so that the
+// signs stand in one column whichever the settings choose.
+constexpr char kTimesSign[] = u8"  ×  ";
+// The captions of the area table's heading row, and of the grand total.
+constexpr char kLabelCaption[] = u8"記号";
+constexpr char kFormulaCaption[] = u8"計算式";
+constexpr char kAreaCaption[] = u8"面積(㎡)";
+constexpr char kSubtotalCaption[] = u8"小計(㎡)";
+constexpr char kGrandTotalCaption[] = u8"合計";
+// The error report's first line: what is wrong, the layer (named as kGroupWord, the group,
+// kOfWord and the layer's code where the group is named), kReportBeforeCount, the count of
+// marked lines and kReportAfterCount.  The pieces before the layer and before the count end
+// with an ideographic space, the line with the half-width full stop.
+constexpr char kUnusedLinesReport[] = u8"h# 処理できない線が\u3000";
+constexpr char kOpenOutlineReport[] = u8"h# 閉じていない線が\u3000";
+constexpr char kAmbiguousOutlineReport[] = u8"h# 内側と外側が決まらない線が\u3000";
+constexpr char kBadFaceReport[] = u8"h# 三角形でも長方形でもない図形の線が\u3000";
+constexpr char kReportBeforeCount[] = u8" レイヤに\u3000";
+constexpr char kReportAfterCount[] = u8" 本有ります\uFF61";
 
 }  // namespace qx::texts
 

@@ -2,7 +2,8 @@
 """Checks the user's guide (docs/ja/使い方.md) against the program:
   - every Japanese text of the sources that a message can hold is in the guide's list of
     messages, so a message added to the code without a line in the guide fails: the texts of
-    the messages file (src/platform/message_texts.h, UTF-8), then the output's own texts;
+    the messages file (src/platform/message_texts.h, UTF-8: the messages and the texts of
+    "jwc_temp.txt"), then those of any other source;
   - every setting with a name of its own is described in the guide's settings file section;
   - the examples the guide names are the bundled ones, and it names every bundled one;
   - its pictures exist, every version it quotes is the build's, and it is all code page 932

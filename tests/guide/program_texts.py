@@ -2,10 +2,12 @@
 """The Japanese texts of QX's sources, with the file and line where each starts:
 
   - the messages file, src/platform/message_texts.h, which holds every text QX says to its user
-    as a UTF-8 literal (adjacent literals joined), one text per constant;
+    as a UTF-8 literal (adjacent literals joined), one text per constant: the messages and the
+    texts of "jwc_temp.txt" (the area table's captions, the multiplication sign, the error
+    report's lines);
   - every other literal of the sources that holds a character beyond ASCII: UTF-8 in the source,
-    or the code page 932 bytes of the output's own texts (the area table's captions, the
-    multiplication sign, the error report's lines), which are written as escapes.
+    or code page 932 bytes written as escapes, so that a text put anywhere else needs its line
+    in the guide too.
 
     program_texts.py SRC_FOLDER        prints one "file:line<TAB>text" per literal
 """
