@@ -28,10 +28,11 @@ void AddDivisionLines(const CSegmentList& cuts, CAreaRowList& areaRows, const CL
 void AddFigureRows(const std::vector<CFigure>& figures, CAreaRowList& areaRows,
                    const CRunSettings& settings, const CLayerKey& key) {
   if (figures.empty()) return;
-  // Room for this layer's rows and its subtotal at once, and at least twice the room so far: an
-  // exact reservation would move every earlier layer's rows again at each layer.
+  // Room for this layer's rows, its subtotal and a grand total at once, and at least twice the
+  // room so far: an exact reservation would move every earlier layer's rows again at each layer,
+  // and a grand total without room would move them all once more at the end.
   std::vector<CAreaRow>& rows = areaRows.rows;
-  const std::size_t needed = rows.size() + figures.size() + 1;
+  const std::size_t needed = rows.size() + figures.size() + 2;
   if (needed > rows.capacity()) rows.reserve(std::max(needed, 2 * rows.capacity()));
   for (const CFigure& figure : figures) {
     rows.push_back(RowOf(figure, settings));

@@ -1,28 +1,12 @@
-#include <cstdlib>
-#include <cstring>
-
-#include "app/front_end.h"
+#include "gui/form_module.h"
 #include "gui/wx_message_box.h"
 #include "gui/wx_settings_window.h"
 
-namespace qx {
-namespace {
-
-// QX_MESSAGES=stderr: messages go to standard error even on a display, so that tests and batch
-// runs never wait for someone to dismiss a dialog.
-bool MessagesToStandardError() {
-  const char* value = std::getenv("QX_MESSAGES");
-  return value != nullptr && std::strcmp(value, "stderr") == 0;
+// The one entry of the form module: its message box, which owns the toolkit's session, and its
+// settings window.
+extern "C" QX_FORM_MODULE_ENTRY void QxCreateFormFrontEnd(int* argc, char** argv,
+                                                          qx::CFrontEnd* frontEnd) {
+  auto messages = std::make_unique<qx::CWxMessageBox>(*argc, argv, false);
+  frontEnd->settingsWindow = std::make_unique<qx::CWxSettingsWindow>(messages->Session());
+  frontEnd->messages = std::move(messages);
 }
-
-}  // namespace
-
-CFrontEnd CreateFrontEnd(int& argc, char** argv) {
-  auto messages = std::make_unique<CWxMessageBox>(argc, argv, MessagesToStandardError());
-  CFrontEnd frontEnd;
-  frontEnd.settingsWindow = std::make_unique<CWxSettingsWindow>(messages->Session());
-  frontEnd.messages = std::move(messages);
-  return frontEnd;
-}
-
-}  // namespace qx
