@@ -108,7 +108,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, FacesSorting,
                                          SortCase{"rounded_many", 50000, Rounded},
                                          SortCase{"zeros_of_both_signs", 20000, Zeros},
                                          SortCase{"two_values", 20000, TwoValues},
-                                         SortCase{"few_values", 20000, Few}),
+                                         SortCase{"few_values", 20000, Few},
+                                         // Beyond a small bucket: items swapped into buckets.
+                                         SortCase{"rounded_in_place", 600000, Rounded},
+                                         SortCase{"few_values_in_place", 400000, Few}),
                          [](const testing::TestParamInfo<SortCase>& c) { return c.param.name; });
 
 }  // namespace

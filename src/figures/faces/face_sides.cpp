@@ -90,10 +90,14 @@ std::vector<std::uint32_t> Holders(const std::vector<std::uint32_t>& below,
   return holder;
 }
 
+// A face's boundary is its own cycle and the outer cycles of the parts it holds; the cycles are
+// grouped by face rather than their half-edges, a row per face of a few numbers instead of one
+// per half-edge at the recognition's peak of memory.  The parity of every junction is even by
+// now, so the order the faces are reached in does not change what they are.
 void SpreadInside(const CPlanarFaces& faces, const std::vector<char>& odd, CFaceSides& sides) {
   const std::size_t count = sides.unbounded + 1;
-  const CCompressedRows halvesOf = GroupRows(
-      faces.cycle.size(), count, [&](std::size_t h) { return sides.face[faces.cycle[h]]; });
+  const CCompressedRows cyclesOf =
+      GroupRows(faces.CycleCount(), count, [&](std::size_t c) { return sides.face[c]; });
   sides.inside.assign(count, 0);
   std::vector<char> seen(count, 0);
   std::vector<std::uint32_t> queue{sides.unbounded};
@@ -101,13 +105,18 @@ void SpreadInside(const CPlanarFaces& faces, const std::vector<char>& odd, CFace
   while (!queue.empty()) {
     const std::uint32_t f = queue.back();
     queue.pop_back();
-    for (std::uint32_t h : halvesOf.Row(f)) {
-      const std::uint32_t other = sides.face[faces.cycle[CPlanarGraph::Twin(h)]];
-      if (seen[other]) continue;
-      seen[other] = 1;
-      sides.inside[other] =
-          static_cast<char>(sides.inside[f] ^ (odd[CPlanarGraph::EdgeOf(h)] ? 1 : 0));
-      queue.push_back(other);
+    for (std::uint32_t c : cyclesOf.Row(f)) {
+      std::uint32_t h = faces.cycleStart[c];
+      do {
+        const std::uint32_t other = sides.face[faces.cycle[CPlanarGraph::Twin(h)]];
+        if (!seen[other]) {
+          seen[other] = 1;
+          sides.inside[other] =
+              static_cast<char>(sides.inside[f] ^ (odd[CPlanarGraph::EdgeOf(h)] ? 1 : 0));
+          queue.push_back(other);
+        }
+        h = faces.next[h];
+      } while (h != faces.cycleStart[c]);
     }
   }
 }

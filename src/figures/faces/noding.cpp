@@ -7,6 +7,7 @@
 #include "figures/faces/line_runs.h"
 #include "figures/faces/oblique_meetings.h"
 #include "figures/faces/plane_geometry.h"
+#include "figures/faces/radix_sort.h"
 
 namespace qx::faces {
 namespace {
@@ -18,9 +19,16 @@ double Along(const CPlanarEdge& edge, const CDPoint& p) {
 // Along a run of an axis, PointLess order is the order of the cuts; cuts of an oblique may lie
 // a rounding off its line, so they go by their projection on it.
 void SortCuts(const CLineRuns& runs, std::vector<CCut>& cuts) {
-  std::sort(cuts.begin(), cuts.end(), [](const CCut& l, const CCut& r) {
-    return l.edge < r.edge || (l.edge == r.edge && PointLess(l.at, r.at));
-  });
+  // Cuts with equal keys are equal, so the integer keys give the comparison's order exactly.
+  if (cuts.size() >= kRadixSortFrom) {
+    radix::RadixSort<3>(cuts, [](const CCut& cut, std::size_t w) {
+      return w == 2 ? cut.edge : OrderedBits(w == 1 ? cut.at.x : cut.at.y);
+    });
+  } else {
+    std::sort(cuts.begin(), cuts.end(), [](const CCut& l, const CCut& r) {
+      return l.edge < r.edge || (l.edge == r.edge && PointLess(l.at, r.at));
+    });
+  }
   auto oblique = std::lower_bound(cuts.begin(), cuts.end(), runs.firstOblique,
                                   [](const CCut& cut, std::uint32_t e) { return cut.edge < e; });
   std::sort(oblique, cuts.end(), [&](const CCut& l, const CCut& r) {

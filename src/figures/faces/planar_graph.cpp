@@ -79,35 +79,34 @@ void SortAround(std::vector<CLeaving>& leaving) {
 
 // One sort of the edge ends, by integer keys, numbers the junctions and tells every end its number.
 // The noding lays the pieces of a line one after another, so an edge that starts where the one
-// before it ends takes that end's junction without a place in the sort.
+// before it ends takes that end's junction without a place in the sort.  The ends are counted
+// before they are gathered and the numbers are made only once the sort's own buffer is gone:
+// the sort is the peak of the recognition's memory.
 void NumberJunctions(CPlanarGraph& graph) {
   struct CEnd {
     CDPoint at;
     std::uint32_t half;
   };
   const CPlanarEdges& edges = graph.edges;
-  constexpr std::uint32_t kFollows = UINT32_MAX;
-  graph.origins.assign(edges.size() * 2, 0);
+  auto follows = [&](std::uint32_t e) { return e > 0 && edges[e].a == edges[e - 1].b; };
+  std::size_t endCount = 0;
+  for (std::uint32_t e = 0; e < edges.size(); ++e) endCount += follows(e) ? 1 : 2;
   std::vector<CEnd> ends;
-  ends.reserve(edges.size() * 2);
+  ends.reserve(endCount);
   for (std::uint32_t e = 0; e < edges.size(); ++e) {
-    if (e > 0 && edges[e].a == edges[e - 1].b) {
-      graph.origins[CPlanarGraph::FromA(e)] = kFollows;
-    } else {
-      ends.push_back({edges[e].a, CPlanarGraph::FromA(e)});
-    }
+    if (!follows(e)) ends.push_back({edges[e].a, CPlanarGraph::FromA(e)});
     ends.push_back({edges[e].b, CPlanarGraph::FromB(e)});
   }
   SortByPoint(ends, [](const CEnd& end) -> const CDPoint& { return end.at; });
+  graph.origins.assign(edges.size() * 2, 0);
   graph.points.reserve(ends.size());  // pages of the reserve that stay unused are never touched
   for (const CEnd& end : ends) {
     if (graph.points.empty() || graph.points.back() != end.at) graph.points.push_back(end.at);
     graph.origins[end.half] = static_cast<std::uint32_t>(graph.points.size() - 1);
   }
   for (std::uint32_t e = 1; e < edges.size(); ++e) {
-    if (graph.origins[CPlanarGraph::FromA(e)] == kFollows) {
+    if (follows(e))
       graph.origins[CPlanarGraph::FromA(e)] = graph.origins[CPlanarGraph::FromB(e - 1)];
-    }
   }
 }
 

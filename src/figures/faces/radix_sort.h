@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace qx::faces {
@@ -110,16 +111,125 @@ void SortByKeys(std::vector<T>& items, Less less, High high, Low low) {
   }
 }
 
+namespace radix {
+
+// Buckets of the in-place sort up to this many items are sorted from the lowest digit through a
+// buffer of that size, which costs little memory; below the second bound a comparison sort is
+// faster than either.
+constexpr std::size_t kBufferedUpTo = std::size_t{1} << 18;
+constexpr std::size_t kComparedBelow = 256;
+
+// Sorts [first, last), at most kBufferedUpTo items, by the 128-bit key `key(item, w)` (word 1 the
+// more significant), a digit at a time from the lowest, through `buffer`.
+template <class T, class Key>
+void BufferedSort(T* first, T* last, Key key, std::vector<T>& buffer) {
+  const auto n = static_cast<std::size_t>(last - first);
+  std::array<std::uint64_t, 2> differs{};
+  for (T* i = first; i != last; ++i) {
+    for (std::size_t w = 0; w < 2; ++w) differs[w] |= key(*i, w) ^ key(*first, w);
+  }
+  std::vector<CDigit> passes;
+  for (std::size_t w = 0; w < 2; ++w) {
+    for (std::size_t d = 0; d < kDigits; ++d) {
+      const auto shift = static_cast<unsigned>(d * kBits);
+      if (((differs[w] >> shift) & kMask) != 0) passes.push_back({w, shift});
+    }
+  }
+  buffer.resize(std::max(buffer.size(), n));
+  T* from = first;
+  T* to = buffer.data();
+  std::vector<std::uint32_t> count(std::size_t{1} << kBits);
+  for (const CDigit& pass : passes) {
+    std::fill(count.begin(), count.end(), 0);
+    for (T* i = from; i != from + n; ++i) ++count[(key(*i, pass.word) >> pass.shift) & kMask];
+    std::uint32_t sum = 0;
+    for (std::uint32_t& c : count) sum += std::exchange(c, sum);
+    for (T* i = from; i != from + n; ++i) {
+      to[count[(key(*i, pass.word) >> pass.shift) & kMask]++] = *i;
+    }
+    std::swap(from, to);
+  }
+  if (from != first) std::copy(from, from + n, first);
+}
+
+// Sorts [first, last) in place by the 16 bytes of `key(item, w)` (word 1, then word 0), from byte
+// `digit` on (0 the most significant), a byte at a time from the top: items are swapped into
+// their buckets, so no copy of them is made but of a small bucket's.
+template <class T, class Key, class Less>
+void InPlaceSort(T* first, T* last, unsigned digit, Key key, Less less, std::vector<T>& buffer) {
+  constexpr unsigned kLastDigit = 16;
+  auto byteOf = [&](const T& item, unsigned d) {
+    return static_cast<std::size_t>((key(item, d < 8 ? 1 : 0) >> (56 - 8 * (d % 8))) & 0xff);
+  };
+  // The first byte in which some item differs from the first one: bytes all items share take
+  // no pass of their own.
+  auto firstVarying = [&]() {
+    std::uint64_t high = 0, low = 0;
+    for (T* i = first; i != last; ++i) {
+      high |= key(*i, 1) ^ key(*first, 1);
+      low |= key(*i, 0) ^ key(*first, 0);
+    }
+    if (high != 0) return static_cast<unsigned>(__builtin_clzll(high) / 8);
+    return low != 0 ? 8 + static_cast<unsigned>(__builtin_clzll(low) / 8) : kLastDigit;
+  };
+  std::array<std::size_t, 256> count{};
+  while (digit < kLastDigit) {
+    const auto n = static_cast<std::size_t>(last - first);
+    if (n < kComparedBelow) {
+      std::sort(first, last, less);
+      return;
+    }
+    if (n <= kBufferedUpTo) {
+      BufferedSort(first, last, key, buffer);
+      return;
+    }
+    count.fill(0);
+    for (T* i = first; i != last; ++i) ++count[byteOf(*i, digit)];
+    if (count[byteOf(*first, digit)] == n) {
+      digit = std::max(digit + 1, firstVarying());
+      continue;
+    }
+    std::array<std::size_t, 257> begin{};
+    for (std::size_t b = 0; b < 256; ++b) begin[b + 1] = begin[b] + count[b];
+    std::array<std::size_t, 256> next{};
+    std::copy(begin.begin(), begin.end() - 1, next.begin());
+    for (std::size_t b = 0; b < 256; ++b) {
+      while (next[b] < begin[b + 1]) {
+        const std::size_t to = byteOf(first[next[b]], digit);
+        if (to == b) {
+          ++next[b];
+        } else {
+          std::swap(first[next[b]], first[next[to]++]);
+        }
+      }
+    }
+    for (std::size_t b = 0; b < 256; ++b) {
+      if (begin[b + 1] - begin[b] > 1) {
+        InPlaceSort(first + begin[b], first + begin[b + 1], digit + 1, key, less, buffer);
+      }
+    }
+    return;
+  }
+}
+
+}  // namespace radix
+
 // Sorts `items` by `at(item)`, a point, in PointLess order; equal points in no particular order.
+// In place: the items are the recognition's largest array where it is at its peak of memory.
 template <class T, class At>
 void SortByPoint(std::vector<T>& items, At at) {
-  SortByKeys(
-      items,
-      [&](const T& l, const T& r) {
-        return at(l).x < at(r).x || (at(l).x == at(r).x && at(l).y < at(r).y);
-      },
-      [&](const T& item) { return OrderedBits(at(item).x); },
-      [&](const T& item) { return OrderedBits(at(item).y); });
+  auto less = [&](const T& l, const T& r) {
+    return at(l).x < at(r).x || (at(l).x == at(r).x && at(l).y < at(r).y);
+  };
+  if (items.size() < kRadixSortFrom) {
+    std::sort(items.begin(), items.end(), less);
+    return;
+  }
+  auto key = [&](const T& item, std::size_t w) {
+    return w == 0 ? OrderedBits(at(item).y) : OrderedBits(at(item).x);
+  };
+  std::vector<T> buffer;
+  radix::InPlaceSort(items.data(), items.data() + items.size(), 0, key, less, buffer);
 }
 
 }  // namespace qx::faces
