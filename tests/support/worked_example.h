@@ -6,7 +6,8 @@
 
 namespace qx::test {
 
-// The worked example's drawing: a rectangle of 970 by 340 host units, corner at the origin.
+// A small room to run the whole program on: a rectangle of 970 by 340 host units, corner at the
+// origin.
 const std::vector<std::string>& WorkedExampleRectangle();
 // Its settings, line by line (every other line holds 0).
 std::map<int, std::string> WorkedExampleSettings();
