@@ -13,12 +13,6 @@ namespace {
 // The exact decimal expansion of a double has at most 767 significant digits.
 constexpr int kMaxExactDigits = 767;
 
-constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                   1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                   1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-static_assert(sizeof kPowersOfTen / sizeof kPowersOfTen[0] == kLargestExactPower + 1,
-              "one power for each exponent");
-
 constexpr std::uint64_t kFifteenDigitsLow = 100000000000000u;        // 10^14
 constexpr std::uint64_t kFifteenDigitsHigh = 1000000000000000u;      // 10^15
 constexpr std::uint64_t kSeventeenDigitsLow = 10000000000000000u;    // 10^16
@@ -182,8 +176,6 @@ bool FifteenDigitsFromSixteen(double magnitude, CDecimalDigits& number) {
 }
 
 }  // namespace
-
-double ExactPowerOfTen(int exponent) { return kPowersOfTen[exponent]; }
 
 CDecimalDigits SignificantDigitsExact(double magnitude) {
   CDecimalDigits number;

@@ -40,6 +40,11 @@ bool ScaledCut(double magnitude, int decimals, DigitCut cut, double& kept);
 
 // 10^0 to 10^22, the powers of ten that are exact doubles.
 constexpr int kLargestExactPower = 22;
-double ExactPowerOfTen(int exponent);
+inline constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                          1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                          1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+static_assert(sizeof kPowersOfTen / sizeof kPowersOfTen[0] == kLargestExactPower + 1,
+              "one power for each exponent");
+constexpr double ExactPowerOfTen(int exponent) { return kPowersOfTen[exponent]; }
 
 }  // namespace qx

@@ -28,8 +28,6 @@ double RoundDecimal(double value, int digits, DigitCut cut) {
 
 }  // namespace
 
-int ClampDigits(int digits) { return digits < 0 ? 0 : (digits > kMaxDigits ? kMaxDigits : digits); }
-
 double RoundValue(double value, int digits, int code) {
   switch (code) {
     case ROUND_UP: return RoundUp(value, digits);
@@ -47,11 +45,6 @@ double RoundHalfUp(double value, int digits) {
 
 double RoundTruncate(double value, int digits) {
   return RoundDecimal(value, digits, DigitCut::kDown);
-}
-
-double SnapHalfUp(double value, int digits) {
-  const double x = ExactPowerOfTen(ClampDigits(digits));
-  return std::floor(value * x + 0.5) / x;
 }
 
 int IntegerWidth(double value) {

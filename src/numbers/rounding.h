@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
+
+#include "numbers/decimal_digits.h"
 
 namespace qx {
 
@@ -13,7 +16,9 @@ enum RoundingCode : std::int32_t {
 
 // Digits beyond what a double carries would overflow powers of ten and build enormous texts.
 constexpr int kMaxDigits = 15;
-int ClampDigits(int digits);
+constexpr int ClampDigits(int digits) {
+  return digits < 0 ? 0 : (digits > kMaxDigits ? kMaxDigits : digits);
+}
 
 // Rounding acts on the decimal number a value stands for, as a spreadsheet's rounding
 // functions do: the value is taken to 15 significant digits, and those digits are rounded at
@@ -31,8 +36,11 @@ double RoundTruncate(double value, int digits);
 
 // floor(value * 10^digits + 0.5) / 10^digits in double arithmetic: the grid the exchange reader
 // puts coordinates on, which stays binary so that every drawing's points meet as they always
-// have (see drawing_reader.cpp).
-double SnapHalfUp(double value, int digits);
+// have (see drawing_reader.cpp).  Inline: the reader puts four coordinates a line on it.
+inline double SnapHalfUp(double value, int digits) {
+  const double x = ExactPowerOfTen(ClampDigits(digits));
+  return std::floor(value * x + 0.5) / x;
+}
 
 // The number of characters of the value's integer part as "%d" prints it, sign included,
 // however large the value is.
