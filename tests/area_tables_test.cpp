@@ -10,6 +10,7 @@
 #include "app/sheet_text_conversion.h"
 #include "areas/area_row.h"
 #include "areas/figure_table.h"
+#include "areas/fitted_text.h"
 #include "areas/formula_texts.h"
 #include "figures/figure.h"
 #include "numbers/rounding.h"
@@ -65,6 +66,17 @@ struct Settings {
   int productRounding;
 };
 
+struct Expected {
+  double lengthX;
+  double lengthY;
+  double rawProduct;
+  double product;
+  const char* lengthXText;
+  const char* lengthYText;
+  const char* productText;
+  const char* rawProductText;
+};
+
 class FigureTables : public testing::Test {
  protected:
   void Use(const Settings& settings, int showSideLengths = 0) {
@@ -83,6 +95,20 @@ class FigureTables : public testing::Test {
     rectangleEdges.clear();
     triangleEdges.clear();
   }
+  // The side lengths' texts are those the output prints from the row's lengths.
+  std::string SideText(double length) {
+    return FittedText(length, RunSettingsOf(document).factor.digits);
+  }
+  void ExpectRow(const CAreaRow& row, const Expected& expected) {
+    EXPECT_DOUBLE_EQ(row.lengthX, expected.lengthX);
+    EXPECT_DOUBLE_EQ(row.lengthY, expected.lengthY);
+    EXPECT_DOUBLE_EQ(row.rawProduct, expected.rawProduct);
+    EXPECT_DOUBLE_EQ(row.product, expected.product);
+    EXPECT_EQ(SideText(row.lengthX), expected.lengthXText);
+    EXPECT_EQ(SideText(row.lengthY), expected.lengthYText);
+    EXPECT_EQ(row.productText, expected.productText);
+    EXPECT_EQ(row.rawProductText, expected.rawProductText);
+  }
   const CAreaRow& OnlyRow() {
     EXPECT_EQ(areaRows.rows.size(), 1u);
     return areaRows.rows.at(0);
@@ -96,27 +122,6 @@ class FigureTables : public testing::Test {
 };
 
 // What a table makes of one figure.
-struct Expected {
-  double lengthX;
-  double lengthY;
-  double rawProduct;
-  double product;
-  const char* lengthXText;
-  const char* lengthYText;
-  const char* productText;
-  const char* rawProductText;
-};
-
-void ExpectRow(const CAreaRow& row, const Expected& expected) {
-  EXPECT_DOUBLE_EQ(row.lengthX, expected.lengthX);
-  EXPECT_DOUBLE_EQ(row.lengthY, expected.lengthY);
-  EXPECT_DOUBLE_EQ(row.rawProduct, expected.rawProduct);
-  EXPECT_DOUBLE_EQ(row.product, expected.product);
-  EXPECT_EQ(row.lengthXText, expected.lengthXText);
-  EXPECT_EQ(row.lengthYText, expected.lengthYText);
-  EXPECT_EQ(row.productText, expected.productText);
-  EXPECT_EQ(row.rawProductText, expected.rawProductText);
-}
 
 // ---- rectangles -------------------------------------------------------------------------------
 
@@ -375,10 +380,10 @@ TEST_F(FigureTables, DigitSettingsFarOutOfRangeStillGiveShortTexts) {
   }
   ASSERT_EQ(areaRows.rows.size(), 4u);
   for (const CAreaRow& row : areaRows.rows) {
-    for (const std::string* text :
-         {&row.lengthXText, &row.lengthYText, &row.productText, &row.rawProductText}) {
-      EXPECT_LE(text->size(), 24u) << *text;
-      EXPECT_FALSE(text->empty());
+    for (const std::string& text :
+         {SideText(row.lengthX), SideText(row.lengthY), row.productText, row.rawProductText}) {
+      EXPECT_LE(text.size(), 24u) << text;
+      EXPECT_FALSE(text.empty());
     }
   }
 }

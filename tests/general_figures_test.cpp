@@ -379,8 +379,8 @@ TEST_F(SlantedSideLengths, FootBeyondTheBaseExtendsTheBaseLine) {
   row.sideMarks = CBaseAndHeightMarks{{0, 0}, {1000, 0}, {1500, 1000}, {1500, 0}};
   row.centreX = 833;
   row.centreY = 333;
-  row.lengthXText = "1.00";
-  row.lengthYText = "1.00";
+  row.lengthX = 1.0;
+  row.lengthY = 1.0;
   const Lines block = BlockOf({row});
   ASSERT_GE(block.size(), 6u);
   EXPECT_EQ(Lines(block.begin() + 2, block.begin() + 6),

@@ -87,8 +87,6 @@ CAreaRow Subtotal(const std::string& product, const std::string& rawProduct) {
 // The rectangle (0, 0) to (970, 340) of the one-rectangle example, with its marks on.
 CAreaRow ExampleRectangle() {
   CAreaRow row = Rectangle(0.97, 0.34, 485, 170, "0.33", "(0.3298)");
-  row.lengthXText = "0.97";
-  row.lengthYText = "0.34";
   row.sideMarks = CAxisSideMarks{{{{{485, 0}, SideRun::kHorizontalSide},
                                    {{970, 170}, SideRun::kVerticalSide},
                                    {{485, 340}, SideRun::kHorizontalSide},
@@ -606,8 +604,8 @@ CAreaRow FarLegsTriangle() {
                                    {{485, 170}, SideRun::kObliqueSide},
                                    {{0, 170}, SideRun::kVerticalSide},
                                    {}}}};
-  row.lengthXText = "0.97";
-  row.lengthYText = "0.34";
+  row.lengthX = 0.97;
+  row.lengthY = 0.34;
   row.centreX = 970.0 / 3;
   row.centreY = 680.0 / 3;
   row.productText = "0.16";

@@ -60,9 +60,9 @@ using CSideMarks =
 
 // One row of the area table: a triangle, a rectangle, a layer subtotal or the grand total.
 // Numbers that a kind does not use stay 0.
+// The side lengths' texts are printed where they are written, from the lengths and the factor's
+// decimals: most tables show none, and a million rows would carry two texts each.
 struct CAreaRow {
-  std::string lengthYText;
-  std::string lengthXText;
   std::string rawProductText;
   std::string productText;
   double centreX = 0.0;

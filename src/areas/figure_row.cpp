@@ -38,8 +38,6 @@ void RoundAndFormat(CAreaRow& row, double areaFactor, const CRunSettings& settin
   // A product of two numbers with fd decimals has 2 x fd of them, whatever the product digits;
   // halving may add one more, which the printing rule settles.
   row.rawProductText = BracketedFittedText(row.rawProduct, 2 * std::int64_t{factor.digits});
-  row.lengthXText = FittedText(row.lengthX, factor.digits);
-  row.lengthYText = FittedText(row.lengthY, factor.digits);
 }
 
 }  // namespace

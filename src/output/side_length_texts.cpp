@@ -3,6 +3,7 @@
 #include <variant>
 #include <vector>
 
+#include "areas/fitted_text.h"
 #include "numbers/conversions.h"
 #include "output/area_output_writer.h"
 #include "output/output_lines.h"
@@ -22,20 +23,22 @@ std::int32_t SideOffset(std::int32_t scale, std::int32_t offsetSetting, std::int
 
 // A positive offset pushes a text towards the figure's inside: up or left for the sides below
 // or right of the centre (sign +1), down or right for the others.
-void AppendSideText(COutputLines& lines, const CAreaRow& row, const CSideMark& side,
+void AppendSideText(COutputLines& lines, const CSideLengthTexts& texts, const CSideMark& side,
                     std::int32_t offset) {
   const CHostPoint& at = side.midpoint;
   if (side.run == SideRun::kHorizontalSide) {
-    AddHorizontalTextLine(lines, at.x, at.y + offset, row.lengthXText);
+    AddHorizontalTextLine(lines, at.x, at.y + offset, texts.x);
   } else {
-    AddVerticalTextLine(lines, at.x - offset, at.y, row.lengthYText);
+    AddVerticalTextLine(lines, at.x - offset, at.y, texts.y);
   }
 }
 
+// What the side-length texts of one row are written with.
 struct CSideSettings {
   std::int32_t scale = 0;
   std::int32_t offset = 0;
   bool onlyNearSides = false;
+  CSideLengthTexts texts;
 };
 
 void AppendRectangleSides(COutputLines& lines, const CAreaRow& row, const CAxisSideMarks& marks,
@@ -45,7 +48,8 @@ void AppendRectangleSides(COutputLines& lines, const CAreaRow& row, const CAxisS
     const bool near = side.midpoint.x >= row.centreX && side.midpoint.y <= row.centreY;
     if (!near && settings.onlyNearSides) continue;
     lines.Add(near ? kNearSideColour : kFarSideColour);
-    AppendSideText(lines, row, side, SideOffset(settings.scale, settings.offset, near ? 1 : -1));
+    AppendSideText(lines, settings.texts, side,
+                   SideOffset(settings.scale, settings.offset, near ? 1 : -1));
   }
 }
 
@@ -63,17 +67,18 @@ void AppendTriangleSides(COutputLines& lines, const CAreaRow& row, const CAxisSi
       continue;
     }
     lines.Add(near ? kNearSideColour : kFarSideColour);
-    AppendSideText(lines, row, side, SideOffset(settings.scale, settings.offset, near ? 1 : -1));
+    AppendSideText(lines, settings.texts, side,
+                   SideOffset(settings.scale, settings.offset, near ? 1 : -1));
   }
 }
 
 void AppendSides(COutputLines& lines, const CAreaRow& row, const CSideSettings& settings) {
   const std::int32_t inward = SideOffset(settings.scale, settings.offset, 1);
   if (const auto* marks = std::get_if<CBaseAndHeightMarks>(&row.sideMarks)) {
-    return AppendBaseAndHeight(lines, row, *marks, inward);
+    return AppendBaseAndHeight(lines, row, settings.texts, *marks, inward);
   }
   if (const auto* marks = std::get_if<CTurnedSideMarks>(&row.sideMarks)) {
-    return AppendTurnedSides(lines, row, *marks, inward, settings.onlyNearSides);
+    return AppendTurnedSides(lines, row, settings.texts, *marks, inward, settings.onlyNearSides);
   }
   const auto* marks = std::get_if<CAxisSideMarks>(&row.sideMarks);
   if (marks == nullptr) return;
@@ -94,6 +99,8 @@ void CAreaOutputWriter::AppendSideLengthBlock(COutputLines& lines, const CAreaRo
   settings.scale = layout_.scale;
   settings.offset = settings_.sideLengthOffset;
   settings.onlyNearSides = settings_.onlyNearSideLengths;
+  settings.texts = {FittedText(row.lengthX, settings_.factor.digits),
+                    FittedText(row.lengthY, settings_.factor.digits)};
   AppendSides(lines, row, settings);
 
   lines.Add("cn" + SettingCode(settings_.textKind, drawing_.firstTextKind));

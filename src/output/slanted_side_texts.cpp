@@ -82,7 +82,7 @@ void AddHeightLines(COutputLines& lines, const CBaseAndHeightMarks& marks) {
 }
 
 // Beside the height, on the side of the larger part of the base, where there is more room.
-void AddHeightText(COutputLines& lines, const CAreaRow& row, const CBaseAndHeightMarks& marks,
+void AddHeightText(COutputLines& lines, const std::string& height, const CBaseAndHeightMarks& marks,
                    std::int32_t inward) {
   const CVector a = Mark(marks.baseStart);
   const CVector b = Mark(marks.baseEnd);
@@ -92,24 +92,23 @@ void AddHeightText(COutputLines& lines, const CAreaRow& row, const CBaseAndHeigh
       Dot(Between(foot, a), Between(foot, a)) > Dot(Between(foot, b), Between(foot, b)) ? a : b;
   const CVector aside = Unit(Between(foot, towards));
   lines.Add(kNearSideColour);
-  AddTextAlong(lines, apex, foot, Moved(Midpoint(apex, foot), aside, inward), row.lengthYText);
+  AddTextAlong(lines, apex, foot, Moved(Midpoint(apex, foot), aside, inward), height);
 }
 
 }  // namespace
 
-void AppendBaseAndHeight(COutputLines& lines, const CAreaRow& row, const CBaseAndHeightMarks& marks,
-                         std::int32_t inward) {
-  AddSideText(lines, row, Mark(marks.baseStart), Mark(marks.baseEnd), row.lengthXText, inward,
-              false);
+void AppendBaseAndHeight(COutputLines& lines, const CAreaRow& row, const CSideLengthTexts& texts,
+                         const CBaseAndHeightMarks& marks, std::int32_t inward) {
+  AddSideText(lines, row, Mark(marks.baseStart), Mark(marks.baseEnd), texts.x, inward, false);
   AddHeightLines(lines, marks);
-  AddHeightText(lines, row, marks, inward);
+  AddHeightText(lines, texts.y, marks, inward);
 }
 
-void AppendTurnedSides(COutputLines& lines, const CAreaRow& row, const CTurnedSideMarks& marks,
-                       std::int32_t inward, bool onlyNearSides) {
+void AppendTurnedSides(COutputLines& lines, const CAreaRow& row, const CSideLengthTexts& texts,
+                       const CTurnedSideMarks& marks, std::int32_t inward, bool onlyNearSides) {
   const CVector second = Mark(marks.second);
-  AddSideText(lines, row, Mark(marks.first), second, row.lengthXText, inward, onlyNearSides);
-  AddSideText(lines, row, second, Mark(marks.third), row.lengthYText, inward, onlyNearSides);
+  AddSideText(lines, row, Mark(marks.first), second, texts.x, inward, onlyNearSides);
+  AddSideText(lines, row, second, Mark(marks.third), texts.y, inward, onlyNearSides);
 }
 
 }  // namespace qx
