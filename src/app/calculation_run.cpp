@@ -17,6 +17,7 @@
 #include "drawing/drawing_reader.h"
 #include "figures/chains/chain_recognition.h"
 #include "figures/faces/face_recognition.h"
+#include "figures/faces/parts_recognition.h"
 #include "figures/host_units.h"
 #include "output/area_output.h"
 #include "output/error_report.h"
@@ -75,14 +76,15 @@ class CLayerSteps : public ICalculationSteps {
     CFaceOptions options;
     options.gapTolerance = ReaderUnits(settings_.gapTolerance);
     options.autoDivision = settings_.autoDivision;
-    auto recognise = [this, chains, options](const CLayerKey& key) {
-      CSegmentList segments = std::move(drawing_.layerSegments[key.group][key.layer]);
-      if (chains) return RecognizeChains(std::move(segments), chainWork_);
-      return RecognizeFaces(segments, options);
-    };
     // The chain recognition spends one count of work for the whole run, which makes its result
     // depend on the order of its layers: it recognises them one after another, on this thread.
     const unsigned helpers = chains ? 0u : CLayerRecognitions::HelperThreads(keys.size(), largest);
+    const unsigned partThreads = CLayerRecognitions::ThreadsPerLayer(helpers);
+    auto recognise = [this, chains, options, partThreads](const CLayerKey& key) {
+      CSegmentList segments = std::move(drawing_.layerSegments[key.group][key.layer]);
+      if (chains) return RecognizeChains(std::move(segments), chainWork_);
+      return RecognizeFacesInParts(segments, options, partThreads);
+    };
     recognitions_.emplace(std::move(keys), std::move(recognise), helpers);
   }
 

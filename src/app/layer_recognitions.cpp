@@ -35,6 +35,11 @@ unsigned CLayerRecognitions::HelperThreads(std::size_t layerCount,
   return used > 1 ? static_cast<unsigned>(used - 1) : 0u;
 }
 
+unsigned CLayerRecognitions::ThreadsPerLayer(unsigned helpers) {
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  return std::max(1u, cores / (helpers + 1));
+}
+
 void CLayerRecognitions::RecogniseNext() {
   while (RecogniseAt(next_.fetch_add(1))) {
   }

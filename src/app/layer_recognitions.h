@@ -39,6 +39,9 @@ class CLayerRecognitions {
   // side by side: at most about kSegmentsUnderWay segments at a time, and always one layer.
   static unsigned HelperThreads(std::size_t layerCount, std::size_t largestLayerSegments);
   static constexpr std::size_t kSegmentsUnderWay = 2'000'000;
+  // The threads each layer may recognise its parts on: the cores the layers under way at once
+  // (`helpers` and the asking thread) leave, so a run of one large layer uses them all.
+  static unsigned ThreadsPerLayer(unsigned helpers);
 
  private:
   void RecogniseNext();

@@ -1,0 +1,100 @@
+#include "figures/faces/parts_recognition.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "figures/faces/figure_numbering.h"
+#include "figures/faces/parts_apart.h"
+#include "figures/faces/plane_geometry.h"
+
+namespace qx {
+namespace {
+
+// Parts per thread: parts of unequal work then even out over the threads.
+constexpr unsigned kPartsPerThread = 4;
+
+// How far apart two parts must be.  Of what the recognition does to horizontal and vertical
+// lines only the gap rule reaches beyond the points where lines touch: it moves an end by less
+// than the tolerance, to a line it finds within the tolerance and the oblique reach.  A part
+// is more than twice the margin away from the next, and the margin is twice that reach and a
+// centimetre more.
+double PartMargin(const CFaceOptions& options) {
+  const double gap = options.gapTolerance > 0.0 ? options.gapTolerance : 0.0;
+  return 2.0 * (gap + faces::kObliqueReach) + 0.01;
+}
+
+// Each part's recognition, on up to `threads` threads, this one among them.  An exception of
+// any part (memory running out) is thrown here once all threads are done.
+std::vector<CLayerRecognition> RecognizeEach(const std::vector<CSegmentList>& parts,
+                                             const CFaceOptions& options, unsigned threads) {
+  std::vector<CLayerRecognition> results(parts.size());
+  std::vector<std::exception_ptr> failures(parts.size());
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t p = next.fetch_add(1); p < parts.size(); p = next.fetch_add(1)) {
+      try {
+        results[p] = RecognizeFaces(parts[p], options);
+      } catch (...) {
+        failures[p] = std::current_exception();
+      }
+    }
+  };
+  std::vector<std::thread> helpers;
+  const unsigned helperCount = std::min<unsigned>(threads, static_cast<unsigned>(parts.size())) - 1;
+  helpers.reserve(helperCount);
+  for (unsigned k = 0; k < helperCount; ++k) {
+    try {
+      helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;  // fewer helpers: this thread takes on the rest
+    }
+  }
+  work();
+  for (std::thread& helper : helpers) helper.join();
+  for (const std::exception_ptr& failure : failures) {
+    if (failure) std::rethrow_exception(failure);
+  }
+  return results;
+}
+
+bool AllPlain(const std::vector<CLayerRecognition>& results) {
+  return std::all_of(results.begin(), results.end(),
+                     [](const CLayerRecognition& r) { return r.Ok() && r.cuts.empty(); });
+}
+
+}  // namespace
+
+CLayerRecognition RecognizeFacesInParts(const CSegmentList& layerSegments,
+                                        const CFaceOptions& options, unsigned threads) {
+  if (threads < 2) return RecognizeFaces(layerSegments, options);
+  std::vector<CLayerRecognition> results;
+  {
+    const std::vector<CSegmentList> parts = faces::PartsApart(
+        layerSegments, PartMargin(options), std::size_t{threads} * kPartsPerThread);
+    if (parts.empty()) return RecognizeFaces(layerSegments, options);
+    results = RecognizeEach(parts, options, threads);
+  }
+  if (!AllPlain(results)) {
+    results.clear();
+    return RecognizeFaces(layerSegments, options);
+  }
+  CLayerRecognition whole;
+  std::size_t count = 0;
+  for (const CLayerRecognition& part : results) count += part.figures.size();
+  whole.figures.reserve(count);
+  for (CLayerRecognition& part : results) {
+    whole.figures.insert(whole.figures.end(), part.figures.begin(), part.figures.end());
+    part.figures = std::vector<CFigure>();
+  }
+  // The parts lie side by side, so a figure's place in the reading order of the layer is that
+  // of the figures of all parts together.
+  faces::NumberFigures(whole.figures);
+  return whole;
+}
+
+}  // namespace qx
