@@ -12,7 +12,10 @@
 #include <vector>
 
 #include "cgal_faces.h"
+#include <thread>
+
 #include "figures/faces/face_recognition.h"
+#include "figures/faces/parts_recognition.h"
 #include "geos_faces.h"
 #include "support/drawing_generator.h"
 
@@ -30,6 +33,7 @@ struct CFamily {
   // with inexact constructions its sweep crashes on hatchings and on lines through a point.
   int cgalUpTo;
   std::function<double(int)> crossings;  // proper crossings, which are junctions no end makes
+  bool parts = false;                    // lines far apart, recognised in parts
 };
 
 // Junctions: the distinct segment ends, and the crossings no end makes.
@@ -57,7 +61,14 @@ void Counters(benchmark::State& state, const CSegmentList& segments, double junc
                                                      benchmark::Counter::kInvert);
 }
 
+// As qx recognises the only layer of a run: its parts far apart, if it has any, on every core.
 std::size_t FacesFigureCount(const CSegmentList& segments) {
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  return RecognizeFacesInParts(segments, CFaceOptions{}, cores).figures.size();
+}
+
+// On one thread, where a layer falls into parts: what each core does.
+std::size_t OneThreadFigureCount(const CSegmentList& segments) {
   return RecognizeFaces(segments, CFaceOptions{}).figures.size();
 }
 
@@ -83,6 +94,7 @@ void Register(const CFamily& family) {
     const double junctions = Junctions(segments, family.crossings(size));
     const std::string suffix = family.name + "/" + std::to_string(size);
     RegisterOne("faces/" + suffix, FacesFigureCount, segments, junctions);
+    if (family.parts) RegisterOne("faces1/" + suffix, OneThreadFigureCount, segments, junctions);
     if (size <= family.geosUpTo) RegisterOne("geos/" + suffix, GeosFaceCount, segments, junctions);
     if (size <= family.cgalUpTo) RegisterOne("cgal/" + suffix, CgalFaceCount, segments, junctions);
   }
@@ -101,7 +113,7 @@ int main(int argc, char** argv) {
   Register({"grid", CrossingGrid, {8, 16, 40, 80, 160, 320}, 320, 320, GridCrossings});
   Register({"strip", StripPlan, {1000, 10000, 100000}, 100000, 100000, NoCrossings});
   Register({"repeated", RepeatedPlan, {1000, 10000, 100000, 1000000}, 1000, 1000, NoCrossings});
-  Register({"squares", SquaresPlan, {2500, 25000, 250000}, 250000, 250000, NoCrossings});
+  Register({"squares", SquaresPlan, {2500, 25000, 250000}, 250000, 250000, NoCrossings, true});
   // One outline without division lines, divided by the recognition: a comb of 4 teeth + 4
   // corners (500 teeth: 2,000 corners) and a convex site of n corners.  GEOS has nothing to
   // divide, and neither has the arrangement, so they are not timed.

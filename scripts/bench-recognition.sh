@@ -3,7 +3,9 @@
 # (inexact constructions, caching segment traits) and against GEOS noding and polygonizing them,
 # timed in one run with their repetitions interleaved (bench/faces_bench.cpp), as a Markdown
 # table on standard output: the median of each and how many times the faces recognition's
-# median it is.
+# median it is.  The faces recognition runs as qx runs a run's only layer: a plan whose lines lie
+# in parts far apart is recognised in parts on every core, and its time on one thread is given
+# beside it.
 #
 #   scripts/bench-recognition.sh [BUILD_DIR] [BENCHMARK_FILTER]
 #
@@ -40,9 +42,12 @@ def cell(side, plan):
     time = medians[side, plan]
     return f"| {time:,.3f} ms | {time / medians['faces', plan]:.1f}"
 
-print("| plan | faces | arrangement | × faces | GEOS | × faces |")
-print("|---|---:|---:|---:|---:|---:|")
+def one_thread(plan):
+    return f"{medians['faces1', plan]:,.3f} ms" if ('faces1', plan) in medians else "–"
+
+print("| plan | faces | one thread | arrangement | × faces | GEOS | × faces |")
+print("|---|---:|---:|---:|---:|---:|---:|")
 for plan in plans:
-    print(f"| {plan[0]} {plan[1]} | {medians['faces', plan]:,.3f} ms "
+    print(f"| {plan[0]} {plan[1]} | {medians['faces', plan]:,.3f} ms | {one_thread(plan)} "
           f"{cell('cgal', plan)} {cell('geos', plan)} |")
 PY
