@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <new>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -15,7 +17,10 @@
 #include "areas/figure_table.h"
 #include "areas/formula_texts.h"
 #include "areas/layer_subtotal.h"
+#include "drawing/drawing.h"
 #include "figures/figure.h"
+#include "output/area_output.h"
+#include "output/text_lines.h"
 #include "parallel/ordered_ranges.h"
 #include "settings/qx_doc.h"
 #include "settings/run_settings_of.h"
@@ -121,8 +126,36 @@ std::vector<CFigure> RandomFigures(std::uint64_t seed, std::size_t count) {
 struct CTableCase {
   const char* name;
   bool sideLengths;
+  bool severalGroups;  // what stands at a figure goes to its own layer, but on the table's
   std::vector<std::size_t> layerSizes;  // figures per layer, layer k of group k / 2
 };
+
+// The output as it reaches the file, and its largest piece.
+class CRecordingSink : public ITextSink {
+ public:
+  void Write(std::string_view bytes) override {
+    bytes_ += bytes;
+    largestPiece_ = std::max(largestPiece_, bytes.size());
+  }
+  const std::string& Bytes() const { return bytes_; }
+  std::size_t LargestPiece() const { return largestPiece_; }
+
+ private:
+  std::string bytes_;
+  std::size_t largestPiece_ = 0;
+};
+
+CDrawing Header(bool severalGroups) {
+  CDrawing drawing;
+  drawing.scales.fill(50);
+  drawing.textWidth[3] = drawing.textHeight[3] = 2.5;
+  drawing.layer.first = "0";
+  drawing.firstLineColor = "1";
+  drawing.firstTextKind = "1";
+  drawing.lineType.first = "1";
+  drawing.severalGroups = severalGroups;
+  return drawing;
+}
 
 void PrintTo(const CTableCase& c, std::ostream* os) { *os << c.name; }
 
@@ -148,6 +181,13 @@ class LargeTables : public testing::TestWithParam<CTableCase> {
     AddGrandTotal(table, settings);
     BuildFormulaTexts(table, settings, ConvertSheetTexts(), threads);
     return table;
+  }
+
+  CRecordingSink Output(const CAreaRowList& table, unsigned threads, CWrittenSettings& written) {
+    CRecordingSink sink;
+    written = WriteAreaOutput(Header(GetParam().severalGroups), table, RunSettingsOf(document_),
+                              ConvertSheetTexts(), "/N7", sink, threads);
+    return sink;
   }
 
   test::CMemoryFileSystem files_;
@@ -201,11 +241,31 @@ TEST_P(LargeTables, RowsAreTheSameOnOneThreadAndOnSeveral) {
   ExpectSameRows(one, Table(16));
 }
 
+// The output of a large table is the same bytes on one thread and on several, names the same
+// settings, and reaches the file in pieces: it never stands whole in memory.
+TEST_P(LargeTables, OutputIsTheSameOnOneThreadAndOnSeveral) {
+  const CAreaRowList table = Table(1);
+  CWrittenSettings one;
+  const CRecordingSink expected = Output(table, 1, one);
+  for (const unsigned threads : {2u, 5u}) {
+    CWrittenSettings several;
+    const CRecordingSink sink = Output(table, threads, several);
+    ASSERT_EQ(sink.Bytes().size(), expected.Bytes().size()) << threads << " threads";
+    EXPECT_TRUE(sink.Bytes() == expected.Bytes()) << threads << " threads";
+    EXPECT_EQ(several.labelOption, one.labelOption);
+    EXPECT_EQ(several.sideLengthTextKind, one.sideLengthTextKind);
+    EXPECT_LT(sink.LargestPiece(), std::size_t{1} << 20);
+  }
+  EXPECT_GT(expected.Bytes().size(), std::size_t{3} << 20);
+  EXPECT_EQ(one.sideLengthTextKind, GetParam().sideLengths ? 3 : 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Layers, LargeTables,
-    testing::Values(CTableCase{"one_large_layer", false, {9000}},
-                    CTableCase{"side_lengths", true, {9000}},
-                    CTableCase{"small_and_large_layers_in_groups", true, {5, 6000, 4097, 4095}}),
+    testing::Values(CTableCase{"one_large_layer", false, false, {9000}},
+                    CTableCase{"side_lengths", true, false, {9000}},
+                    CTableCase{"labels_on_the_figures_layers", true, true, {5, 6000, 4097, 4095}},
+                    CTableCase{"small_layers_in_groups", false, true, {5, 3000, 3000, 2000}}),
     [](const testing::TestParamInfo<CTableCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

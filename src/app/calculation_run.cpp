@@ -123,7 +123,7 @@ CalculationResult WriteAreas(CAreaRowList& rows, unsigned threads, const CDrawin
   BuildFormulaTexts(rows, settings, texts, threads);
   CWrittenSettings written;
   const FileResult file = ReplaceOutputFile(files, [&](ITextSink& sink) {
-    written = WriteAreaOutput(drawing, rows, settings, texts, options.labelOption, sink);
+    written = WriteAreaOutput(drawing, rows, settings, texts, options.labelOption, sink, threads);
   });
   // A file that could not be written drew nothing: the stored settings stay as they were.
   if (file.ok) StoreWrittenSettings(written, document);

@@ -39,30 +39,14 @@ bool IsFigureRow(const CAreaRow& row) {
   return row.Kind() == kTriangleRow || row.Kind() == kRectangleRow;
 }
 
-struct CWidest {
-  std::int32_t x = 0;
-  std::int32_t y = 0;
-};
-
-// The widest of a range of rows; the widest of all is that of the ranges, whatever their order.
-CWidest WidestIntegers(const std::vector<CAreaRow>& rows, std::size_t begin, std::size_t end) {
-  CWidest widest;
-  for (std::size_t k = begin; k < end; ++k) {
-    if (!IsFigureRow(rows[k])) continue;
-    widest.x = std::max(widest.x, IntegerWidth(rows[k].lengthX));
-    widest.y = std::max(widest.y, IntegerWidth(rows[k].lengthY));
+// One pass on the calling thread: it reads little of each row, so the memory is its cost, not
+// the cores.
+void FindWidestIntegers(CAreaRowList& areaRows) {
+  for (const CAreaRow& row : areaRows.rows) {
+    if (!IsFigureRow(row)) continue;
+    areaRows.widestX = std::max(areaRows.widestX, IntegerWidth(row.lengthX));
+    areaRows.widestY = std::max(areaRows.widestY, IntegerWidth(row.lengthY));
   }
-  return widest;
-}
-
-void FindWidestIntegers(CAreaRowList& areaRows, unsigned threads) {
-  ForOrderedRanges(
-      areaRows.rows.size(), kRowsPerRange, threads,
-      [&](std::size_t begin, std::size_t end) { return WidestIntegers(areaRows.rows, begin, end); },
-      [&](const CWidest& widest) {
-        areaRows.widestX = std::max(areaRows.widestX, widest.x);
-        areaRows.widestY = std::max(areaRows.widestY, widest.y);
-      });
 }
 
 }  // namespace
@@ -70,7 +54,7 @@ void FindWidestIntegers(CAreaRowList& areaRows, unsigned threads) {
 void BuildFormulaTexts(CAreaRowList& areaRows, const CRunSettings& settings,
                        const CSheetTexts& texts, unsigned threads) {
   if (areaRows.rows.size() < kRowsOnSeveralThreads) threads = 1;
-  FindWidestIntegers(areaRows, threads);
+  FindWidestIntegers(areaRows);
   // The lengths were rounded and printed with at most this many decimals.
   const int digits = ClampDigits(settings.factor.digits);
   const int widthX = FittedWidth(areaRows.widestX, digits);

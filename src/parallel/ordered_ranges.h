@@ -53,7 +53,7 @@ class COrderedRanges {
   void Help() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-      changed_.wait(lock, [this] { return stopped_ || next_ == ranges_ || ClaimAllowed(); });
+      claimable_.wait(lock, [this] { return stopped_ || next_ == ranges_ || ClaimAllowed(); });
       if (stopped_ || next_ == ranges_) return;
       MakeClaimed(lock);
     }
@@ -68,7 +68,7 @@ class COrderedRanges {
         if (next_ < ranges_ && ClaimAllowed()) {
           MakeClaimed(lock);
         } else {
-          changed_.wait(lock);
+          done_.wait(lock);
         }
       }
     }
@@ -79,7 +79,7 @@ class COrderedRanges {
       const std::lock_guard<std::mutex> lock(mutex_);
       ++taken_;
     }
-    changed_.notify_all();
+    claimable_.notify_one();  // the one range the taken slot makes room for
     if (failure) std::rethrow_exception(failure);
     return std::move(*made);
   }
@@ -89,7 +89,7 @@ class COrderedRanges {
       const std::lock_guard<std::mutex> lock(mutex_);
       stopped_ = true;
     }
-    changed_.notify_all();
+    claimable_.notify_all();
   }
 
  private:
@@ -114,7 +114,7 @@ class COrderedRanges {
     }
     lock.lock();
     slot.done = true;
-    changed_.notify_all();
+    done_.notify_one();  // only the taker waits for a range
   }
 
   const std::size_t count_;
@@ -123,9 +123,10 @@ class COrderedRanges {
   std::vector<CSlot> slots_;
   Make& make_;
   std::mutex mutex_;
-  std::condition_variable changed_;
-  std::size_t next_ = 0;   // the next range to claim
-  std::size_t taken_ = 0;  // the ranges taken so far
+  std::condition_variable claimable_;  // helpers wait here for a range to claim
+  std::condition_variable done_;       // the taker waits here for its next range
+  std::size_t next_ = 0;               // the next range to claim
+  std::size_t taken_ = 0;              // the ranges taken so far
   bool stopped_ = false;
 };
 
