@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <new>
+#include <thread>
 #include <vector>
 
 #include "app/error_boundary.h"
@@ -42,6 +44,8 @@ TEST(LayerRecognitions, EveryLayerOnceAndItsOwnWithAnyNumberOfThreads) {
           << threads << " threads";
     }
     EXPECT_EQ(calls.load(), 40);
+    // Once every layer is taken, the output has every core, however the layers were shared.
+    EXPECT_EQ(recognitions.IdleThreads(), std::max(1u, std::thread::hardware_concurrency()));
   }
 }
 

@@ -46,7 +46,7 @@ class CLayerSteps : public ICalculationSteps {
     qx::AddDivisionLines(cuts, areaRows_, key);
   }
   void AddFigureRows(const CLayerKey& key, const std::vector<CFigure>& figures) override {
-    qx::AddFigureRows(figures, areaRows_, settings_, key);
+    qx::AddFigureRows(figures, areaRows_, settings_, key, IdleThreads());
   }
   // A layer that encloses nothing, say one of grid lines only, has no subtotal in the faces
   // recognition; the chain recognition keeps the sheet it has always drawn.
@@ -57,6 +57,8 @@ class CLayerSteps : public ICalculationSteps {
   }
 
   CAreaRowList& Rows() { return areaRows_; }
+  // The threads a large layer's rows, and after the walk the table and the output, may use.
+  unsigned IdleThreads() const { return recognitions_->IdleThreads(); }
 
  private:
   // Each layer is recognised once, so its lists move into the recognition; the recognitions
@@ -116,14 +118,14 @@ CalculationResult ReportLayerProblem(const CLayerWalk& walk, const CDrawing& dra
 }
 
 // The table under the walk's rows, their formula texts, and the area output.
-CalculationResult WriteAreas(CAreaRowList& rows, const CDrawing& drawing,
+CalculationResult WriteAreas(CAreaRowList& rows, unsigned threads, const CDrawing& drawing,
                              const CRunOptions& options, const CRunSettings& settings,
                              const CSheetTexts& texts, CQXDoc& document, IFileSystem& files) {
   AddGrandTotal(rows, settings);
-  BuildFormulaTexts(rows, settings, texts);
+  BuildFormulaTexts(rows, settings, texts, threads);
   CWrittenSettings written;
   const FileResult file = ReplaceOutputFile(files, [&](ITextSink& sink) {
-    written = WriteAreaOutput(drawing, rows, settings, texts, options.labelOption, sink);
+    written = WriteAreaOutput(drawing, rows, settings, texts, options.labelOption, sink, threads);
   });
   // A file that could not be written drew nothing: the stored settings stay as they were.
   if (file.ok) StoreWrittenSettings(written, document);
@@ -154,7 +156,8 @@ CalculationResult RunCalculation(const CRunOptions& options, CQXDoc& document, I
   if (walk.outcome != WalkOutcome::kAreasWritten) {
     return ReportLayerProblem(walk, drawing, settings, texts, files, messages);
   }
-  return WriteAreas(steps.Rows(), drawing, options, settings, texts, document, files);
+  return WriteAreas(steps.Rows(), steps.IdleThreads(), drawing, options, settings, texts, document,
+                    files);
 }
 
 }  // namespace qx

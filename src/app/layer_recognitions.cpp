@@ -6,10 +6,19 @@
 #include <utility>
 
 namespace qx {
+namespace {
+
+// The machine's cores, or one where it cannot tell.
+unsigned Cores() { return std::max(1u, std::thread::hardware_concurrency()); }
+
+}  // namespace
 
 CLayerRecognitions::CLayerRecognitions(std::vector<CLayerKey> keys, Recognise recognise,
                                        unsigned threads)
-    : keys_(std::move(keys)), recognise_(std::move(recognise)), done_(keys_.size()) {
+    : keys_(std::move(keys)),
+      recognise_(std::move(recognise)),
+      done_(keys_.size()),
+      cores_(Cores()) {
   results_.reserve(done_.size());
   for (auto& promise : done_) results_.push_back(promise.get_future());
   threads_.reserve(threads);
@@ -29,7 +38,7 @@ CLayerRecognitions::~CLayerRecognitions() {
 
 unsigned CLayerRecognitions::HelperThreads(std::size_t layerCount,
                                            std::size_t largestLayerSegments) {
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  const unsigned cores = Cores();
   const std::size_t affordable = kSegmentsUnderWay / std::max<std::size_t>(1, largestLayerSegments);
   const std::size_t used = std::min<std::size_t>({cores, layerCount, affordable});
   return used > 1 ? static_cast<unsigned>(used - 1) : 0u;
@@ -52,7 +61,14 @@ bool CLayerRecognitions::RecogniseAt(std::size_t index) {
   } catch (...) {
     done_[index].set_exception(std::current_exception());
   }
+  finished_.fetch_add(1);
   return true;
+}
+
+unsigned CLayerRecognitions::IdleThreads() const {
+  const std::size_t started = std::min(next_.load(), keys_.size());
+  const std::size_t underWay = started - std::min(started, finished_.load());
+  return underWay < cores_ ? static_cast<unsigned>(cores_ - underWay) : 1u;
 }
 
 CLayerRecognition CLayerRecognitions::Take(const CLayerKey& key) {

@@ -43,6 +43,11 @@ class CLayerRecognitions {
   // (`helpers` and the asking thread) leave, so a run of one large layer uses them all.
   static unsigned ThreadsPerLayer(unsigned helpers);
 
+  // The threads the asking thread may use for its own work between the layers (the rows of a
+  // large layer, the output): the cores the recognitions under way leave, its own among them.
+  // The recognitions keep their cores, since the walk waits for them next.
+  unsigned IdleThreads() const;
+
  private:
   void RecogniseNext();
   bool RecogniseAt(std::size_t index);
@@ -52,6 +57,8 @@ class CLayerRecognitions {
   std::vector<std::promise<CLayerRecognition>> done_;
   std::vector<std::future<CLayerRecognition>> results_;
   std::atomic<std::size_t> next_{0};
+  std::atomic<std::size_t> finished_{0};
+  unsigned cores_ = 1;
   std::vector<std::thread> threads_;
 };
 

@@ -4,8 +4,17 @@
 #include <cmath>
 
 #include "numbers/rounding.h"
+#include "parallel/ordered_ranges.h"
 
 namespace qx {
+namespace {
+
+// A layer of fewer figures makes its rows on the calling thread: starting threads would cost
+// more than they save.
+constexpr std::size_t kFiguresOnSeveralThreads = 4096;
+constexpr std::size_t kFiguresPerRange = 1024;
+
+}  // namespace
 
 // A square root of a sum, not std::hypot: the square root is correctly rounded on every
 // platform, so the Linux and the Windows build print the same digits.
@@ -26,7 +35,7 @@ void AddDivisionLines(const CSegmentList& cuts, CAreaRowList& areaRows, const CL
 }
 
 void AddFigureRows(const std::vector<CFigure>& figures, CAreaRowList& areaRows,
-                   const CRunSettings& settings, const CLayerKey& key) {
+                   const CRunSettings& settings, const CLayerKey& key, unsigned threads) {
   if (figures.empty()) return;
   // Room for this layer's rows, its subtotal and a grand total at once, and at least twice the
   // room so far: an exact reservation would move every earlier layer's rows again at each layer,
@@ -34,10 +43,17 @@ void AddFigureRows(const std::vector<CFigure>& figures, CAreaRowList& areaRows,
   std::vector<CAreaRow>& rows = areaRows.rows;
   const std::size_t needed = rows.size() + figures.size() + 2;
   if (needed > rows.capacity()) rows.reserve(std::max(needed, 2 * rows.capacity()));
-  for (const CFigure& figure : figures) {
-    rows.push_back(RowOf(figure, settings));
-    rows.back().layerKey = key;
-  }
+  // Each row is a function of its figure alone, made in its own place.
+  const std::size_t first = rows.size();
+  rows.resize(first + figures.size());
+  if (figures.size() < kFiguresOnSeveralThreads) threads = 1;
+  ForRanges(figures.size(), kFiguresPerRange, threads, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t k = begin; k < end; ++k) {
+      CAreaRow& row = rows[first + k];
+      row = RowOf(figures[k], settings);
+      row.layerKey = key;
+    }
+  });
 }
 
 }  // namespace qx

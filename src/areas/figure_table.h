@@ -9,9 +9,10 @@
 
 namespace qx {
 
-// Appends one row per figure of the layer, in the figures' order.
+// Appends one row per figure of the layer, in the figures' order; a large layer's rows are made
+// on up to `threads` threads, the calling one included.
 void AddFigureRows(const std::vector<CFigure>& figures, CAreaRowList& areaRows,
-                   const CRunSettings& settings, const CLayerKey& key = {});
+                   const CRunSettings& settings, const CLayerKey& key = {}, unsigned threads = 1);
 
 // Appends the division lines the recognition drew on the layer, in host units.
 void AddDivisionLines(const CSegmentList& cuts, CAreaRowList& areaRows, const CLayerKey& key);

@@ -14,13 +14,14 @@ namespace qx {
 // memory.
 CWrittenSettings WriteAreaOutput(const CDrawing& drawing, const CAreaRowList& rows,
                                  const CRunSettings& settings, const CSheetTexts& texts,
-                                 const std::string& firstArgument, ITextSink& sink) {
+                                 const std::string& firstArgument, ITextSink& sink,
+                                 unsigned threads) {
   CWrittenSettings written = CWrittenSettings::Of(settings);
   const CLabels labels = CLabels::FromOption(firstArgument, settings);
   CAreaOutputWriter writer(drawing, rows.rows, rows.divisionLines, settings, texts.captions, labels,
                            written);
   COutputLines lines(sink);
-  writer.AppendOutputLines(lines);
+  writer.AppendOutputLines(lines, threads);
   lines.Finish();
   return written;
 }
@@ -36,9 +37,10 @@ CAreaOutputWriter::CAreaOutputWriter(const CDrawing& drawing, const std::vector<
       captions_(captions),
       labels_(labels),
       layout_(ComputeTableLayout(drawing, rows, settings, captions)),
+      ownLayers_(drawing.severalGroups && IntToCodeText(settings.outputLayer) == "Jww"),
       written_(written) {}
 
-void CAreaOutputWriter::AppendOutputLines(COutputLines& lines) {
+void CAreaOutputWriter::AppendOutputLines(COutputLines& lines, unsigned threads) {
   lines.Add("ly" + SettingCode(settings_.outputLayer, drawing_.layer.first));
   lines.Add("lc" + SettingCode(settings_.outputColor, drawing_.firstLineColor));
   lines.Add("cn" + SettingCode(settings_.textKind, drawing_.firstTextKind));
@@ -46,15 +48,9 @@ void CAreaOutputWriter::AppendOutputLines(COutputLines& lines) {
   AppendDivisionLines(lines);
 
   if (layout_.headingRows != 0) AppendHeadingBlock(lines);
-  std::int32_t figureNumber = 0;
-  for (std::size_t index = 0; index < rows_.size(); ++index) {
-    if (rows_[index].IsTotal()) {
-      AppendSubtotalBlock(lines, index);
-      continue;
-    }
-    ++figureNumber;
-    AppendFigureBlocks(lines, figureNumber, index);
-  }
+  DecideSideTextKind();
+  const std::int32_t figures = AppendRowBlocks(lines, threads);
+  if (figures != 0) RememberNextLabel(figures);
   AppendTableFrame(lines);
 
   // The host's own state when it wrote the input, whatever the settings asked for.
@@ -63,6 +59,19 @@ void CAreaOutputWriter::AppendOutputLines(COutputLines& lines) {
   lines.Add("lc" + drawing_.firstLineColor);
   lines.Add("cn" + drawing_.firstTextKind);
   lines.Add("lt" + drawing_.lineType.first);
+}
+
+std::int32_t CAreaOutputWriter::AppendRows(COutputLines& lines, std::size_t begin, std::size_t end,
+                                           std::int32_t figureNumber) const {
+  for (std::size_t index = begin; index < end; ++index) {
+    if (rows_[index].IsTotal()) {
+      AppendSubtotalBlock(lines, index);
+      continue;
+    }
+    ++figureNumber;
+    AppendFigureBlocks(lines, figureNumber, index);
+  }
+  return figureNumber;
 }
 
 // In the guide line type, as the heights of triangles: the host reads any line type but 1 as a

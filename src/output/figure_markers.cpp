@@ -8,9 +8,7 @@
 
 namespace qx {
 
-bool CAreaOutputWriter::DrawsAtFiguresOwnLayer() const {
-  return drawing_.severalGroups && IntToCodeText(settings_.outputLayer) == "Jww";
-}
+bool CAreaOutputWriter::DrawsAtFiguresOwnLayer() const { return ownLayers_; }
 
 bool CAreaOutputWriter::IsTableLayer(const CLayerKey& key) const {
   return IntToCodeText(static_cast<std::int32_t>(key.group)) ==
@@ -36,7 +34,7 @@ void CAreaOutputWriter::AppendLayerLines(COutputLines& lines, const CLayerKey& k
 // A figure's label, its table line and its side lengths; what stands at the figure goes first
 // to the figure's own layer where the output asks for it.
 void CAreaOutputWriter::AppendFigureBlocks(COutputLines& lines, std::int32_t figureNumber,
-                                           std::size_t rowIndex) {
+                                           std::size_t rowIndex) const {
   const CAreaRow& row = rows_[rowIndex];
   const bool showSideLengths = settings_.showSideLengths;
   if (!DrawsAtFiguresOwnLayer() || IsTableLayer(row.layerKey)) {
@@ -53,12 +51,11 @@ void CAreaOutputWriter::AppendFigureBlocks(COutputLines& lines, std::int32_t fig
   lines.Add(kLabelColour);  // the side lengths leave their own colour and line type
   lines.Add(kSolidLineType);
   AppendLabelInTable(lines, label, rowIndex);
-  RememberNextLabel(figureNumber);
   AppendTableLine(lines, rowIndex);
 }
 
 void CAreaOutputWriter::AppendLabelAtFigure(COutputLines& lines, const std::string& label,
-                                            const CAreaRow& row) {
+                                            const CAreaRow& row) const {
   const double radius = settings_.markerSize * layout_.halfTextHeight * 0.01;
   lines.Add(kLabelColour);
   lines.Add(kSolidLineType);
@@ -67,26 +64,25 @@ void CAreaOutputWriter::AppendLabelAtFigure(COutputLines& lines, const std::stri
 }
 
 void CAreaOutputWriter::AppendLabelInTable(COutputLines& lines, const std::string& label,
-                                           std::size_t rowIndex) {
+                                           std::size_t rowIndex) const {
   const double radius = settings_.markerSize * layout_.halfTextHeight * 0.01;
   const double tableY = FigureLineY(layout_, rowIndex) + layout_.halfTextHeight;
   AddHorizontalTextLine(lines, layout_.labelX, tableY, label);
   AddCircleLine(lines, layout_.labelX, tableY, radius);
 }
 
-// The stored label option names the label the next figure would get, for a later "/T" run.
+// The stored label option names the label the figure after the last one would get, for a later
+// "/T" run.
 void CAreaOutputWriter::RememberNextLabel(std::int32_t figureNumber) {
   written_.labelOption = "/N" + labels_.LabelText(Wrap32(figureNumber + std::int64_t{1}));
 }
 
-// The label with its circle at the figure and again in the table's first column; the stored
-// label option then names the label the next figure would get, for a later "/T" run.
+// The label with its circle at the figure and again in the table's first column.
 void CAreaOutputWriter::AppendMarkerBlock(COutputLines& lines, std::int32_t figureNumber,
-                                          std::size_t rowIndex) {
+                                          std::size_t rowIndex) const {
   const std::string label = labels_.LabelText(figureNumber);
   AppendLabelAtFigure(lines, label, rows_[rowIndex]);
   AppendLabelInTable(lines, label, rowIndex);
-  RememberNextLabel(figureNumber);
 }
 
 }  // namespace qx

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "numbers/printing.h"
 #include "output/text_lines.h"
@@ -30,12 +31,15 @@ class COutputLines {
  public:
   COutputLines() = default;
   explicit COutputLines(ITextSink& sink) : lines_(sink) {}
+  explicit COutputLines(std::string buffer) : lines_(std::move(buffer)) {}
 
   void Add(std::string_view line) { lines_.Add(line); }
   void AddEnded(std::string_view bytes) { lines_.AddEnded(bytes); }
   std::string& Open() { return lines_.Open(); }
   void End() { lines_.End(); }
+  void AddLines(std::string_view bytes) { lines_.AddLines(bytes); }
   void Finish() { lines_.Finish(); }
+  std::string TakeText() { return lines_.TakeContents(); }
   const CTextLines& Text() const { return lines_; }
 
   // The coordinate text of `value` written at `to` (room for kLongestFixedText); its end.

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -88,12 +89,17 @@ void AppendSides(COutputLines& lines, const CAreaRow& row, const CSideSettings& 
 
 }  // namespace
 
-// A side-length text kind of 0 follows the text kind, and from the first side length on the
+// A side-length text kind of 0 follows the text kind, and once side lengths are written the
 // settings file names that kind.
-void CAreaOutputWriter::AppendSideLengthBlock(COutputLines& lines, const CAreaRow& row) {
-  std::int32_t& sideTextKind = written_.sideLengthTextKind;
-  if (sideTextKind == 0) sideTextKind = settings_.textKind;
-  lines.Add("cn" + IntToText(sideTextKind));
+void CAreaOutputWriter::DecideSideTextKind() {
+  if (!settings_.showSideLengths || written_.sideLengthTextKind != 0) return;
+  const bool anyFigure =
+      std::any_of(rows_.begin(), rows_.end(), [](const CAreaRow& row) { return !row.IsTotal(); });
+  if (anyFigure) written_.sideLengthTextKind = settings_.textKind;
+}
+
+void CAreaOutputWriter::AppendSideLengthBlock(COutputLines& lines, const CAreaRow& row) const {
+  lines.Add("cn" + IntToText(written_.sideLengthTextKind));
 
   CSideSettings settings;
   settings.scale = layout_.scale;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace qx {
 
@@ -27,6 +28,8 @@ class CTextLines {
 
   CTextLines() = default;
   explicit CTextLines(ITextSink& sink) : sink_(&sink) { contents_.reserve(kPieceBytes + 4096); }
+  // Lines built in the room of `buffer`, whose bytes are dropped.
+  explicit CTextLines(std::string buffer) : contents_(std::move(buffer)) { contents_.clear(); }
 
   void Add(std::string_view line) {
     contents_ += line;
@@ -40,6 +43,15 @@ class CTextLines {
     contents_ += bytes;
     if (sink_ != nullptr && contents_.size() >= kPieceBytes) Finish();
   }
+  // Whole lines made elsewhere, after those added so far: to the sink as they are.
+  void AddLines(std::string_view bytes) {
+    if (sink_ == nullptr) {
+      contents_ += bytes;
+      return;
+    }
+    Finish();
+    sink_->Write(bytes);
+  }
   void Finish() {
     if (sink_ == nullptr || contents_.empty()) return;
     sink_->Write(contents_);
@@ -47,6 +59,7 @@ class CTextLines {
   }
   // What has not gone to a sink.
   const std::string& Contents() const { return contents_; }
+  std::string TakeContents() { return std::move(contents_); }
 
  private:
   std::string contents_;
