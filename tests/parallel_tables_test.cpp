@@ -222,7 +222,8 @@ void ExpectSameRows(const CAreaRowList& one, const CAreaRowList& several) {
     SCOPED_TRACE("row " + std::to_string(k));
     EXPECT_EQ(a.kind, b.kind);
     EXPECT_EQ(a.formulaText, b.formulaText);
-    EXPECT_EQ(a.lengthXText + a.lengthYText, b.lengthXText + b.lengthYText);
+    EXPECT_EQ(a.lengthX, b.lengthX);
+    EXPECT_EQ(a.lengthY, b.lengthY);
     EXPECT_EQ(a.productText + a.rawProductText, b.productText + b.rawProductText);
     EXPECT_EQ(a.product, b.product);
     EXPECT_EQ(a.centreX, b.centreX);
