@@ -1,16 +1,13 @@
 #include "figures/faces/parts_recognition.h"
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "figures/faces/figure_numbering.h"
 #include "figures/faces/parts_apart.h"
 #include "figures/faces/plane_geometry.h"
+#include "parallel/ordered_ranges.h"
 
 namespace qx {
 namespace {
@@ -28,37 +25,16 @@ double PartMargin(const CFaceOptions& options) {
   return 2.0 * (gap + faces::kObliqueReach) + 0.01;
 }
 
-// Each part's recognition, on up to `threads` threads, this one among them.  An exception of
-// any part (memory running out) is thrown here once all threads are done.
+// Each part's recognition, on up to `threads` threads, this one among them; an exception of
+// any part (memory running out) is thrown here.
 std::vector<CLayerRecognition> RecognizeEach(const std::vector<CSegmentList>& parts,
                                              const CFaceOptions& options, unsigned threads) {
-  std::vector<CLayerRecognition> results(parts.size());
-  std::vector<std::exception_ptr> failures(parts.size());
-  std::atomic<std::size_t> next{0};
-  auto work = [&] {
-    for (std::size_t p = next.fetch_add(1); p < parts.size(); p = next.fetch_add(1)) {
-      try {
-        results[p] = RecognizeFaces(parts[p], options);
-      } catch (...) {
-        failures[p] = std::current_exception();
-      }
-    }
-  };
-  std::vector<std::thread> helpers;
-  const unsigned helperCount = std::min<unsigned>(threads, static_cast<unsigned>(parts.size())) - 1;
-  helpers.reserve(helperCount);
-  for (unsigned k = 0; k < helperCount; ++k) {
-    try {
-      helpers.emplace_back(work);
-    } catch (const std::system_error&) {
-      break;  // fewer helpers: this thread takes on the rest
-    }
-  }
-  work();
-  for (std::thread& helper : helpers) helper.join();
-  for (const std::exception_ptr& failure : failures) {
-    if (failure) std::rethrow_exception(failure);
-  }
+  std::vector<CLayerRecognition> results;
+  results.reserve(parts.size());
+  ForOrderedRanges(
+      parts.size(), 1, threads,
+      [&](std::size_t part, std::size_t) { return RecognizeFaces(parts[part], options); },
+      [&](CLayerRecognition result) { results.push_back(std::move(result)); });
   return results;
 }
 
