@@ -280,5 +280,35 @@ TEST(ExchangeReader, HugeInputIsReadInLinearTime) {
   EXPECT_LT(seconds, 30.0);
 }
 
+// A large file is read in batches, its coordinate lines side by side: each line still lands
+// where the commands before it put it, wherever a batch ends.
+TEST(ExchangeReader, CommandsHoldForTheLinesAfterThemThroughALargeFile) {
+  std::string contents;
+  std::size_t expected[3][4] = {};
+  for (int i = 0; i < 700'000; ++i) {
+    if (i % 100'003 == 0) {
+      const int step = i / 100'003;
+      contents += "lg" + std::to_string(step % 3) + "\r\nly" + std::to_string(step % 4) + "\r\nlt" +
+                  std::to_string(1 + step % 2) + "\r\n";
+    }
+    contents += i % 7 ? "1 2 3 4\r\n" : "x 2 3 4\r\n";
+  }
+  for (int i = 0; i < 700'000; ++i) {
+    const int step = i / 100'003;
+    if (i % 7) ++expected[step % 3][step % 4];
+  }
+  const ReadOutcome outcome = ReadText(contents);
+  ASSERT_TRUE(outcome.ok);
+  for (std::size_t group = 0; group < 3; ++group) {
+    for (std::size_t layer = 0; layer < 4; ++layer) {
+      const CSegmentList& segments = outcome.file.layerSegments[group][layer];
+      EXPECT_EQ(segments.size(), expected[group][layer]) << group << " " << layer;
+    }
+  }
+  // Step 1 is group 1, layer 1, line type 2; step 2 group 2, layer 2, line type 1.
+  EXPECT_EQ(outcome.file.layerSegments[1][1].front().kind, kDivision);
+  EXPECT_EQ(outcome.file.layerSegments[2][2].back().kind, kSolid);
+}
+
 }  // namespace
 }  // namespace qx

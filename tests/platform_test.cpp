@@ -20,14 +20,30 @@ class DiskFiles : public testing::Test {
  protected:
   void Put(const std::string& name, const std::string& bytes) { scratch_.Put(name, bytes); }
   std::string Get(const std::string& name) { return scratch_.Get(name); }
-  std::vector<std::string> ReadAll(const std::string& name) {
+  // Line by line, and in blocks of at most `blockLines` lines and about `blockBytes` bytes, as
+  // the drawing is read: each way gives the same lines.
+  std::vector<std::string> ReadAll(const std::string& name, std::size_t blockLines = 0,
+                                   std::size_t blockBytes = 0) {
     CDiskFileSystem files(directory_.string());
     auto reader = std::move(files.OpenForReading(name).reader);
     std::vector<std::string> lines;
     std::string line;
-    while (reader->ReadLine(line)) lines.push_back(line);
+    CLineBlock block;
+    if (blockLines == 0) {
+      while (reader->ReadLine(line)) lines.push_back(line);
+    } else {
+      while (reader->ReadLines(block, blockLines, blockBytes)) {
+        for (std::size_t i = 0; i < block.Count(); ++i) lines.emplace_back(block.Line(i));
+      }
+    }
     EXPECT_FALSE(reader->Failed());
     return lines;
+  }
+  void ExpectLines(const std::string& name, const std::vector<std::string>& expected) {
+    EXPECT_EQ(ReadAll(name), expected);
+    EXPECT_EQ(ReadAll(name, 1, 1), expected);
+    EXPECT_EQ(ReadAll(name, 2, 100), expected);
+    EXPECT_EQ(ReadAll(name, 1000, std::size_t{1} << 20), expected);
   }
 
   test::CScratchDirectory scratch_;
@@ -37,7 +53,7 @@ class DiskFiles : public testing::Test {
 TEST_F(DiskFiles, LinesComeWithoutTheirEndsWhateverTheEndsAre) {
   // CR LF, LF, an empty line, code page 932 bytes and a last line without a line end.
   Put("temp.txt", "hs 1\r\nly\x83t\n\r\n\x82\xa0 z");
-  EXPECT_EQ(ReadAll("temp.txt"), (std::vector<std::string>{"hs 1", "ly\x83t", "", "\x82\xa0 z"}));
+  ExpectLines("temp.txt", {"hs 1", "ly\x83t", "", "\x82\xa0 z"});
 }
 
 // The bound falls inside the read buffer's second fill, so the line is cut across two chunks.
@@ -46,7 +62,7 @@ TEST_F(DiskFiles, ALineUpToTheBoundArrivesWholeAndALongerOneReadsEmpty) {
   const std::string longer(kMaxLineBytes + 1, 'y');
   Put("temp.txt", "a\r\n" + longest + "\r\n" + longer + "\r\n" + std::string(3 << 20, 'z') +
                       "\nend\r\n" + longer);
-  EXPECT_EQ(ReadAll("temp.txt"), (std::vector<std::string>{"a", longest, "", "", "end", ""}));
+  ExpectLines("temp.txt", {"a", longest, "", "", "end", ""});
 }
 
 TEST_F(DiskFiles, AMissingFileOrADirectoryCannotBeOpened) {

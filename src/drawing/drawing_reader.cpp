@@ -1,12 +1,17 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "drawing/drawing_reader.h"
 #include "numbers/conversions.h"
 #include "numbers/field_list.h"
 #include "numbers/rounding.h"
+#include "parallel/ordered_ranges.h"
 
 namespace qx {
 namespace {
@@ -164,43 +169,119 @@ LeadingFields LeadingFieldsOf(std::string_view line) {
   return fields;
 }
 
-// x1 y1 x2 y2: the first end becomes p2, the second p1.
-void ReadCoordinateLine(CDrawing& file, const CPen& pen, const LeadingFields& fields) {
-  if (fields[3] == kNoField) return;  // fewer than four fields
-  if (fields[4] != kNoField) return;  // more than four
+// A coordinate line as read: its segment, and the list it goes to, if any.
+struct CCoordinateLine {
+  enum Outcome : std::uint8_t { kDropped, kUnwalked, kFiled };
+  Outcome outcome = kDropped;
+  std::uint8_t group = 0;
+  std::uint8_t layer = 0;
   CSegment segment;
+};
+
+// x1 y1 x2 y2: the first end becomes p2, the second p1.  Touches nothing but its own line, so
+// that the coordinate lines of a large file can be read side by side.
+CCoordinateLine ReadCoordinateLine(const CPen& pen, const LeadingFields& fields) {
+  CCoordinateLine read;
+  if (fields[3] == kNoField) return read;  // fewer than four fields
+  if (fields[4] != kNoField) return read;  // more than four
+  CSegment& segment = read.segment;
   if (!ReadCoordinate(fields[0], segment.p2.x) || !ReadCoordinate(fields[1], segment.p2.y) ||
       !ReadCoordinate(fields[2], segment.p1.x) || !ReadCoordinate(fields[3], segment.p1.y)) {
-    return;
+    return read;
   }
   segment.direction = DirectionOf(segment);
   segment.kind = pen.kind;
-  if (pen.layer < 0 || pen.layer > kUnwalkedLayer) return;  // no entry for it
+  if (pen.layer < 0 || pen.layer > kUnwalkedLayer) return read;  // no entry for it
   if (pen.layer == kUnwalkedLayer) {
-    ++file.unwalkedSegmentCount;
-    return;
+    read.outcome = CCoordinateLine::kUnwalked;
+    return read;
   }
   // The host has groups 0 to f; a group it cannot have is no reason to lose the lines, which are
   // read as an unreadable "lg" value reads, as group 0.
   const bool knownGroup = pen.group >= 0 && pen.group < kGroupCount;
-  const auto group = knownGroup ? static_cast<std::size_t>(pen.group) : std::size_t{0};
-  const auto layer = static_cast<std::size_t>(pen.layer);
-  file.layerSegments[group][layer].push_back(segment);
+  read.outcome = CCoordinateLine::kFiled;
+  read.group = static_cast<std::uint8_t>(knownGroup ? pen.group : 0);
+  read.layer = static_cast<std::uint8_t>(pen.layer);
+  return read;
 }
 
-void ReadFields(CReading& reading, CPen& pen, CFieldList& fieldList, const std::string& line) {
-  const LeadingFields leading = LeadingFieldsOf(line);
-  // Every command begins with a letter, so a line that begins like a number is none of them.
-  if (BeginsLikeNumber(leading[0])) {
-    ReadCoordinateLine(reading.drawing, pen, leading);
-    return;
+void File(CDrawing& file, const CCoordinateLine& read) {
+  if (read.outcome == CCoordinateLine::kUnwalked) ++file.unwalkedSegmentCount;
+  if (read.outcome == CCoordinateLine::kFiled) {
+    file.layerSegments[read.group][read.layer].push_back(read.segment);
   }
+}
+
+// Every command begins with a letter, so a line whose first field begins like a number is
+// none of them.
+bool IsCoordinateLine(std::string_view line) {
+  std::size_t first = 0;
+  while (first < line.size() && IsBlank(line[first])) ++first;
+  return first < line.size() && BeginsLikeNumber(line.substr(first));
+}
+
+void ReadCommandLine(CReading& reading, CPen& pen, CFieldList& fieldList, const std::string& line) {
   fieldList.SplitAtBlanks(line);
   const Fields& fields = fieldList.fields;
   if (ReadHeaderLine(reading.drawing, fields)) return;
   if (ReadStateLine(reading, fields[0])) pen = CPen::Of(reading);
   // "ci" and every other command: nothing
 }
+
+// Blanks and tabs that an editor or a script leaves around the numbers must not make a wall
+// vanish from the drawing.  The commands are read in order, each coordinate line with the pen
+// the commands before it set; the coordinate lines, most of a drawing, are then read on
+// `threads` threads and filed in order.
+class CBatchReader {
+ public:
+  CBatchReader(CReading& reading, unsigned threads) : reading_(reading), threads_(threads) {}
+
+  // Lines read ahead at a time: few enough to stay small beside the segments they hold.
+  static constexpr std::size_t kBatchLines = std::size_t{1} << 18;
+  static constexpr std::size_t kBatchBytes = std::size_t{8} << 20;
+
+  void Read(const CLineBlock& batch) {
+    coordinates_.clear();
+    for (std::size_t i = 0; i < batch.Count(); ++i) {
+      const std::string_view line = batch.Line(i);
+      if (IsCoordinateLine(line)) {
+        coordinates_.push_back({i, pen_});
+      } else {
+        command_.assign(line);
+        ReadCommandLine(reading_, pen_, fieldList_, command_);
+      }
+    }
+    ForOrderedRanges(
+        coordinates_.size(), kRange, threads_,
+        [&](std::size_t begin, std::size_t end) {
+          std::vector<CCoordinateLine> read;
+          read.reserve(end - begin);
+          for (std::size_t k = begin; k < end; ++k) {
+            const CPendingLine& pending = coordinates_[k];
+            read.push_back(
+                ReadCoordinateLine(pending.pen, LeadingFieldsOf(batch.Line(pending.line))));
+          }
+          return read;
+        },
+        [&](const std::vector<CCoordinateLine>& read) {
+          for (const CCoordinateLine& line : read) File(reading_.drawing, line);
+        });
+  }
+
+ private:
+  static constexpr std::size_t kRange = 8192;
+  struct CPendingLine {
+    std::size_t line;
+    CPen pen;
+  };
+
+  CReading& reading_;
+  unsigned threads_;
+  CPen pen_ = CPen::Of(reading_);
+  CFieldList fieldList_;
+  std::string command_;
+  std::vector<CPendingLine> coordinates_;
+};
 
 bool HasSeveralGroups(const CDrawing& drawing) {
   std::size_t groupsWithSegments = 0;
@@ -221,13 +302,10 @@ ReadProblem ReadDrawing(IFileSystem& files, CDrawing& drawing) {
   if (!opening.reader) return opening.Refusal();
   ILineReader& reader = *opening.reader;
   CReading reading{drawing, {}};
-  CFieldList fieldList;
-  CPen pen = CPen::Of(reading);
-  std::string line;
-  while (reader.ReadLine(line)) {
-    // Blanks and tabs that an editor or a script leaves around the numbers must not make a wall
-    // vanish from the drawing.
-    ReadFields(reading, pen, fieldList, line);
+  CBatchReader batchReader(reading, std::max(1u, std::thread::hardware_concurrency()));
+  CLineBlock batch;
+  while (reader.ReadLines(batch, CBatchReader::kBatchLines, CBatchReader::kBatchBytes)) {
+    batchReader.Read(batch);
   }
   drawing.severalGroups = HasSeveralGroups(drawing);
   return reader.Failed() ? ReadProblem::kReadError : ReadProblem::kNone;

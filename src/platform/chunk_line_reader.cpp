@@ -41,6 +41,33 @@ bool CChunkLineReader::ReadLine(std::string& line) {
   return Finished(line);  // a last line without a line end
 }
 
+// Most lines lie whole in the buffer: they are copied once, straight into the block.
+bool CChunkLineReader::ReadLines(CLineBlock& block, std::size_t maxLines, std::size_t maxBytes) {
+  block.text.clear();
+  block.ends.clear();
+  while (block.ends.size() < maxLines && block.text.size() < maxBytes) {
+    if (!TakeBufferedLine(block.text)) {
+      if (!ReadLine(line_)) break;
+      block.text += line_;
+    }
+    block.ends.push_back(block.text.size());
+  }
+  return !block.ends.empty();
+}
+
+bool CChunkLineReader::TakeBufferedLine(std::string& text) {
+  if (next_ == end_) return false;
+  const char* start = buffer_.data() + next_;
+  const void* found = std::memchr(start, '\n', end_ - next_);
+  if (found == nullptr) return false;
+  std::size_t length = static_cast<std::size_t>(static_cast<const char*>(found) - start);
+  if (length > kMaxLineBytes + 1) return false;
+  next_ += length + 1;
+  if (length != 0 && start[length - 1] == '\r') --length;
+  if (length <= kMaxLineBytes) text.append(start, length);
+  return true;
+}
+
 bool CChunkLineReader::Finished(std::string& line) {
   StripCarriageReturn(line);
   if (line.size() > kMaxLineBytes) line.clear();

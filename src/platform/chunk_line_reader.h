@@ -15,6 +15,7 @@ class CChunkLineReader : public ILineReader {
  public:
   bool ReadLine(std::string& line) override;
   bool Failed() const override { return failed_; }
+  bool ReadLines(CLineBlock& block, std::size_t maxLines, std::size_t maxBytes) override;
 
  protected:
   // Reads up to `size` bytes; 0 at the end of the file.  Sets `failed` on a read error.
@@ -24,7 +25,12 @@ class CChunkLineReader : public ILineReader {
   bool Refill();
   static bool Finished(std::string& line);
 
+  // A line whole in the buffer, appended to `text` as ReadLine reads it; false for one that
+  // runs on past the buffer or beyond the bound, which ReadLine takes.
+  bool TakeBufferedLine(std::string& text);
+
   std::vector<char> buffer_ = std::vector<char>(std::size_t{1} << 16);
+  std::string line_;  // a line ReadLines took through ReadLine
   std::size_t next_ = 0;
   std::size_t end_ = 0;
   bool failed_ = false;

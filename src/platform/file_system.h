@@ -29,6 +29,18 @@ constexpr std::size_t kMaxLineBytes = std::size_t{64} << 10;
 // but cannot be read is still the user's.
 enum class ReadProblem { kNone, kMissing, kNotRegularFile, kNoPermission, kReadError };
 
+// Lines read as a block: their texts end to end, and where each ends.
+struct CLineBlock {
+  std::string text;
+  std::vector<std::size_t> ends;
+
+  std::size_t Count() const { return ends.size(); }
+  std::string_view Line(std::size_t i) const {
+    const std::size_t begin = i == 0 ? 0 : ends[i - 1];
+    return std::string_view(text).substr(begin, ends[i] - begin);
+  }
+};
+
 // Lines of a text file, one at a time, without their line ends (CR LF or LF); bytes unchanged.
 // A line beyond kMaxLineBytes is skipped to its line end and reads as an empty line.
 class ILineReader {
@@ -37,6 +49,9 @@ class ILineReader {
   // False at the end of the file or after a read error; `Failed` tells the two apart.
   virtual bool ReadLine(std::string& line) = 0;
   virtual bool Failed() const = 0;
+  // The next lines as ReadLine reads them, in place of what `block` held, until `maxLines`
+  // lines or `maxBytes` bytes of them are read or the file ends; false when none was left.
+  virtual bool ReadLines(CLineBlock& block, std::size_t maxLines, std::size_t maxBytes);
 };
 
 // What a replaced file must survive.  Settings must survive a power failure, so they reach the
