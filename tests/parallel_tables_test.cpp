@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -63,21 +64,27 @@ TEST(OrderedRanges, TakenInOrderAndFewMadeAhead) {
 }
 
 // Memory running out on any thread reaches the caller where its range is taken, after every
-// range before it, and the other threads stop.
+// range before it, and the other threads stop.  Which thread makes the failing range is up to
+// the threads, so the run is repeated until a helper has made it.
 TEST(OrderedRanges, AFailureIsThrownWhereItsRangeIsTaken) {
-  for (const unsigned threads : {1u, 4u}) {
+  const std::thread::id caller = std::this_thread::get_id();
+  bool failedOnAHelper = false;
+  for (int run = 0; run < 200 && !failedOnAHelper; ++run) {
+    const unsigned threads = run == 0 ? 1u : 4u;
     std::vector<std::size_t> taken;
     EXPECT_THROW(ForOrderedRanges(
                      1000, 10, threads,
-                     [](std::size_t begin, std::size_t) {
-                       if (begin == 370) throw std::bad_alloc();
-                       return begin;
+                     [&](std::size_t begin, std::size_t) {
+                       if (begin != 370) return begin;
+                       failedOnAHelper = std::this_thread::get_id() != caller;
+                       throw std::bad_alloc();
                      },
                      [&](std::size_t begin) { taken.push_back(begin); }),
                  std::bad_alloc);
     ASSERT_EQ(taken.size(), 37u) << threads << " threads";
     EXPECT_EQ(taken.back(), 360u);
   }
+  EXPECT_TRUE(failedOnAHelper);
   EXPECT_THROW(ForRanges(1000, 10, 4,
                          [](std::size_t begin, std::size_t) {
                            if (begin == 990) throw std::bad_alloc();

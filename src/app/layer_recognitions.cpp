@@ -22,16 +22,25 @@ CLayerRecognitions::CLayerRecognitions(std::vector<CLayerKey> keys, Recognise re
   results_.reserve(done_.size());
   for (auto& promise : done_) results_.push_back(promise.get_future());
   threads_.reserve(threads);
-  for (unsigned k = 0; k < threads; ++k) {
-    try {
-      threads_.emplace_back([this] { RecogniseNext(); });
-    } catch (const std::system_error&) {
-      break;  // fewer helpers; the asking thread recognises what none has started
+  try {
+    for (unsigned k = 0; k < threads; ++k) {
+      try {
+        threads_.emplace_back([this] { RecogniseNext(); });
+      } catch (const std::system_error&) {
+        break;  // fewer helpers; the asking thread recognises what none has started
+      }
     }
+  } catch (...) {
+    // No memory for a thread: those started must end before the failure goes on, or the
+    // program would be ended without its message.
+    StopAndJoin();
+    throw;
   }
 }
 
-CLayerRecognitions::~CLayerRecognitions() {
+CLayerRecognitions::~CLayerRecognitions() { StopAndJoin(); }
+
+void CLayerRecognitions::StopAndJoin() {
   next_.store(keys_.size());
   for (std::thread& thread : threads_) thread.join();
 }

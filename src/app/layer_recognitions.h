@@ -49,6 +49,7 @@ class CLayerRecognitions {
   unsigned IdleThreads() const;
 
  private:
+  void StopAndJoin();
   void RecogniseNext();
   bool RecogniseAt(std::size_t index);
 

@@ -135,23 +135,31 @@ template <class Ranges>
 class CRangeHelpers {
  public:
   CRangeHelpers(Ranges& ranges, std::size_t count) : ranges_(ranges) {
-    threads_.reserve(count);
-    for (std::size_t k = 0; k < count; ++k) {
-      try {
-        threads_.emplace_back([this] { ranges_.Help(); });
-      } catch (const std::system_error&) {
-        break;  // fewer helpers: the calling thread makes what none has claimed
+    try {
+      threads_.reserve(count);
+      for (std::size_t k = 0; k < count; ++k) {
+        try {
+          threads_.emplace_back([this] { ranges_.Help(); });
+        } catch (const std::system_error&) {
+          break;  // fewer helpers: the calling thread makes what none has claimed
+        }
       }
+    } catch (...) {
+      // No memory for a thread: those started must end before the failure goes on.
+      StopAndJoin();
+      throw;
     }
   }
-  ~CRangeHelpers() {
-    ranges_.Stop();
-    for (std::thread& thread : threads_) thread.join();
-  }
+  ~CRangeHelpers() { StopAndJoin(); }
   CRangeHelpers(const CRangeHelpers&) = delete;
   CRangeHelpers& operator=(const CRangeHelpers&) = delete;
 
  private:
+  void StopAndJoin() {
+    ranges_.Stop();
+    for (std::thread& thread : threads_) thread.join();
+  }
+
   Ranges& ranges_;
   std::vector<std::thread> threads_;
 };
