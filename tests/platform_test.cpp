@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sched.h>
+#endif
+
 #include <chrono>
 #include <filesystem>
 #include <iterator>
@@ -9,6 +13,7 @@
 #include "platform/disk_file_system.h"
 #include "platform/encoding.h"
 #include "platform/file_system.h"
+#include "platform/usable_cores.h"
 #include "support/scratch_directory.h"
 
 namespace qx {
@@ -149,6 +154,24 @@ TEST_F(DiskFiles, AReplaceRemovesTheTemporaryFileAKilledRunLeft) {
   EXPECT_EQ(Get("jwc_temp.txt"), "new\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(directory_), fs::directory_iterator()), 1);
 }
+
+#ifndef _WIN32
+// A run bound to one core (by taskset, a container) reads, recognises and writes on that one
+// thread alone.
+TEST(UsableCores, AreThoseTheProcessIsBoundTo) {
+  cpu_set_t all;
+  ASSERT_EQ(::sched_getaffinity(0, sizeof all, &all), 0);
+  EXPECT_EQ(UsableCores(), static_cast<unsigned>(CPU_COUNT(&all)));
+  int first = 0;
+  while (!CPU_ISSET(first, &all)) ++first;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(first, &one);
+  ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
+  EXPECT_EQ(UsableCores(), 1u);
+  ASSERT_EQ(::sched_setaffinity(0, sizeof all, &all), 0);
+}
+#endif
 
 TEST(Encoding, CodePage932BecomesUtf8AndInvalidBytesAreReplaced) {
   EXPECT_EQ(Cp932ToUtf8("\x8f\x91\x82\xab abc"), "\xe6\x9b\xb8\xe3\x81\x8d abc");  // 書き abc

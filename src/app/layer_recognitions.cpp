@@ -5,11 +5,13 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/usable_cores.h"
+
 namespace qx {
 namespace {
 
-// The machine's cores, or one where it cannot tell.
-unsigned Cores() { return std::max(1u, std::thread::hardware_concurrency()); }
+// The cores the run may use, or one where it cannot tell.
+unsigned Cores() { return UsableCores(); }
 
 }  // namespace
 
@@ -54,8 +56,7 @@ unsigned CLayerRecognitions::HelperThreads(std::size_t layerCount,
 }
 
 unsigned CLayerRecognitions::ThreadsPerLayer(unsigned helpers) {
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  return std::max(1u, cores / (helpers + 1));
+  return std::max(1u, Cores() / (helpers + 1));
 }
 
 void CLayerRecognitions::RecogniseNext() {

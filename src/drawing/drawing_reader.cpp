@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "drawing/drawing_reader.h"
@@ -12,6 +11,7 @@
 #include "numbers/field_list.h"
 #include "numbers/rounding.h"
 #include "parallel/ordered_ranges.h"
+#include "platform/usable_cores.h"
 
 namespace qx {
 namespace {
@@ -302,7 +302,7 @@ ReadProblem ReadDrawing(IFileSystem& files, CDrawing& drawing) {
   if (!opening.reader) return opening.Refusal();
   ILineReader& reader = *opening.reader;
   CReading reading{drawing, {}};
-  CBatchReader batchReader(reading, std::max(1u, std::thread::hardware_concurrency()));
+  CBatchReader batchReader(reading, UsableCores());
   CLineBlock batch;
   while (reader.ReadLines(batch, CBatchReader::kBatchLines, CBatchReader::kBatchBytes)) {
     batchReader.Read(batch);
