@@ -59,8 +59,7 @@ void LayAxis(const CDrawnLines& lines, const CAxisFrame& frame, std::uint32_t fi
       CPlanarEdge edge;
       edge.a = frame.Point(at, key);
       edge.b = frame.Point(steps[i].at, key);
-      edge.solid = solid;
-      edge.division = division;
+      edge.SetCover(solid, division);
       edge.line = line;
       runs.edges.push_back(edge);
     }

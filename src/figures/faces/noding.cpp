@@ -156,8 +156,7 @@ void MergeRepeats(CPlanarEdges& edges, std::size_t firstOblique) {
   std::size_t kept = firstOblique;
   for (std::size_t i = firstOblique; i < edges.size(); ++i) {
     if (kept > firstOblique && edges[kept - 1].a == edges[i].a && edges[kept - 1].b == edges[i].b) {
-      edges[kept - 1].solid += edges[i].solid;
-      edges[kept - 1].division += edges[i].division;
+      edges[kept - 1].AddCover(edges[i]);
       edges[kept - 1].line = std::min(edges[kept - 1].line, edges[i].line);
       continue;
     }
