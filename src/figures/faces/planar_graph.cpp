@@ -29,10 +29,22 @@ CLeaving Leaving(double dx, double dy, std::uint32_t half) {
     auto sign = [](double v) { return std::isinf(v) ? std::copysign(1.0, v) : 0.0; };
     return {sign(dx), sign(dy), half};
   }
-  int exponent = 0;
-  std::frexp(std::max(std::fabs(dx), std::fabs(dy)), &exponent);
-  return {std::ldexp(dx, -exponent), std::ldexp(dy, -exponent), half};
-};
+  const double largest = std::max(std::fabs(dx), std::fabs(dy));
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &largest, sizeof bits);
+  // The exponent as frexp gives it, read from the bits, and a product with the power of two,
+  // which rounds as ldexp does: the library's calls were a tenth of a small plan's time.  Near
+  // the ends of the range, where that power is no double, the library's way.
+  const int exponent = static_cast<int>(bits >> 52) - 1022;
+  if (exponent > -1000 && exponent < 1000) {
+    const std::uint64_t scaleBits = static_cast<std::uint64_t>(1023 - exponent) << 52;
+    double scale = 0.0;
+    std::memcpy(&scale, &scaleBits, sizeof scale);
+    return {dx * scale, dy * scale, half};
+  }
+  int libraryExponent = 0;
+  std::frexp(largest, &libraryExponent);
+  return {std::ldexp(dx, -libraryExponent), std::ldexp(dy, -libraryExponent), half};
 }
 
 // The rounding error of a * b, exactly (Veltkamp's split, Dekker's product) for |a|, |b| < 1.
