@@ -89,7 +89,8 @@ void Corners(const std::vector<std::uint32_t>& halves, const CPlanarGraph& graph
   if (first == count) return;
   for (std::size_t step = 0; step < count; ++step) {
     const std::size_t k = first + step < count ? first + step : first + step - count;
-    if (corner[k]) corners.push_back({from(k), false});
+    // Written in place: a corner made aside and copied in stalled on reading its flag back.
+    if (corner[k]) corners.emplace_back().at = from(k);
     corners.back().solidSide = corners.back().solidSide || graph.Edge(halves[k]).solid > 0;
   }
 }
