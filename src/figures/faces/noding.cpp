@@ -39,10 +39,9 @@ void SortCuts(const CLineRuns& runs, std::vector<CCut>& cuts) {
 
 void AddPiece(const CPlanarEdge& run, const CDPoint& from, const CDPoint& to, CPlanarEdges& out) {
   if (from == to) return;
-  CPlanarEdge piece = run;
+  CPlanarEdge& piece = out.emplace_back(run);  // in place, as the runs are laid
   piece.a = PointLess(from, to) ? from : to;
   piece.b = PointLess(from, to) ? to : from;
-  out.push_back(piece);
 }
 
 // Each run becomes the pieces between its cuts; cuts outside its span (rounding) are dropped.
