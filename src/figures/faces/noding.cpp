@@ -21,9 +21,20 @@ double Along(const CPlanarEdge& edge, const CDPoint& p) {
 void SortCuts(const CLineRuns& runs, std::vector<CCut>& cuts) {
   // Cuts with equal keys are equal, so the integer keys give the comparison's order exactly.
   if (cuts.size() >= kRadixSortFrom) {
-    radix::RadixSort<3>(cuts, [](const CCut& cut, std::size_t w) {
-      return w == 2 ? cut.edge : OrderedBits(w == 1 ? cut.at.x : cut.at.y);
-    });
+    // The sweep gives the cuts of each axis run in order along it: grouped by run in the order
+    // they came, a stable sort as the one by all the keys, they are in order unless a meeting
+    // with an oblique came after.
+    StableSortByKey(cuts, [](const CCut& cut) { return std::uint64_t{cut.edge}; });
+    const auto outOfOrder = [](const CCut& l, const CCut& r) {
+      if (l.edge != r.edge) return false;
+      const std::uint64_t lx = OrderedBits(l.at.x), rx = OrderedBits(r.at.x);
+      return lx > rx || (lx == rx && OrderedBits(l.at.y) > OrderedBits(r.at.y));
+    };
+    if (std::adjacent_find(cuts.begin(), cuts.end(), outOfOrder) != cuts.end()) {
+      radix::RadixSort<3>(cuts, [](const CCut& cut, std::size_t w) {
+        return w == 2 ? cut.edge : OrderedBits(w == 1 ? cut.at.x : cut.at.y);
+      });
+    }
   } else {
     std::sort(cuts.begin(), cuts.end(), [](const CCut& l, const CCut& r) {
       return l.edge < r.edge || (l.edge == r.edge && PointLess(l.at, r.at));
