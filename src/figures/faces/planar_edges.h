@@ -12,8 +12,8 @@ namespace qx::faces {
 // segments cover it.  `a` comes before `b` in PointLess order.  40 bytes: the edges are the
 // largest array at the recognition's peak of memory.
 struct CPlanarEdge {
-  // Covers held exactly; a stretch covered by more solid segments than a layer can hold in
-  // memory counts as this many.
+  // Solid covers are held exactly below 2^29: a layer of that many segments would need over
+  // 100 GB for its recognition.  A stretch covered more often counts as this many.
   static constexpr std::uint32_t kMostSolid = (std::uint32_t{1} << 29) - 1;
   // Division covers are told apart only as none, one and more (2), all that any stage asks.
   static constexpr std::uint32_t kMostDivision = 2;
