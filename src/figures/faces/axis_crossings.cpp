@@ -1,9 +1,8 @@
 #include "figures/faces/axis_crossings.h"
 
 #include <algorithm>
-#include <set>
-#include <utility>
 
+#include "figures/faces/bit_tree.h"
 #include "figures/faces/radix_sort.h"
 
 namespace qx::faces {
@@ -37,22 +36,35 @@ std::vector<CSweepEvent> Events(const CLineRuns& runs) {
 
 }  // namespace
 
-// A sweep from left to right keeps the horizontals under the sweep line ordered by y; each
-// vertical collects the ones within its span, ends included, so T-junctions are found too.
+// A sweep from left to right keeps the horizontals under the sweep line; each vertical collects
+// the ones within its span, ends included, so T-junctions are found too.  The horizontal runs are
+// laid out by y, then x, so their numbers are their order by y and the open ones are a set of
+// numbers, whose next member is found without a tree of nodes made and freed for every run.
 void CutAxisCrossings(const CLineRuns& runs, std::vector<CCut>& cuts) {
-  std::set<std::pair<double, std::uint32_t>> open;
+  const std::uint32_t horizontalsEnd =
+      runs.verticals.empty() ? runs.firstOblique : runs.verticals.front().begin;
+  // The first run on the first line whose y passes `within`: the lines are fewer than their
+  // runs and searched in the cache.
+  const auto firstFrom = [&](auto within) {
+    const auto line = std::partition_point(runs.horizontals.begin(), runs.horizontals.end(),
+                                           [&](const CAxisLine& l) { return !within(l.key); });
+    return line == runs.horizontals.end() ? horizontalsEnd : line->begin;
+  };
+  CBitTree open(horizontalsEnd);
   for (const CSweepEvent& event : Events(runs)) {
     const CPlanarEdge& edge = runs.edges[event.edge];
     if (event.order == kEnter) {
-      open.insert({edge.a.y, event.edge});
+      open.Insert(event.edge);
     } else if (event.order == kLeave) {
-      open.erase({edge.a.y, event.edge});
+      open.Erase(event.edge);
     } else {
-      for (auto it = open.lower_bound({edge.a.y, 0}); it != open.end() && it->first <= edge.b.y;
-           ++it) {
-        const CPlanarEdge& horizontal = runs.edges[it->second];
-        const CDPoint at(it->first, edge.a.x);
-        if (horizontal.a.x < at.x && at.x < horizontal.b.x) cuts.push_back({it->second, at});
+      const std::uint32_t first = firstFrom([&](double y) { return y >= edge.a.y; });
+      const std::uint32_t last = firstFrom([&](double y) { return y > edge.b.y; });
+      for (std::size_t h = open.Next(first); h < last; h = open.Next(h + 1)) {
+        const auto e = static_cast<std::uint32_t>(h);
+        const CPlanarEdge& horizontal = runs.edges[e];
+        const CDPoint at(horizontal.a.y, edge.a.x);
+        if (horizontal.a.x < at.x && at.x < horizontal.b.x) cuts.push_back({e, at});
         if (edge.a.y < at.y && at.y < edge.b.y) cuts.push_back({event.edge, at});
       }
     }

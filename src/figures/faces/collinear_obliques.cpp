@@ -17,7 +17,7 @@ CPlanarEdges Obliques(const CDrawnLines& lines) {
     const bool forward = PointLess(line.first, line.second);
     edge.a = forward ? line.first : line.second;
     edge.b = forward ? line.second : line.first;
-    (line.solid ? edge.solid : edge.division) = 1;
+    edge.SetCover(line.solid ? 1 : 0, line.solid ? 0 : 1);
     obliques.push_back(edge);
   }
   std::sort(obliques.begin(), obliques.end(), [](const CPlanarEdge& l, const CPlanarEdge& r) {
@@ -106,8 +106,10 @@ std::vector<CObliqueStep> Steps(const CPlanarEdges& members) {
     const bool forward = along(e.a) <= along(e.b);
     const CDPoint& first = forward ? e.a : e.b;
     const CDPoint& last = forward ? e.b : e.a;
-    steps.push_back({along(first), first, off(first), e.solid, e.division});
-    steps.push_back({along(last), last, off(last), -e.solid, -e.division});
+    const auto solid = static_cast<std::int32_t>(e.solid);
+    const auto division = static_cast<std::int32_t>(e.division);
+    steps.push_back({along(first), first, off(first), solid, division});
+    steps.push_back({along(last), last, off(last), -solid, -division});
   }
   std::sort(steps.begin(), steps.end(), [](const CObliqueStep& l, const CObliqueStep& r) {
     return l.t < r.t || (l.t == r.t && PointLess(l.at, r.at));
@@ -134,10 +136,9 @@ void LayGroup(const CPlanarEdges& members, std::uint32_t line, CLineRuns& runs) 
     CPlanarEdge run;
     run.a = PointLess(at, next) ? at : next;
     run.b = PointLess(at, next) ? next : at;
-    run.solid = solid;
-    run.division = division;
+    run.SetCover(solid, division);
     run.line = line;
-    run.oblique = true;
+    run.oblique = 1;
     runs.edges.push_back(run);
   }
 }

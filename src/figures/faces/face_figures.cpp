@@ -27,10 +27,20 @@ void CycleHalves(const CPlanarFaces& faces, std::uint32_t cycle,
   } while (h != start);
 }
 
+// Most faces have a few corners, whose junctions are compared pair by pair faster than sorted.
 bool TouchesItself(const std::vector<std::uint32_t>& halves, const CPlanarGraph& graph,
                    std::vector<std::uint32_t>& visited) {
   visited.clear();
   for (std::uint32_t h : halves) visited.push_back(graph.Origin(h));
+  if (visited.size() <= 8) {
+    for (std::size_t i = 1; i < visited.size(); ++i) {
+      if (std::find(visited.begin(), visited.begin() + static_cast<std::ptrdiff_t>(i),
+                    visited[i]) != visited.begin() + static_cast<std::ptrdiff_t>(i)) {
+        return true;
+      }
+    }
+    return false;
+  }
   std::sort(visited.begin(), visited.end());
   return std::adjacent_find(visited.begin(), visited.end()) != visited.end();
 }
@@ -65,20 +75,22 @@ bool Straight(const CPlanarEdge& in, const CPlanarEdge& out, const CDPoint& p, c
 void Corners(const std::vector<std::uint32_t>& halves, const CPlanarGraph& graph,
              std::vector<char>& corner, std::vector<CCorner>& corners) {
   const std::size_t count = halves.size();
-  auto from = [&](std::size_t k) { return graph.From(halves[k % count]); };
+  auto from = [&](std::size_t k) { return graph.From(halves[k]); };
   corner.assign(count, 0);
   corners.clear();
   for (std::size_t k = 0; k < count; ++k) {
-    const std::size_t before = (k + count - 1) % count;
+    const std::size_t before = k == 0 ? count - 1 : k - 1;
+    const std::size_t after = k + 1 == count ? 0 : k + 1;
     corner[k] = !Straight(graph.Edge(halves[before]), graph.Edge(halves[k]), from(before), from(k),
-                          from(k + 1));
+                          from(after));
   }
   const auto first =
       static_cast<std::size_t>(std::find(corner.begin(), corner.end(), 1) - corner.begin());
   if (first == count) return;
   for (std::size_t step = 0; step < count; ++step) {
-    const std::size_t k = (first + step) % count;
-    if (corner[k]) corners.push_back({from(k), false});
+    const std::size_t k = first + step < count ? first + step : first + step - count;
+    // Written in place: a corner made aside and copied in stalled on reading its flag back.
+    if (corner[k]) corners.emplace_back().at = from(k);
     corners.back().solidSide = corners.back().solidSide || graph.Edge(halves[k]).solid > 0;
   }
 }

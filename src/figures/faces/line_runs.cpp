@@ -56,13 +56,13 @@ void LayAxis(const CDrawnLines& lines, const CAxisFrame& frame, std::uint32_t fi
         division += steps[i].division;
       }
       if (solid + division == 0 || i == steps.size() || steps[i].key != key) continue;
-      CPlanarEdge edge;
+      // Written in place: an edge made aside is read back in words its fields were not
+      // written in, which stalls.
+      CPlanarEdge& edge = runs.edges.emplace_back();
       edge.a = frame.Point(at, key);
       edge.b = frame.Point(steps[i].at, key);
-      edge.solid = solid;
-      edge.division = division;
+      edge.SetCover(solid, division);
       edge.line = line;
-      runs.edges.push_back(edge);
     }
     axis.end = static_cast<std::uint32_t>(runs.edges.size());
     axisLines.push_back(axis);

@@ -21,9 +21,20 @@ double Along(const CPlanarEdge& edge, const CDPoint& p) {
 void SortCuts(const CLineRuns& runs, std::vector<CCut>& cuts) {
   // Cuts with equal keys are equal, so the integer keys give the comparison's order exactly.
   if (cuts.size() >= kRadixSortFrom) {
-    radix::RadixSort<3>(cuts, [](const CCut& cut, std::size_t w) {
-      return w == 2 ? cut.edge : OrderedBits(w == 1 ? cut.at.x : cut.at.y);
-    });
+    // The sweep gives the cuts of each axis run in order along it: grouped by run in the order
+    // they came, a stable sort as the one by all the keys, they are in order unless a meeting
+    // with an oblique came after.
+    StableSortByKey(cuts, [](const CCut& cut) { return std::uint64_t{cut.edge}; });
+    const auto outOfOrder = [](const CCut& l, const CCut& r) {
+      if (l.edge != r.edge) return false;
+      const std::uint64_t lx = OrderedBits(l.at.x), rx = OrderedBits(r.at.x);
+      return lx > rx || (lx == rx && OrderedBits(l.at.y) > OrderedBits(r.at.y));
+    };
+    if (std::adjacent_find(cuts.begin(), cuts.end(), outOfOrder) != cuts.end()) {
+      radix::RadixSort<3>(cuts, [](const CCut& cut, std::size_t w) {
+        return w == 2 ? cut.edge : OrderedBits(w == 1 ? cut.at.x : cut.at.y);
+      });
+    }
   } else {
     std::sort(cuts.begin(), cuts.end(), [](const CCut& l, const CCut& r) {
       return l.edge < r.edge || (l.edge == r.edge && PointLess(l.at, r.at));
@@ -39,10 +50,9 @@ void SortCuts(const CLineRuns& runs, std::vector<CCut>& cuts) {
 
 void AddPiece(const CPlanarEdge& run, const CDPoint& from, const CDPoint& to, CPlanarEdges& out) {
   if (from == to) return;
-  CPlanarEdge piece = run;
+  CPlanarEdge& piece = out.emplace_back(run);  // in place, as the runs are laid
   piece.a = PointLess(from, to) ? from : to;
   piece.b = PointLess(from, to) ? to : from;
-  out.push_back(piece);
 }
 
 // Each run becomes the pieces between its cuts; cuts outside its span (rounding) are dropped.
@@ -156,8 +166,7 @@ void MergeRepeats(CPlanarEdges& edges, std::size_t firstOblique) {
   std::size_t kept = firstOblique;
   for (std::size_t i = firstOblique; i < edges.size(); ++i) {
     if (kept > firstOblique && edges[kept - 1].a == edges[i].a && edges[kept - 1].b == edges[i].b) {
-      edges[kept - 1].solid += edges[i].solid;
-      edges[kept - 1].division += edges[i].division;
+      edges[kept - 1].AddCover(edges[i]);
       edges[kept - 1].line = std::min(edges[kept - 1].line, edges[i].line);
       continue;
     }

@@ -14,7 +14,8 @@ void LinkHalves(const CPlanarGraph& graph, CPlanarFaces& faces) {
     const std::uint32_t junction = graph.Origin(back);
     const std::uint32_t begin = graph.around.begin[junction];
     const std::uint32_t count = graph.around.begin[junction + 1] - begin;
-    faces.next[h] = around[begin + (position[back] - begin + count - 1) % count];
+    const std::uint32_t at = position[back] - begin;
+    faces.next[h] = around[begin + (at == 0 ? count - 1 : at - 1)];
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "figures/faces/plane_geometry.h"
 #include "figures/faces/radix_sort.h"
@@ -28,9 +29,22 @@ CLeaving Leaving(double dx, double dy, std::uint32_t half) {
     auto sign = [](double v) { return std::isinf(v) ? std::copysign(1.0, v) : 0.0; };
     return {sign(dx), sign(dy), half};
   }
-  int exponent = 0;
-  std::frexp(std::max(std::fabs(dx), std::fabs(dy)), &exponent);
-  return {std::ldexp(dx, -exponent), std::ldexp(dy, -exponent), half};
+  const double largest = std::max(std::fabs(dx), std::fabs(dy));
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &largest, sizeof bits);
+  // The exponent as frexp gives it, read from the bits, and a product with the power of two,
+  // which rounds as ldexp does: the library's calls were a tenth of a small plan's time.  Near
+  // the ends of the range, where that power is no double, the library's way.
+  const int exponent = static_cast<int>(bits >> 52) - 1022;
+  if (exponent > -1000 && exponent < 1000) {
+    const std::uint64_t scaleBits = static_cast<std::uint64_t>(1023 - exponent) << 52;
+    double scale = 0.0;
+    std::memcpy(&scale, &scaleBits, sizeof scale);
+    return {dx * scale, dy * scale, half};
+  }
+  int libraryExponent = 0;
+  std::frexp(largest, &libraryExponent);
+  return {std::ldexp(dx, -libraryExponent), std::ldexp(dy, -libraryExponent), half};
 }
 
 // The rounding error of a * b, exactly (Veltkamp's split, Dekker's product) for |a|, |b| < 1.
@@ -77,16 +91,35 @@ void SortAround(std::vector<CLeaving>& leaving) {
   }
 }
 
+// An edge end as it is sorted: its point's bits and its half-edge in 20 bytes, not the 24 a
+// point and a number take with the point's alignment.  The ends are the largest array but the
+// edges while the junctions are numbered, the peak of the recognition's memory.
+struct CEnd {
+  std::uint32_t at[4];
+  std::uint32_t half;
+};
+
+CEnd EndAt(const CDPoint& p, std::uint32_t half) {
+  CEnd end;
+  std::memcpy(end.at, &p.x, sizeof p.x);
+  std::memcpy(end.at + 2, &p.y, sizeof p.y);
+  end.half = half;
+  return end;
+}
+
+CDPoint PointOf(const CEnd& end) {
+  CDPoint p;
+  std::memcpy(&p.x, end.at, sizeof p.x);
+  std::memcpy(&p.y, end.at + 2, sizeof p.y);
+  return p;
+}
+
 // One sort of the edge ends, by integer keys, numbers the junctions and tells every end its number.
 // The noding lays the pieces of a line one after another, so an edge that starts where the one
 // before it ends takes that end's junction without a place in the sort.  The ends are counted
 // before they are gathered and the numbers are made only once the sort's own buffer is gone:
 // the sort is the peak of the recognition's memory.
 void NumberJunctions(CPlanarGraph& graph) {
-  struct CEnd {
-    CDPoint at;
-    std::uint32_t half;
-  };
   const CPlanarEdges& edges = graph.edges;
   auto follows = [&](std::uint32_t e) { return e > 0 && edges[e].a == edges[e - 1].b; };
   std::size_t endCount = 0;
@@ -94,14 +127,15 @@ void NumberJunctions(CPlanarGraph& graph) {
   std::vector<CEnd> ends;
   ends.reserve(endCount);
   for (std::uint32_t e = 0; e < edges.size(); ++e) {
-    if (!follows(e)) ends.push_back({edges[e].a, CPlanarGraph::FromA(e)});
-    ends.push_back({edges[e].b, CPlanarGraph::FromB(e)});
+    if (!follows(e)) ends.push_back(EndAt(edges[e].a, CPlanarGraph::FromA(e)));
+    ends.push_back(EndAt(edges[e].b, CPlanarGraph::FromB(e)));
   }
-  SortByPoint(ends, [](const CEnd& end) -> const CDPoint& { return end.at; });
+  SortByPoint(ends, [](const CEnd& end) { return PointOf(end); });
   graph.origins.assign(edges.size() * 2, 0);
   graph.points.reserve(ends.size());  // pages of the reserve that stay unused are never touched
   for (const CEnd& end : ends) {
-    if (graph.points.empty() || graph.points.back() != end.at) graph.points.push_back(end.at);
+    const CDPoint at = PointOf(end);
+    if (graph.points.empty() || graph.points.back() != at) graph.points.push_back(at);
     graph.origins[end.half] = static_cast<std::uint32_t>(graph.points.size() - 1);
   }
   for (std::uint32_t e = 1; e < edges.size(); ++e) {
