@@ -1,4 +1,5 @@
 #include "app/layer_recognitions.h"
+#include "platform/usable_cores.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,7 @@ TEST(LayerRecognitions, EveryLayerOnceAndItsOwnWithAnyNumberOfThreads) {
     }
     EXPECT_EQ(calls.load(), 40);
     // Once every layer is taken, the output has every core, however the layers were shared.
-    EXPECT_EQ(recognitions.IdleThreads(), std::max(1u, std::thread::hardware_concurrency()));
+    EXPECT_EQ(recognitions.IdleThreads(), UsableCores());
   }
 }
 
