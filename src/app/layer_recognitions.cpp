@@ -66,12 +66,20 @@ void CLayerRecognitions::RecogniseNext() {
 
 bool CLayerRecognitions::RecogniseAt(std::size_t index) {
   if (index >= keys_.size()) return false;
+  CLayerRecognition result;
+  std::exception_ptr failure;
   try {
-    done_[index].set_value(recognise_(keys_[index]));
+    result = recognise_(keys_[index]);
   } catch (...) {
-    done_[index].set_exception(std::current_exception());
+    failure = std::current_exception();
   }
+  // Counted as done before it is handed over, so that whoever takes it sees its thread free.
   finished_.fetch_add(1);
+  if (failure) {
+    done_[index].set_exception(failure);
+  } else {
+    done_[index].set_value(std::move(result));
+  }
   return true;
 }
 
