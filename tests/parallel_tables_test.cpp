@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -75,6 +76,11 @@ TEST(OrderedRanges, AFailureIsThrownWhereItsRangeIsTaken) {
     EXPECT_THROW(ForOrderedRanges(
                      1000, 10, threads,
                      [&](std::size_t begin, std::size_t) {
+                       // The calling thread makes its ranges slowly, so that the helpers, however
+                       // slowly they start (under a sanitizer, on a loaded machine), make most.
+                       if (std::this_thread::get_id() == caller) {
+                         std::this_thread::sleep_for(std::chrono::microseconds(200));
+                       }
                        if (begin != 370) return begin;
                        failedOnAHelper = std::this_thread::get_id() != caller;
                        throw std::bad_alloc();
