@@ -63,8 +63,9 @@ void Counters(benchmark::State& state, const CSegmentList& segments, double junc
 
 // As qx recognises the only layer of a run: its parts far apart, if it has any, on every core.
 std::size_t FacesFigureCount(const CSegmentList& segments) {
-  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-  return RecognizeFacesInParts(segments, CFaceOptions{}, cores).figures.size();
+  CFaceOptions options;
+  options.threads = std::max(1u, std::thread::hardware_concurrency());
+  return RecognizeFacesInParts(segments, options).figures.size();
 }
 
 // On one thread, where a layer falls into parts: what each core does.

@@ -100,7 +100,9 @@ TEST_P(FacesInParts, GiveWhatTheWholeLayerGives) {
   const CFaceOptions options;
   const CLayerRecognition whole = RecognizeFaces(segments, options);
   for (unsigned threads : {2u, 8u}) {
-    const CLayerRecognition parts = RecognizeFacesInParts(segments, options, threads);
+    CFaceOptions onThreads = options;
+    onThreads.threads = threads;
+    const CLayerRecognition parts = RecognizeFacesInParts(segments, onThreads);
     EXPECT_EQ(parts.problem, whole.problem);
     EXPECT_TRUE(SameFigures(parts.figures, whole.figures)) << threads << " threads";
     EXPECT_TRUE(SameSegments(parts.markedLines, whole.markedLines));

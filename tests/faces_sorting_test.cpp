@@ -87,19 +87,23 @@ TEST_P(FacesSorting, StableSortByKeyKeepsTiesInPlace) {
   for (std::size_t k = 0; k < sorted.size(); ++k) ASSERT_EQ(sorted[k].id, expected[k].id) << k;
 }
 
+// On one thread, and on several, where a list is parted by sampled keys first.
 TEST_P(FacesSorting, SortByPointPutsThePointsInOrder) {
   const std::vector<CItem> items = Items();
-  std::vector<CItem> sorted = items;
-  faces::SortByPoint(sorted, [](const CItem& item) -> const CDPoint& { return item.at; });
-  std::vector<char> seen(items.size(), 0);
-  for (std::size_t k = 0; k < sorted.size(); ++k) {
-    ASSERT_FALSE(seen[sorted[k].id]) << k;
-    seen[sorted[k].id] = 1;
-    ASSERT_EQ(sorted[k].at, items[sorted[k].id].at);
-    if (k == 0) continue;
-    const CDPoint& p = sorted[k - 1].at;
-    const CDPoint& q = sorted[k].at;
-    ASSERT_TRUE(p.x < q.x || (p.x == q.x && p.y <= q.y)) << k;
+  for (const unsigned threads : {1u, 3u, 16u}) {
+    std::vector<CItem> sorted = items;
+    faces::SortByPoint(
+        sorted, [](const CItem& item) -> const CDPoint& { return item.at; }, threads);
+    std::vector<char> seen(items.size(), 0);
+    for (std::size_t k = 0; k < sorted.size(); ++k) {
+      ASSERT_FALSE(seen[sorted[k].id]) << k << ", " << threads << " threads";
+      seen[sorted[k].id] = 1;
+      ASSERT_EQ(sorted[k].at, items[sorted[k].id].at);
+      if (k == 0) continue;
+      const CDPoint& p = sorted[k - 1].at;
+      const CDPoint& q = sorted[k].at;
+      ASSERT_TRUE(p.x < q.x || (p.x == q.x && p.y <= q.y)) << k << ", " << threads << " threads";
+    }
   }
 }
 
@@ -111,7 +115,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, FacesSorting,
                                          SortCase{"few_values", 20000, Few},
                                          // Beyond a small bucket: items swapped into buckets.
                                          SortCase{"rounded_in_place", 600000, Rounded},
-                                         SortCase{"few_values_in_place", 400000, Few}),
+                                         SortCase{"few_values_in_place", 400000, Few},
+                                         // Parted by sampled keys on several threads.
+                                         SortCase{"rounded_side_by_side", 100000, Rounded},
+                                         SortCase{"two_values_side_by_side", 100000, TwoValues}),
                          [](const testing::TestParamInfo<SortCase>& c) { return c.param.name; });
 
 }  // namespace

@@ -81,11 +81,11 @@ class CLayerSteps : public ICalculationSteps {
     // The chain recognition spends one count of work for the whole run, which makes its result
     // depend on the order of its layers: it recognises them one after another, on this thread.
     const unsigned helpers = chains ? 0u : CLayerRecognitions::HelperThreads(keys.size(), largest);
-    const unsigned partThreads = CLayerRecognitions::ThreadsPerLayer(helpers);
-    auto recognise = [this, chains, options, partThreads](const CLayerKey& key) {
+    options.threads = CLayerRecognitions::ThreadsPerLayer(helpers);
+    auto recognise = [this, chains, options](const CLayerKey& key) {
       CSegmentList segments = std::move(drawing_.layerSegments[key.group][key.layer]);
       if (chains) return RecognizeChains(std::move(segments), chainWork_);
-      return RecognizeFacesInParts(segments, options, partThreads);
+      return RecognizeFacesInParts(segments, options);
     };
     recognitions_.emplace(std::move(keys), std::move(recognise), helpers);
   }

@@ -35,9 +35,9 @@ CDrawnLines PreparedLines(const CSegmentList& layerSegments) {
 }
 
 // The lines go before the junctions are numbered, the peak of the recognition's memory.
-CPlanarGraph NodedGraph(const CSegmentList& layerSegments) {
+CPlanarGraph NodedGraph(const CSegmentList& layerSegments, unsigned threads) {
   faces::CPlanarEdges edges = faces::NodeDrawing(PreparedLines(layerSegments));
-  return faces::PlanarGraph(std::move(edges));
+  return faces::PlanarGraph(std::move(edges), threads);
 }
 
 // The noded drawing goes before the marked lines are copied: with ten million stray lines it
@@ -124,7 +124,7 @@ std::vector<std::uint32_t> OnTheOutside(const std::vector<std::uint32_t>& vanish
 }  // namespace
 
 CLayerRecognition RecognizeFaces(const CSegmentList& layerSegments, const CFaceOptions& options) {
-  CPlanarGraph graph = NodedGraph(layerSegments);
+  CPlanarGraph graph = NodedGraph(layerSegments, options.threads);
   // Most plans have no end to move: the drawing is then noded once.  A drawing with ends to move
   // keeps its adjusted lines, since it is most often one with problems to mark.
   std::optional<CDrawnLines> adjusted;
@@ -132,7 +132,7 @@ CLayerRecognition RecognizeFaces(const CSegmentList& layerSegments, const CFaceO
     graph = CPlanarGraph();  // the first noding goes before the second is made
     adjusted = PreparedLines(layerSegments);
     faces::AdjustGaps(*adjusted, options.gapTolerance);
-    graph = faces::PlanarGraph(faces::NodeDrawing(*adjusted));
+    graph = faces::PlanarGraph(faces::NodeDrawing(*adjusted), options.threads);
   }
   const std::vector<std::uint32_t> free = faces::FreeSolidEdges(graph);
   if (!free.empty()) {

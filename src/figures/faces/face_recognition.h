@@ -12,6 +12,9 @@ struct CFaceOptions {
   // Whether an inside face that is neither a triangle nor a rectangle is divided into such
   // figures; otherwise it makes the layer an error.
   bool autoDivision = true;
+  // The threads the recognition may use for the work it can share out; the result is the same
+  // on any number.
+  unsigned threads = 1;
 };
 
 // Every inside face of the layer's line work is one figure, numbered in reading order.

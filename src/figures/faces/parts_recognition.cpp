@@ -46,14 +46,18 @@ bool AllPlain(const std::vector<CLayerRecognition>& results) {
 }  // namespace
 
 CLayerRecognition RecognizeFacesInParts(const CSegmentList& layerSegments,
-                                        const CFaceOptions& options, unsigned threads) {
+                                        const CFaceOptions& options) {
+  const unsigned threads = options.threads;
   if (threads < 2) return RecognizeFaces(layerSegments, options);
   std::vector<CLayerRecognition> results;
   {
     const std::vector<CSegmentList> parts = faces::PartsApart(
         layerSegments, PartMargin(options), std::size_t{threads} * kPartsPerThread);
     if (parts.empty()) return RecognizeFaces(layerSegments, options);
-    results = RecognizeEach(parts, options, threads);
+    // Each part on one thread: the parts share the threads out.
+    CFaceOptions partOptions = options;
+    partOptions.threads = 1;
+    results = RecognizeEach(parts, partOptions, threads);
   }
   if (!AllPlain(results)) {
     results.clear();

@@ -119,7 +119,7 @@ CDPoint PointOf(const CEnd& end) {
 // before it ends takes that end's junction without a place in the sort.  The ends are counted
 // before they are gathered and the numbers are made only once the sort's own buffer is gone:
 // the sort is the peak of the recognition's memory.
-void NumberJunctions(CPlanarGraph& graph) {
+void NumberJunctions(CPlanarGraph& graph, unsigned threads) {
   const CPlanarEdges& edges = graph.edges;
   auto follows = [&](std::uint32_t e) { return e > 0 && edges[e].a == edges[e - 1].b; };
   std::size_t endCount = 0;
@@ -130,7 +130,8 @@ void NumberJunctions(CPlanarGraph& graph) {
     if (!follows(e)) ends.push_back(EndAt(edges[e].a, CPlanarGraph::FromA(e)));
     ends.push_back(EndAt(edges[e].b, CPlanarGraph::FromB(e)));
   }
-  SortByPoint(ends, [](const CEnd& end) { return PointOf(end); });
+  SortByPoint(
+      ends, [](const CEnd& end) { return PointOf(end); }, threads);
   graph.origins.assign(edges.size() * 2, 0);
   graph.points.reserve(ends.size());  // pages of the reserve that stay unused are never touched
   for (const CEnd& end : ends) {
@@ -159,10 +160,10 @@ std::uint32_t LastBefore(const CPlanarGraph& graph, std::uint32_t junction, Befo
 
 }  // namespace
 
-CPlanarGraph PlanarGraph(CPlanarEdges edges) {
+CPlanarGraph PlanarGraph(CPlanarEdges edges, unsigned threads) {
   CPlanarGraph graph;
   graph.edges = std::move(edges);
-  NumberJunctions(graph);
+  NumberJunctions(graph, threads);
   return graph;
 }
 

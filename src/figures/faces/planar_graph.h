@@ -38,8 +38,8 @@ struct CPlanarGraph {
   std::uint32_t HalfTowardsUp(std::uint32_t junction) const;
 };
 
-// Numbers the junctions of the edges.
-CPlanarGraph PlanarGraph(CPlanarEdges edges);
+// Numbers the junctions of the edges, sorting their ends on up to `threads` threads.
+CPlanarGraph PlanarGraph(CPlanarEdges edges, unsigned threads = 1);
 
 // Orders the half-edges around every junction; again after edges are dropped.
 void OrderAround(CPlanarGraph& graph);

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "parallel/ordered_ranges.h"
+
 namespace qx::faces {
 
 // The bits of a double as an unsigned integer in the order of the doubles, -0 with 0: negative
@@ -212,12 +214,66 @@ void InPlaceSort(T* first, T* last, unsigned digit, Key key, Less less, std::vec
   }
 }
 
+// Lists from kSideBySideFrom to kSideBySideUpTo items are sorted on several threads: the parts'
+// own buffers together take at most the list's size again, which is small beside a layer of
+// that size; a longer list, where the recognition is at its peak of memory, is sorted in place
+// on one thread.
+constexpr std::size_t kSideBySideFrom = std::size_t{1} << 16;
+constexpr std::size_t kSideBySideUpTo = std::size_t{1} << 20;
+
+// Sorts `items` as InPlaceSort does, on up to `threads` threads (at most 255): the items are
+// parted in place by keys taken from a sample, equal items always in one part, and the parts are
+// sorted side by side.
+template <class T, class Key, class Less>
+void SortSideBySide(std::vector<T>& items, Key key, Less less, unsigned threads) {
+  const std::size_t parts = std::min(threads, 255u);
+  const std::size_t n = items.size();
+  std::vector<T> sample;
+  for (std::size_t i = 0; i < n; i += std::max<std::size_t>(1, n / (parts * 64))) {
+    sample.push_back(items[i]);
+  }
+  std::sort(sample.begin(), sample.end(), less);
+  std::vector<T> splitters;
+  for (std::size_t p = 1; p < parts; ++p) splitters.push_back(sample[p * sample.size() / parts]);
+  std::vector<std::uint8_t> part(n);
+  ForRanges(n, std::size_t{1} << 16, threads, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      part[i] = static_cast<std::uint8_t>(
+          std::upper_bound(splitters.begin(), splitters.end(), items[i], less) - splitters.begin());
+    }
+  });
+  std::vector<std::size_t> begin(parts + 1, 0);
+  for (std::uint8_t p : part) ++begin[p + 1];
+  for (std::size_t p = 0; p < parts; ++p) begin[p + 1] += begin[p];
+  std::vector<std::size_t> next(begin.begin(), begin.end() - 1);
+  for (std::size_t p = 0; p < parts; ++p) {
+    while (next[p] < begin[p + 1]) {
+      const std::size_t to = part[next[p]];
+      if (to == p) {
+        ++next[p];
+      } else {
+        std::swap(items[next[p]], items[next[to]]);
+        std::swap(part[next[p]], part[next[to]++]);
+      }
+    }
+  }
+  part = std::vector<std::uint8_t>();
+  ForRanges(parts, 1, threads, [&](std::size_t first, std::size_t last) {
+    std::vector<T> buffer;
+    for (std::size_t p = first; p < last; ++p) {
+      if (begin[p + 1] - begin[p] > 1) {
+        InPlaceSort(items.data() + begin[p], items.data() + begin[p + 1], 0, key, less, buffer);
+      }
+    }
+  });
+}
+
 }  // namespace radix
 
 // Sorts `items` by `at(item)`, a point, in PointLess order; equal points in no particular order.
 // In place: the items are the recognition's largest array where it is at its peak of memory.
 template <class T, class At>
-void SortByPoint(std::vector<T>& items, At at) {
+void SortByPoint(std::vector<T>& items, At at, unsigned threads = 1) {
   auto less = [&](const T& l, const T& r) {
     return at(l).x < at(r).x || (at(l).x == at(r).x && at(l).y < at(r).y);
   };
@@ -228,6 +284,11 @@ void SortByPoint(std::vector<T>& items, At at) {
   auto key = [&](const T& item, std::size_t w) {
     return w == 0 ? OrderedBits(at(item).y) : OrderedBits(at(item).x);
   };
+  if (threads > 1 && items.size() >= radix::kSideBySideFrom &&
+      items.size() <= radix::kSideBySideUpTo) {
+    radix::SortSideBySide(items, key, less, threads);
+    return;
+  }
   std::vector<T> buffer;
   radix::InPlaceSort(items.data(), items.data() + items.size(), 0, key, less, buffer);
 }
