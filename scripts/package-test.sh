@@ -130,8 +130,15 @@ for entry in "qx.bat:" "qx-continue.bat:/T" "qx-start-at.bat:/NA"; do
     host_folder "$w" "$example"
     run_batch "$w" "$bat"
     windows_status=$?
-    # Wine that failed to start a program says so itself: the run is made once more.
-    if [ "$linux_status" -ne "$windows_status" ] && grep -q '^wine' "$w.messages"; then
+    # Wine that failed to start a program says so itself, or the batch file never ran at all
+    # (the host's selection still lies where the host put it, and nothing else is there): the
+    # run is made once more.
+    untouched=0
+    if [ ! -e "$w/temp.txt" ] && cmp -s "$package/examples/$example/temp.txt" "$w/jwc_temp.txt"; then
+      untouched=1
+    fi
+    if [ "$linux_status" -ne "$windows_status" ] &&
+       { grep -q '^wine' "$w.messages" || [ "$untouched" -eq 1 ]; }; then
       echo "   ($name: Wine did not start the batch file; run again)"
       host_folder "$w" "$example"
       run_batch "$w" "$bat"

@@ -40,6 +40,17 @@ def run(command, folder):
     return done.returncode, done.stderr
 
 
+def untouched(folder, before, names):
+    """Whether each of the files is as it was before the run (or still missing)."""
+    for name in names:
+        now, then = os.path.join(folder, name), os.path.join(before, name)
+        if os.path.exists(now) != os.path.exists(then):
+            return False
+        if os.path.exists(now) and not filecmp.cmp(now, then, shallow=False):
+            return False
+    return True
+
+
 def message_lines(raw, from_wine):
     text = raw.decode("utf-8", "replace").replace("\r", "")
     lines = text.split("\n")
@@ -118,9 +129,11 @@ def main():
     before = windows + ".before"
     shutil.copytree(windows, before)
     windows_status, windows_messages = run(command, windows)
-    # Wine that failed to start the program says so itself and ends with a status of its own; the
-    # run is made once more from the same files, so that only QX's own results are compared.
-    if windows_status != linux_status and re.search(rb"(?m)^wine", windows_messages):
+    # Wine that failed to start the program says so itself and ends with a status of its own, or
+    # the program never ran at all and left every file as it was; the run is made once more from
+    # the same files, so that only QX's own results are compared.
+    if windows_status != linux_status and (re.search(rb"(?m)^wine", windows_messages)
+                                           or untouched(windows, before, compared)):
         print("Wine did not start the program; run again")
         shutil.rmtree(windows)
         shutil.copytree(before, windows)
