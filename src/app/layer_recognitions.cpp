@@ -8,19 +8,13 @@
 #include "platform/usable_cores.h"
 
 namespace qx {
-namespace {
-
-// The cores the run may use, or one where it cannot tell.
-unsigned Cores() { return UsableCores(); }
-
-}  // namespace
 
 CLayerRecognitions::CLayerRecognitions(std::vector<CLayerKey> keys, Recognise recognise,
                                        unsigned threads)
     : keys_(std::move(keys)),
       recognise_(std::move(recognise)),
       done_(keys_.size()),
-      cores_(Cores()) {
+      cores_(UsableCores()) {
   results_.reserve(done_.size());
   for (auto& promise : done_) results_.push_back(promise.get_future());
   threads_.reserve(threads);
@@ -49,14 +43,14 @@ void CLayerRecognitions::StopAndJoin() {
 
 unsigned CLayerRecognitions::HelperThreads(std::size_t layerCount,
                                            std::size_t largestLayerSegments) {
-  const unsigned cores = Cores();
+  const unsigned cores = UsableCores();
   const std::size_t affordable = kSegmentsUnderWay / std::max<std::size_t>(1, largestLayerSegments);
   const std::size_t used = std::min<std::size_t>({cores, layerCount, affordable});
   return used > 1 ? static_cast<unsigned>(used - 1) : 0u;
 }
 
 unsigned CLayerRecognitions::ThreadsPerLayer(unsigned helpers) {
-  return std::max(1u, Cores() / (helpers + 1));
+  return std::max(1u, UsableCores() / (helpers + 1));
 }
 
 void CLayerRecognitions::RecogniseNext() {
