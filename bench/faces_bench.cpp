@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -63,8 +65,10 @@ void Counters(benchmark::State& state, const CSegmentList& segments, double junc
 
 // As qx recognises the only layer of a run: its parts far apart, if it has any, on every core.
 std::size_t FacesFigureCount(const CSegmentList& segments) {
+  // Asked once, as qx asks once a run: the answer is read from files.
+  static const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
   CFaceOptions options;
-  options.threads = std::max(1u, std::thread::hardware_concurrency());
+  options.threads = cores;
   return RecognizeFacesInParts(segments, options).figures.size();
 }
 
@@ -76,14 +80,32 @@ std::size_t OneThreadFigureCount(const CSegmentList& segments) {
 // What each side found is kept, so that none of its work can be left out, and reported.
 using Counting = std::size_t (*)(const CSegmentList&);
 
-void RegisterOne(const std::string& name, Counting count, const CSegmentList& segments,
-                 double junctions) {
+// A plan's lines and junctions, made when a benchmark of the plan first runs: a filtered run
+// makes only the plans it times, and a profile of it shows the recognition, not the plans.
+struct CPlanLines {
+  CSegmentList segments;
+  double junctions = 0;
+};
+using LazyPlan = std::shared_ptr<std::optional<CPlanLines>>;
+
+const CPlanLines& Made(const LazyPlan& plan, const CFamily& family, int size) {
+  if (!plan->has_value()) {
+    CSegmentList segments = test::PlanSegments(family.make(size), 0);
+    const double junctions = Junctions(segments, family.crossings(size));
+    plan->emplace(CPlanLines{std::move(segments), junctions});
+  }
+  return **plan;
+}
+
+void RegisterOne(const std::string& name, Counting count, const LazyPlan& plan,
+                 const CFamily& family, int size) {
   benchmark::RegisterBenchmark(name.c_str(),
                                [=](benchmark::State& state) {
+                                 const CPlanLines& lines = Made(plan, family, size);
                                  std::size_t found = 0;
                                  for (auto _ : state)
-                                   benchmark::DoNotOptimize(found = count(segments));
-                                 Counters(state, segments, junctions, found);
+                                   benchmark::DoNotOptimize(found = count(lines.segments));
+                                 Counters(state, lines.segments, lines.junctions, found);
                                })
       ->Unit(benchmark::kMillisecond)
       ->MinTime(0.5);
@@ -91,13 +113,12 @@ void RegisterOne(const std::string& name, Counting count, const CSegmentList& se
 
 void Register(const CFamily& family) {
   for (int size : family.sizes) {
-    const CSegmentList segments = test::PlanSegments(family.make(size), 0);
-    const double junctions = Junctions(segments, family.crossings(size));
+    const auto plan = std::make_shared<std::optional<CPlanLines>>();
     const std::string suffix = family.name + "/" + std::to_string(size);
-    RegisterOne("faces/" + suffix, FacesFigureCount, segments, junctions);
-    if (family.parts) RegisterOne("faces1/" + suffix, OneThreadFigureCount, segments, junctions);
-    if (size <= family.geosUpTo) RegisterOne("geos/" + suffix, GeosFaceCount, segments, junctions);
-    if (size <= family.cgalUpTo) RegisterOne("cgal/" + suffix, CgalFaceCount, segments, junctions);
+    RegisterOne("faces/" + suffix, FacesFigureCount, plan, family, size);
+    if (family.parts) RegisterOne("faces1/" + suffix, OneThreadFigureCount, plan, family, size);
+    if (size <= family.geosUpTo) RegisterOne("geos/" + suffix, GeosFaceCount, plan, family, size);
+    if (size <= family.cgalUpTo) RegisterOne("cgal/" + suffix, CgalFaceCount, plan, family, size);
   }
 }
 
