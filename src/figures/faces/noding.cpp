@@ -36,7 +36,7 @@ void SortCuts(const CLineRuns& runs, std::vector<CCut>& cuts) {
       });
     }
   } else {
-    std::sort(cuts.begin(), cuts.end(), [](const CCut& l, const CCut& r) {
+    std::stable_sort(cuts.begin(), cuts.end(), [](const CCut& l, const CCut& r) {
       return l.edge < r.edge || (l.edge == r.edge && PointLess(l.at, r.at));
     });
   }

@@ -109,7 +109,7 @@ void SortByKeys(std::vector<T>& items, Less less, High high, Low low) {
   if (items.size() >= kRadixSortFrom && radix::VaryingDigits<2>(items, key, 61).size() >= 3) {
     radix::RadixSort<2>(items, key);
   } else {
-    std::sort(items.begin(), items.end(), less);
+    std::stable_sort(items.begin(), items.end(), less);
   }
 }
 
@@ -278,7 +278,7 @@ void SortByPoint(std::vector<T>& items, At at, unsigned threads = 1) {
     return at(l).x < at(r).x || (at(l).x == at(r).x && at(l).y < at(r).y);
   };
   if (items.size() < kRadixSortFrom) {
-    std::sort(items.begin(), items.end(), less);
+    std::stable_sort(items.begin(), items.end(), less);
     return;
   }
   auto key = [&](const T& item, std::size_t w) {
