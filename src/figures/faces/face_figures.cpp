@@ -210,9 +210,13 @@ CFaceFigures FiguresOfFaces(const CPlanarGraph& graph, const CPlanarFaces& faces
     insideFaces += !sides.outer[c] && sides.inside[c] ? 1 : 0;
   }
   result.figures.reserve(insideFaces);
+  // Room for the corners of most faces, so that few grow.
+  constexpr std::size_t kMostCorners = 16;
   std::vector<std::uint32_t> halves, visited;
   std::vector<char> corner;
   std::vector<CCorner> corners;
+  halves.reserve(kMostCorners), visited.reserve(kMostCorners);
+  corner.reserve(kMostCorners), corners.reserve(kMostCorners);
   for (std::uint32_t c = 0; c < faces.CycleCount(); ++c) {
     if (sides.outer[c] || !sides.inside[c]) continue;
     CycleHalves(faces, c, halves);

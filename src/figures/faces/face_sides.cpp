@@ -100,7 +100,9 @@ void SpreadInside(const CPlanarFaces& faces, const std::vector<char>& odd, CFace
       GroupRows(faces.CycleCount(), count, [&](std::size_t c) { return sides.face[c]; });
   sides.inside.assign(count, 0);
   std::vector<char> seen(count, 0);
-  std::vector<std::uint32_t> queue{sides.unbounded};
+  std::vector<std::uint32_t> queue;
+  queue.reserve(count);  // the faces beside the unbounded one are most of a row of rooms
+  queue.push_back(sides.unbounded);
   seen[sides.unbounded] = 1;
   while (!queue.empty()) {
     const std::uint32_t f = queue.back();

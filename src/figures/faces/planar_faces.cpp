@@ -19,8 +19,13 @@ void LinkHalves(const CPlanarGraph& graph, CPlanarFaces& faces) {
   }
 }
 
-void CollectCycles(CPlanarFaces& faces) {
+// A drawing of E edges, V junctions and C connected parts has E - V + 2C cycles: at least
+// E - V + 2, all of them for a drawing in one piece.
+void CollectCycles(const CPlanarGraph& graph, CPlanarFaces& faces) {
   const std::uint32_t none = UINT32_MAX;
+  if (graph.edges.size() + 2 > graph.JunctionCount()) {
+    faces.cycleStart.reserve(graph.edges.size() + 2 - graph.JunctionCount());
+  }
   faces.cycle.assign(faces.next.size(), none);
   for (std::uint32_t start = 0; start < faces.next.size(); ++start) {
     if (faces.cycle[start] != none) continue;
@@ -35,7 +40,7 @@ void CollectCycles(CPlanarFaces& faces) {
 CPlanarFaces TraceFaces(const CPlanarGraph& graph) {
   CPlanarFaces faces;
   LinkHalves(graph, faces);
-  CollectCycles(faces);
+  CollectCycles(graph, faces);
   return faces;
 }
 

@@ -171,6 +171,7 @@ void OrderAround(CPlanarGraph& graph) {
   graph.around = GroupRows(graph.HalfCount(), graph.JunctionCount(),
                            [&](std::size_t h) { return graph.origins[h]; });
   std::vector<CLeaving> leaving;
+  leaving.reserve(8);  // more than most junctions have
   for (std::uint32_t j = 0; j < graph.JunctionCount(); ++j) {
     const std::uint32_t begin = graph.around.begin[j], end = graph.around.begin[j + 1];
     if (end - begin < 2) continue;
