@@ -26,17 +26,19 @@ struct CCompressedRows {
 };
 
 // Items 0 … itemCount - 1 in the rows `rowOf(item)` names, each below `rowCount`: a counting sort,
-// so a row keeps its items in ascending order.
+// so a row keeps its items in ascending order.  Each row's end is counted first and the items are
+// laid from the last, each row filled from its end down to its beginning, without a second array
+// of places.
 template <class RowOf>
 CCompressedRows GroupRows(std::size_t itemCount, std::size_t rowCount, RowOf rowOf) {
   CCompressedRows rows;
   rows.begin.assign(rowCount + 1, 0);
-  for (std::size_t i = 0; i < itemCount; ++i) ++rows.begin[rowOf(i) + 1];
-  for (std::size_t r = 0; r < rowCount; ++r) rows.begin[r + 1] += rows.begin[r];
+  for (std::size_t i = 0; i < itemCount; ++i) ++rows.begin[rowOf(i)];
+  for (std::size_t r = 1; r < rowCount; ++r) rows.begin[r] += rows.begin[r - 1];
+  rows.begin[rowCount] = static_cast<std::uint32_t>(itemCount);
   rows.items.resize(itemCount);
-  std::vector<std::uint32_t> fill(rows.begin.begin(), rows.begin.end() - 1);
-  for (std::size_t i = 0; i < itemCount; ++i) {
-    rows.items[fill[rowOf(i)]++] = static_cast<std::uint32_t>(i);
+  for (std::size_t i = itemCount; i-- > 0;) {
+    rows.items[--rows.begin[rowOf(i)]] = static_cast<std::uint32_t>(i);
   }
   return rows;
 }

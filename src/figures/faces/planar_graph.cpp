@@ -158,6 +158,30 @@ std::uint32_t LastBefore(const CPlanarGraph& graph, std::uint32_t junction, Befo
   return chosen;
 }
 
+// Where every edge leaving a junction runs along an axis, as at nearly all, each half-plane holds
+// one direction and the exact order is the half-planes', then the halves' ascending order, which
+// the row has already.  False, the row untouched, where an edge does not.
+bool OrderAlongAxes(const CPlanarGraph& graph, std::uint32_t* first, std::uint32_t* last) {
+  constexpr std::size_t kMost = 8;
+  const auto count = static_cast<std::size_t>(last - first);
+  if (count > kMost) return false;
+  std::uint32_t halves[kMost];
+  int planes[kMost];
+  int inPlane[4] = {0, 0, 0, 0};
+  for (std::size_t k = 0; k < count; ++k) {
+    const CDPoint& p = graph.From(first[k]);
+    const CDPoint& q = graph.To(first[k]);
+    const double dx = q.x - p.x, dy = q.y - p.y;
+    if (!std::isfinite(dx) || !std::isfinite(dy) || (dx != 0.0 && dy != 0.0)) return false;
+    halves[k] = first[k];
+    planes[k] = dy == 0.0 ? (dx < 0.0 ? 0 : 2) : (dy < 0.0 ? 1 : 3);
+    ++inPlane[planes[k]];
+  }
+  int start[4] = {0, inPlane[0], inPlane[0] + inPlane[1], inPlane[0] + inPlane[1] + inPlane[2]};
+  for (std::size_t k = 0; k < count; ++k) first[start[planes[k]]++] = halves[k];
+  return true;
+}
+
 }  // namespace
 
 CPlanarGraph PlanarGraph(CPlanarEdges edges, unsigned threads) {
@@ -175,6 +199,8 @@ void OrderAround(CPlanarGraph& graph) {
   for (std::uint32_t j = 0; j < graph.JunctionCount(); ++j) {
     const std::uint32_t begin = graph.around.begin[j], end = graph.around.begin[j + 1];
     if (end - begin < 2) continue;
+    std::uint32_t* row = graph.around.items.data();
+    if (OrderAlongAxes(graph, row + begin, row + end)) continue;
     leaving.clear();
     for (std::uint32_t k = begin; k < end; ++k) {
       const std::uint32_t h = graph.around.items[k];
