@@ -30,17 +30,17 @@ void CycleHalves(const CPlanarFaces& faces, std::uint32_t cycle,
 // Most faces have a few corners, whose junctions are compared pair by pair faster than sorted.
 bool TouchesItself(const std::vector<std::uint32_t>& halves, const CPlanarGraph& graph,
                    std::vector<std::uint32_t>& visited) {
-  visited.clear();
-  for (std::uint32_t h : halves) visited.push_back(graph.Origin(h));
-  if (visited.size() <= 8) {
-    for (std::size_t i = 1; i < visited.size(); ++i) {
-      if (std::find(visited.begin(), visited.begin() + static_cast<std::ptrdiff_t>(i),
-                    visited[i]) != visited.begin() + static_cast<std::ptrdiff_t>(i)) {
-        return true;
-      }
+  constexpr std::size_t kFew = 8;
+  if (halves.size() <= kFew) {
+    std::uint32_t at[kFew];
+    for (std::size_t i = 0; i < halves.size(); ++i) {
+      at[i] = graph.Origin(halves[i]);
+      if (std::find(at, at + i, at[i]) != at + i) return true;
     }
     return false;
   }
+  visited.clear();
+  for (std::uint32_t h : halves) visited.push_back(graph.Origin(h));
   std::sort(visited.begin(), visited.end());
   return std::adjacent_find(visited.begin(), visited.end()) != visited.end();
 }
@@ -78,11 +78,14 @@ void Corners(const std::vector<std::uint32_t>& halves, const CPlanarGraph& graph
   auto from = [&](std::size_t k) { return graph.From(halves[k]); };
   corner.assign(count, 0);
   corners.clear();
+  // Each corner and side looked up once, handed on from one junction to the next.
+  CDPoint p = from(count - 1), q = from(0);
+  const CPlanarEdge* in = &graph.Edge(halves[count - 1]);
   for (std::size_t k = 0; k < count; ++k) {
-    const std::size_t before = k == 0 ? count - 1 : k - 1;
-    const std::size_t after = k + 1 == count ? 0 : k + 1;
-    corner[k] = !Straight(graph.Edge(halves[before]), graph.Edge(halves[k]), from(before), from(k),
-                          from(after));
+    const CDPoint r = from(k + 1 == count ? 0 : k + 1);
+    const CPlanarEdge* out = &graph.Edge(halves[k]);
+    corner[k] = !Straight(*in, *out, p, q, r);
+    p = q, q = r, in = out;
   }
   const auto first =
       static_cast<std::size_t>(std::find(corner.begin(), corner.end(), 1) - corner.begin());
