@@ -16,6 +16,15 @@ struct CSweepEvent {
   std::uint32_t edge;
 };
 
+// Written in place: an event made aside is read back in words its fields were not written in,
+// which stalls.
+void AddEvent(std::vector<CSweepEvent>& events, double x, std::uint32_t order, std::uint32_t edge) {
+  CSweepEvent& event = events.emplace_back();
+  event.x = x;
+  event.order = order;
+  event.edge = edge;
+}
+
 std::vector<CSweepEvent> Events(const CLineRuns& runs) {
   std::vector<CSweepEvent> events;
   events.reserve(runs.firstOblique * 2);
@@ -23,13 +32,11 @@ std::vector<CSweepEvent> Events(const CLineRuns& runs) {
   const std::uint32_t horizontalsEnd =
       runs.verticals.empty() ? verticalsEnd : runs.verticals.front().begin;
   // Laid out by order and edge, the events need a stable sort by x alone.
-  for (std::uint32_t e = 0; e < horizontalsEnd; ++e)
-    events.push_back({runs.edges[e].a.x, kEnter, e});
+  for (std::uint32_t e = 0; e < horizontalsEnd; ++e) AddEvent(events, runs.edges[e].a.x, kEnter, e);
   for (std::uint32_t e = horizontalsEnd; e < verticalsEnd; ++e) {
-    events.push_back({runs.edges[e].a.x, kMeet, e});
+    AddEvent(events, runs.edges[e].a.x, kMeet, e);
   }
-  for (std::uint32_t e = 0; e < horizontalsEnd; ++e)
-    events.push_back({runs.edges[e].b.x, kLeave, e});
+  for (std::uint32_t e = 0; e < horizontalsEnd; ++e) AddEvent(events, runs.edges[e].b.x, kLeave, e);
   StableSortByKey(events, [](const CSweepEvent& event) { return OrderedBits(event.x); });
   return events;
 }
