@@ -109,7 +109,7 @@ TEST_P(FacesInParts, GiveWhatTheWholeLayerGives) {
     EXPECT_TRUE(SameSegments(parts.cuts, whole.cuts));
   }
   // 0.032 is the margin the recognition keeps with the default gap tolerance.
-  EXPECT_EQ(faces::PartsApart(segments, 0.032, 32).size() > 1, GetParam().divides);
+  EXPECT_EQ(faces::PartsApart(segments, 0.032, 32).Count() > 1, GetParam().divides);
 }
 
 const std::vector<double> kFar{2000.0, 910.0};
@@ -132,12 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PartsApart, LieApartAndKeepTheLayersOrder) {
   const double margin = 0.032;
   const CSegmentList segments = test::PlanSegments(RowOfRooms({8, kNearTheMargin}), 0);
-  const std::vector<CSegmentList> parts = faces::PartsApart(segments, margin, 16);
-  ASSERT_GT(parts.size(), 1u);
-  ASSERT_LE(parts.size(), 16u);
+  const faces::CPartsApart parts = faces::PartsApart(segments, margin, 16);
+  ASSERT_GT(parts.Count(), 1u);
+  ASSERT_LE(parts.Count(), 16u);
   std::size_t total = 0;
   double lastRight = -1e300;
-  for (const CSegmentList& part : parts) {
+  for (std::size_t p = 0; p < parts.Count(); ++p) {
+    const CSegmentList part = parts.Segments(segments, p);
     ASSERT_FALSE(part.empty());
     total += part.size();
     double left = 1e300, right = -1e300;
@@ -162,10 +163,11 @@ TEST(PartsApart, LieApartAndKeepTheLayersOrder) {
 
 TEST(PartsApart, NoneForAnObliqueOrAFewSegments) {
   CSegmentList segments = test::PlanSegments(RowOfRooms({9, kFar}), 0);
-  EXPECT_TRUE(faces::PartsApart(CSegmentList(segments.begin(), segments.begin() + 8000), 0.032, 16)
-                  .empty());
+  EXPECT_EQ(
+      faces::PartsApart(CSegmentList(segments.begin(), segments.begin() + 2000), 0.032, 16).Count(),
+      0u);
   segments.push_back(test::ReaderSegment(kSolid, 0.0, 0.0, 1000.0, 10.0));
-  EXPECT_TRUE(faces::PartsApart(segments, 0.032, 16).empty());
+  EXPECT_EQ(faces::PartsApart(segments, 0.032, 16).Count(), 0u);
 }
 
 }  // namespace

@@ -27,13 +27,16 @@ double PartMargin(const CFaceOptions& options) {
 
 // Each part's recognition, on up to `threads` threads, this one among them; an exception of
 // any part (memory running out) is thrown here.
-std::vector<CLayerRecognition> RecognizeEach(const std::vector<CSegmentList>& parts,
+std::vector<CLayerRecognition> RecognizeEach(const CSegmentList& layerSegments,
+                                             const faces::CPartsApart& parts,
                                              const CFaceOptions& options, unsigned threads) {
   std::vector<CLayerRecognition> results;
-  results.reserve(parts.size());
+  results.reserve(parts.Count());
   ForOrderedRanges(
-      parts.size(), 1, threads,
-      [&](std::size_t part, std::size_t) { return RecognizeFaces(parts[part], options); },
+      parts.Count(), 1, threads,
+      [&](std::size_t part, std::size_t) {
+        return RecognizeFaces(parts.Segments(layerSegments, part), options);
+      },
       [&](CLayerRecognition result) { results.push_back(std::move(result)); });
   return results;
 }
@@ -51,13 +54,13 @@ CLayerRecognition RecognizeFacesInParts(const CSegmentList& layerSegments,
   if (threads < 2) return RecognizeFaces(layerSegments, options);
   std::vector<CLayerRecognition> results;
   {
-    const std::vector<CSegmentList> parts = faces::PartsApart(
-        layerSegments, PartMargin(options), std::size_t{threads} * kPartsPerThread);
-    if (parts.empty()) return RecognizeFaces(layerSegments, options);
+    const faces::CPartsApart parts = faces::PartsApart(layerSegments, PartMargin(options),
+                                                       std::size_t{threads} * kPartsPerThread);
+    if (parts.Count() == 0) return RecognizeFaces(layerSegments, options);
     // Each part on one thread: the parts share the threads out.
     CFaceOptions partOptions = options;
     partOptions.threads = 1;
-    results = RecognizeEach(parts, partOptions, threads);
+    results = RecognizeEach(layerSegments, parts, partOptions, threads);
   }
   if (!AllPlain(results)) {
     results.clear();
