@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "figures/faces/face_recognition.h"
+#include "figures/faces/figure_numbering.h"
 #include "figures/faces/parts_apart.h"
 #include "figures/faces/parts_recognition.h"
 #include "support/plan.h"
@@ -168,6 +169,34 @@ TEST(PartsApart, NoneForAnObliqueOrAFewSegments) {
       0u);
   segments.push_back(test::ReaderSegment(kSolid, 0.0, 0.0, 1000.0, 10.0));
   EXPECT_EQ(faces::PartsApart(segments, 0.032, 16).Count(), 0u);
+}
+
+// Squares and triangles on a few rows and columns, many with equal reading keys, in parts each
+// put in reading order: merged, they are in the order the parts' figures laid one after another
+// are numbered in, ties and all.
+TEST(MergeNumbered, GivesTheOrderOfTheFiguresNumberedTogether) {
+  std::mt19937_64 random(11);
+  auto pick = [&](int n) { return static_cast<double>(random() % static_cast<std::uint64_t>(n)); };
+  {
+    std::vector<std::vector<CFigure>> parts(5);
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+      for (int k = 0; p != 2 && k < 200; ++k) {
+        CFigure f;
+        f.shape = pick(3) == 0 ? FigureShape::kTriangle : FigureShape::kRectangle;
+        const double x = pick(4), y = pick(4), w = 1.0 + pick(2);
+        f.corners = {CDPoint(x, y), CDPoint(x + w, y), CDPoint(x + w, y + w), CDPoint(x, y + w)};
+        f.solid[0] = k % 2 == 0;
+        parts[p].push_back(f);
+      }
+      faces::NumberFigures(parts[p]);
+    }
+    std::vector<CFigure> together;
+    for (const std::vector<CFigure>& part : parts) {
+      together.insert(together.end(), part.begin(), part.end());
+    }
+    faces::NumberFigures(together);
+    EXPECT_TRUE(SameFigures(faces::MergeNumbered(parts), together));
+  }
 }
 
 }  // namespace

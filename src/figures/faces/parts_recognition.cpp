@@ -66,17 +66,14 @@ CLayerRecognition RecognizeFacesInParts(const CSegmentList& layerSegments,
     results.clear();
     return RecognizeFaces(layerSegments, options);
   }
-  CLayerRecognition whole;
-  std::size_t count = 0;
-  for (const CLayerRecognition& part : results) count += part.figures.size();
-  whole.figures.reserve(count);
-  for (CLayerRecognition& part : results) {
-    whole.figures.insert(whole.figures.end(), part.figures.begin(), part.figures.end());
-    part.figures = std::vector<CFigure>();
-  }
+  std::vector<std::vector<CFigure>> figures;
+  figures.reserve(results.size());
+  for (CLayerRecognition& part : results) figures.push_back(std::move(part.figures));
+  results.clear();
   // The parts lie side by side, so a figure's place in the reading order of the layer is that
   // of the figures of all parts together.
-  faces::NumberFigures(whole.figures);
+  CLayerRecognition whole;
+  whole.figures = faces::MergeNumbered(figures);
   return whole;
 }
 
