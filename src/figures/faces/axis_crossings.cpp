@@ -1,6 +1,7 @@
 #include "figures/faces/axis_crossings.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "figures/faces/bit_tree.h"
 #include "figures/faces/radix_sort.h"
@@ -41,6 +42,70 @@ std::vector<CSweepEvent> Events(const CLineRuns& runs) {
   return events;
 }
 
+// The horizontal lines a vertical run spans, ends included: [first, last) of runs.horizontals.
+struct CLinesSpanned {
+  std::size_t first;
+  std::size_t last;
+};
+
+CLinesSpanned LinesSpanned(const CLineRuns& runs, const CPlanarEdge& vertical) {
+  const auto from = [&](auto within) {
+    return static_cast<std::size_t>(
+        std::partition_point(runs.horizontals.begin(), runs.horizontals.end(),
+                             [&](const CAxisLine& l) { return !within(l.key); }) -
+        runs.horizontals.begin());
+  };
+  return {from([&](double y) { return y >= vertical.a.y; }),
+          from([&](double y) { return y > vertical.b.y; })};
+}
+
+// Where the verticals together span few horizontal lines, as in rows of rooms, each vertical
+// looks along the lines it spans for the runs it meets: the verticals come by x, so a mark on
+// every line moves only forwards, and no events are sorted.  Lines spanned but not met would
+// make that quadratic, so the sweep takes a layer whose verticals span many.
+constexpr std::size_t kSpannedPerRun = 4;
+
+bool FewLinesSpanned(const CLineRuns& runs, std::uint32_t horizontalsEnd) {
+  const std::size_t budget = kSpannedPerRun * runs.firstOblique;
+  std::size_t spanned = 0;
+  for (std::uint32_t e = horizontalsEnd; e < runs.firstOblique; ++e) {
+    const CLinesSpanned lines = LinesSpanned(runs, runs.edges[e]);
+    spanned += lines.last - lines.first;
+    if (spanned > budget) return false;
+  }
+  // The lines' marks move forwards only in an order of the doubles, which one that is not a
+  // number breaks.
+  return std::none_of(
+      runs.edges.begin(), runs.edges.begin() + runs.firstOblique, [](const CPlanarEdge& e) {
+        return std::isnan(e.a.x) || std::isnan(e.a.y) || std::isnan(e.b.x) || std::isnan(e.b.y);
+      });
+}
+
+// The cuts the sweep below makes, in its order: by vertical, then by horizontal, the ones open
+// where the vertical is met, those whose ends lie at its x or on either side of it.
+void CutAlongLines(const CLineRuns& runs, std::uint32_t horizontalsEnd, std::vector<CCut>& cuts) {
+  // Per line, its first run that does not end before the vertical's x.
+  std::vector<std::uint32_t> mark(runs.horizontals.size());
+  for (std::size_t l = 0; l < mark.size(); ++l) mark[l] = runs.horizontals[l].begin;
+  for (std::uint32_t v = horizontalsEnd; v < runs.firstOblique; ++v) {
+    const CPlanarEdge& edge = runs.edges[v];
+    const std::uint64_t x = OrderedBits(edge.a.x);
+    const CLinesSpanned lines = LinesSpanned(runs, edge);
+    for (std::size_t l = lines.first; l < lines.last; ++l) {
+      const std::uint32_t end = runs.horizontals[l].end;
+      std::uint32_t h = mark[l];
+      while (h < end && OrderedBits(runs.edges[h].b.x) < x) ++h;
+      mark[l] = h;
+      for (; h < end && OrderedBits(runs.edges[h].a.x) <= x; ++h) {
+        const CPlanarEdge& horizontal = runs.edges[h];
+        const CDPoint at(horizontal.a.y, edge.a.x);
+        if (horizontal.a.x < at.x && at.x < horizontal.b.x) cuts.push_back({h, at});
+        if (edge.a.y < at.y && at.y < edge.b.y) cuts.push_back({v, at});
+      }
+    }
+  }
+}
+
 }  // namespace
 
 // A sweep from left to right keeps the horizontals under the sweep line; each vertical collects
@@ -50,6 +115,10 @@ std::vector<CSweepEvent> Events(const CLineRuns& runs) {
 void CutAxisCrossings(const CLineRuns& runs, std::vector<CCut>& cuts) {
   const std::uint32_t horizontalsEnd =
       runs.verticals.empty() ? runs.firstOblique : runs.verticals.front().begin;
+  if (FewLinesSpanned(runs, horizontalsEnd)) {
+    CutAlongLines(runs, horizontalsEnd, cuts);
+    return;
+  }
   // The first run on the first line whose y passes `within`: the lines are fewer than their
   // runs and searched in the cache.
   const auto firstFrom = [&](auto within) {
