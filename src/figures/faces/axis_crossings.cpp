@@ -65,16 +65,9 @@ CLinesSpanned LinesSpanned(const CLineRuns& runs, const CPlanarEdge& vertical) {
 // make that quadratic, so the sweep takes a layer whose verticals span many.
 constexpr std::size_t kSpannedPerRun = 4;
 
-bool FewLinesSpanned(const CLineRuns& runs, std::uint32_t horizontalsEnd) {
-  const std::size_t budget = kSpannedPerRun * runs.firstOblique;
-  std::size_t spanned = 0;
-  for (std::uint32_t e = horizontalsEnd; e < runs.firstOblique; ++e) {
-    const CLinesSpanned lines = LinesSpanned(runs, runs.edges[e]);
-    spanned += lines.last - lines.first;
-    if (spanned > budget) return false;
-  }
-  // The lines' marks move forwards only in an order of the doubles, which one that is not a
-  // number breaks.
+// The lines' marks move forwards only in an order of the doubles, which one that is not a
+// number breaks.
+bool AllNumbers(const CLineRuns& runs) {
   return std::none_of(
       runs.edges.begin(), runs.edges.begin() + runs.firstOblique, [](const CPlanarEdge& e) {
         return std::isnan(e.a.x) || std::isnan(e.a.y) || std::isnan(e.b.x) || std::isnan(e.b.y);
@@ -82,8 +75,11 @@ bool FewLinesSpanned(const CLineRuns& runs, std::uint32_t horizontalsEnd) {
 }
 
 // The cuts the sweep below makes, in its order: by vertical, then by horizontal, the ones open
-// where the vertical is met, those whose ends lie at its x or on either side of it.
-void CutAlongLines(const CLineRuns& runs, std::uint32_t horizontalsEnd, std::vector<CCut>& cuts) {
+// where the vertical is met, those whose ends lie at its x or on either side of it.  False, with
+// `cuts` as they were, once the verticals span more lines than the budget.
+bool CutAlongLines(const CLineRuns& runs, std::uint32_t horizontalsEnd, std::vector<CCut>& cuts) {
+  const std::size_t cutsBefore = cuts.size();
+  std::size_t budget = kSpannedPerRun * runs.firstOblique;
   // Per line, its first run that does not end before the vertical's x.
   std::vector<std::uint32_t> mark(runs.horizontals.size());
   for (std::size_t l = 0; l < mark.size(); ++l) mark[l] = runs.horizontals[l].begin;
@@ -91,6 +87,11 @@ void CutAlongLines(const CLineRuns& runs, std::uint32_t horizontalsEnd, std::vec
     const CPlanarEdge& edge = runs.edges[v];
     const std::uint64_t x = OrderedBits(edge.a.x);
     const CLinesSpanned lines = LinesSpanned(runs, edge);
+    if (lines.last - lines.first > budget) {
+      cuts.resize(cutsBefore);
+      return false;
+    }
+    budget -= lines.last - lines.first;
     for (std::size_t l = lines.first; l < lines.last; ++l) {
       const std::uint32_t end = runs.horizontals[l].end;
       std::uint32_t h = mark[l];
@@ -104,6 +105,7 @@ void CutAlongLines(const CLineRuns& runs, std::uint32_t horizontalsEnd, std::vec
       }
     }
   }
+  return true;
 }
 
 }  // namespace
@@ -115,10 +117,7 @@ void CutAlongLines(const CLineRuns& runs, std::uint32_t horizontalsEnd, std::vec
 void CutAxisCrossings(const CLineRuns& runs, std::vector<CCut>& cuts) {
   const std::uint32_t horizontalsEnd =
       runs.verticals.empty() ? runs.firstOblique : runs.verticals.front().begin;
-  if (FewLinesSpanned(runs, horizontalsEnd)) {
-    CutAlongLines(runs, horizontalsEnd, cuts);
-    return;
-  }
+  if (AllNumbers(runs) && CutAlongLines(runs, horizontalsEnd, cuts)) return;
   // The first run on the first line whose y passes `within`: the lines are fewer than their
   // runs and searched in the cache.
   const auto firstFrom = [&](auto within) {
