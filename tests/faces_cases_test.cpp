@@ -700,6 +700,26 @@ INSTANTIATE_TEST_SUITE_P(
                 {"T 0,2000 3000,0 0,0"}}),
     CaseName<GapCase>);
 
+// Division lines ending on the sides of tall rooms are found whether the rooms' sides span few
+// lines or pass a stack of small rooms beside them, whose lines they span and never meet.
+TEST(FacesCrossingsTest, WallsEndingOnTallRoomsBesideAStackOrAlone) {
+  for (const int stacked : {0, 40}) {
+    CPlan plan;
+    for (int k = 0; k < stacked; ++k) plan.Box(kSolid, 0, k * 1000, 500, k * 1000 + 500);
+    for (int i = 0; i < 10; ++i) {
+      const double x = 2000.0 + 2000.0 * i;
+      plan.Box(kSolid, x, 0, x + 1000, 40000).Division(x, 20000, x + 1000, 20000);
+    }
+    const CLayerRecognition result = RecognizeFaces(PlanSegments(plan, 0), CFaceOptions{});
+    ASSERT_TRUE(result.Ok()) << stacked;
+    EXPECT_EQ(result.figures.size(), static_cast<std::size_t>(stacked + 20));
+    const auto halves =
+        std::count_if(result.figures.begin(), result.figures.end(),
+                      [](const CFigure& f) { return std::fabs(FigureArea(f) - 20.0) < 1e-9; });
+    EXPECT_EQ(halves, 20) << stacked;
+  }
+}
+
 TEST(FacesSidesTest, RectangleSidesRunClockwiseFromTheTopLeftAndKeepTheirKind) {
   const CLayerRecognition result =
       RecognizeFaces(PlanSegments(TwoByOne().Division(2000, 0, 2000, 2000), 0), CFaceOptions{});

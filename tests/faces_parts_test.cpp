@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "figures/faces/face_recognition.h"
+#include "figures/faces/figure_numbering.h"
 #include "figures/faces/parts_apart.h"
 #include "figures/faces/parts_recognition.h"
 #include "support/plan.h"
@@ -109,7 +110,7 @@ TEST_P(FacesInParts, GiveWhatTheWholeLayerGives) {
     EXPECT_TRUE(SameSegments(parts.cuts, whole.cuts));
   }
   // 0.032 is the margin the recognition keeps with the default gap tolerance.
-  EXPECT_EQ(faces::PartsApart(segments, 0.032, 32).size() > 1, GetParam().divides);
+  EXPECT_EQ(faces::PartsApart(segments, 0.032, 32).Count() > 1, GetParam().divides);
 }
 
 const std::vector<double> kFar{2000.0, 910.0};
@@ -132,12 +133,13 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PartsApart, LieApartAndKeepTheLayersOrder) {
   const double margin = 0.032;
   const CSegmentList segments = test::PlanSegments(RowOfRooms({8, kNearTheMargin}), 0);
-  const std::vector<CSegmentList> parts = faces::PartsApart(segments, margin, 16);
-  ASSERT_GT(parts.size(), 1u);
-  ASSERT_LE(parts.size(), 16u);
+  const faces::CPartsApart parts = faces::PartsApart(segments, margin, 16);
+  ASSERT_GT(parts.Count(), 1u);
+  ASSERT_LE(parts.Count(), 16u);
   std::size_t total = 0;
   double lastRight = -1e300;
-  for (const CSegmentList& part : parts) {
+  for (std::size_t p = 0; p < parts.Count(); ++p) {
+    const CSegmentList part = parts.Segments(segments, p);
     ASSERT_FALSE(part.empty());
     total += part.size();
     double left = 1e300, right = -1e300;
@@ -162,10 +164,39 @@ TEST(PartsApart, LieApartAndKeepTheLayersOrder) {
 
 TEST(PartsApart, NoneForAnObliqueOrAFewSegments) {
   CSegmentList segments = test::PlanSegments(RowOfRooms({9, kFar}), 0);
-  EXPECT_TRUE(faces::PartsApart(CSegmentList(segments.begin(), segments.begin() + 8000), 0.032, 16)
-                  .empty());
+  EXPECT_EQ(
+      faces::PartsApart(CSegmentList(segments.begin(), segments.begin() + 2000), 0.032, 16).Count(),
+      0u);
   segments.push_back(test::ReaderSegment(kSolid, 0.0, 0.0, 1000.0, 10.0));
-  EXPECT_TRUE(faces::PartsApart(segments, 0.032, 16).empty());
+  EXPECT_EQ(faces::PartsApart(segments, 0.032, 16).Count(), 0u);
+}
+
+// Squares and triangles on a few rows and columns, many with equal reading keys, in parts each
+// put in reading order: merged, they are in the order the parts' figures laid one after another
+// are numbered in, ties and all.
+TEST(MergeNumbered, GivesTheOrderOfTheFiguresNumberedTogether) {
+  std::mt19937_64 random(11);
+  auto pick = [&](int n) { return static_cast<double>(random() % static_cast<std::uint64_t>(n)); };
+  {
+    std::vector<std::vector<CFigure>> parts(5);
+    for (std::size_t p = 0; p < parts.size(); ++p) {
+      for (int k = 0; p != 2 && k < 200; ++k) {
+        CFigure f;
+        f.shape = pick(3) == 0 ? FigureShape::kTriangle : FigureShape::kRectangle;
+        const double x = pick(4), y = pick(4), w = 1.0 + pick(2);
+        f.corners = {CDPoint(x, y), CDPoint(x + w, y), CDPoint(x + w, y + w), CDPoint(x, y + w)};
+        f.solid[0] = k % 2 == 0;
+        parts[p].push_back(f);
+      }
+      faces::NumberFigures(parts[p]);
+    }
+    std::vector<CFigure> together;
+    for (const std::vector<CFigure>& part : parts) {
+      together.insert(together.end(), part.begin(), part.end());
+    }
+    faces::NumberFigures(together);
+    EXPECT_TRUE(SameFigures(faces::MergeNumbered(parts), together));
+  }
 }
 
 }  // namespace

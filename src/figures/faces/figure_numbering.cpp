@@ -34,7 +34,39 @@ CReadingKey KeyOf(const CFigure& figure, std::size_t index) {
   return key;
 }
 
+// The next figure of one part in a merge: its key is told by its place among the figures of all
+// parts, as NumberFigures numbers them, so that equal keys keep that order.
+struct CHead {
+  CReadingKey key;
+  std::size_t part;
+  std::size_t at;
+};
+
+bool Later(const CHead& l, const CHead& r) { return r.key < l.key; }
+
 }  // namespace
+
+std::vector<CFigure> MergeNumbered(const std::vector<std::vector<CFigure>>& parts) {
+  std::vector<std::size_t> first(parts.size() + 1, 0);
+  for (std::size_t p = 0; p < parts.size(); ++p) first[p + 1] = first[p] + parts[p].size();
+  std::vector<CHead> heads;
+  const auto enter = [&](std::size_t part, std::size_t at) {
+    if (at == parts[part].size()) return;
+    heads.push_back({KeyOf(parts[part][at], first[part] + at), part, at});
+    std::push_heap(heads.begin(), heads.end(), Later);
+  };
+  std::vector<CFigure> merged;
+  merged.reserve(first.back());
+  for (std::size_t p = 0; p < parts.size(); ++p) enter(p, 0);
+  while (!heads.empty()) {
+    std::pop_heap(heads.begin(), heads.end(), Later);
+    const CHead head = heads.back();
+    heads.pop_back();
+    merged.push_back(parts[head.part][head.at]);
+    enter(head.part, head.at + 1);
+  }
+  return merged;
+}
 
 void NumberFigures(std::vector<CFigure>& figures) {
   std::vector<CReadingKey> keys;

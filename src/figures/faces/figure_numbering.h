@@ -10,4 +10,9 @@ namespace qx::faces {
 // (the mean of its corners; y descending, x ascending).
 void NumberFigures(std::vector<CFigure>& figures);
 
+// The figures of parts, each part's in reading order, in the reading order of them all: what
+// NumberFigures gives for the parts' figures laid one part after another, merged, not sorted
+// again.
+std::vector<CFigure> MergeNumbered(const std::vector<std::vector<CFigure>>& parts);
+
 }  // namespace qx::faces

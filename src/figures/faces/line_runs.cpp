@@ -17,6 +17,17 @@ struct CCoverageStep {
   std::int32_t division;
 };
 
+// Written in place: a step made aside is read back in words its fields were not written in,
+// which stalls.
+void AddStep(std::vector<CCoverageStep>& steps, double key, double at, std::int32_t solid,
+             std::int32_t division) {
+  CCoverageStep& step = steps.emplace_back();
+  step.key = key;
+  step.at = at;
+  step.solid = solid;
+  step.division = division;
+}
+
 std::vector<CCoverageStep> Steps(const CDrawnLines& lines, const CAxisFrame& frame) {
   std::vector<CCoverageStep> steps;
   steps.reserve(lines.size() * 2);
@@ -26,8 +37,8 @@ std::vector<CCoverageStep> Steps(const CDrawnLines& lines, const CAxisFrame& fra
     if (!along) continue;
     const double u0 = frame.U(line.first), u1 = frame.U(line.second);
     const std::int32_t s = line.solid ? 1 : 0, d = line.solid ? 0 : 1;
-    steps.push_back({frame.V(line.first), std::min(u0, u1), s, d});
-    steps.push_back({frame.V(line.first), std::max(u0, u1), -s, -d});
+    AddStep(steps, frame.V(line.first), std::min(u0, u1), s, d);
+    AddStep(steps, frame.V(line.first), std::max(u0, u1), -s, -d);
   }
   SortByKeys(
       steps,

@@ -9,7 +9,7 @@ namespace qx::faces {
 namespace {
 
 // Fewer segments are recognised faster together than a thread is started for them.
-constexpr std::size_t kSmallestPart = 4096;
+constexpr std::size_t kSmallestPart = 1024;
 
 // Strips of equal width across the layer's x extent; a segment is counted in every strip its
 // x range, widened by the margin, may touch.  One strip more on either side than the division
@@ -62,10 +62,17 @@ std::vector<std::uint32_t> PartOfStrips(const std::vector<std::int64_t>& coverCh
 
 }  // namespace
 
-std::vector<CSegmentList> PartsApart(const CSegmentList& segments, double margin,
-                                     std::size_t wanted) {
+CSegmentList CPartsApart::Segments(const CSegmentList& layer, std::size_t part) const {
+  CSegmentList list;
+  list.reserve(begin[part + 1] - begin[part]);
+  for (std::size_t k = begin[part]; k < begin[part + 1]; ++k) list.push_back(layer[segments[k]]);
+  return list;
+}
+
+CPartsApart PartsApart(const CSegmentList& segments, double margin, std::size_t wanted) {
   wanted = std::min(wanted, segments.size() / kSmallestPart);
-  if (wanted < 2 || !(margin >= 0.0)) return {};
+  if (wanted < 2 || !(margin >= 0.0) || segments.size() > std::numeric_limits<std::uint32_t>::max())
+    return {};
   double left = std::numeric_limits<double>::infinity();
   double right = -left;
   for (const CSegment& s : segments) {
@@ -77,26 +84,32 @@ std::vector<CSegmentList> PartsApart(const CSegmentList& segments, double margin
                        std::clamp<std::size_t>(segments.size(), 1024, std::size_t{1} << 20));
   if (!strips.Usable()) return {};
 
+  // The strip each segment begins in, kept: telling it again for the parts would cost as much.
+  std::vector<std::uint32_t> firstStrip(segments.size());
   std::vector<std::int64_t> coverChange(strips.Count() + 1, 0);
   std::vector<std::uint32_t> begins(strips.Count(), 0);
-  for (const CSegment& s : segments) {
+  for (std::size_t k = 0; k < segments.size(); ++k) {
+    const CSegment& s = segments[k];
     const std::size_t first = strips.First(std::min(s.p1.x, s.p2.x) - margin);
     const std::size_t last = strips.Last(std::max(s.p1.x, s.p2.x) + margin);
     ++coverChange[first];
     --coverChange[last + 1];
     ++begins[first];
+    firstStrip[k] = static_cast<std::uint32_t>(first);
   }
   const std::vector<std::uint32_t> partOf =
       PartOfStrips(coverChange, begins, segments.size(), wanted);
   const std::size_t partCount = std::size_t{partOf.back()} + 1;
   if (partCount < 2) return {};
 
-  std::vector<CSegmentList> parts(partCount);
-  std::vector<std::size_t> sizes(partCount, 0);
-  for (std::size_t s = 0; s < begins.size(); ++s) sizes[partOf[s]] += begins[s];
-  for (std::size_t p = 0; p < partCount; ++p) parts[p].reserve(sizes[p]);
-  for (const CSegment& s : segments) {
-    parts[partOf[strips.First(std::min(s.p1.x, s.p2.x) - margin)]].push_back(s);
+  CPartsApart parts;
+  parts.begin.assign(partCount + 1, 0);
+  for (std::size_t s = 0; s < begins.size(); ++s) parts.begin[partOf[s] + 1] += begins[s];
+  for (std::size_t p = 0; p < partCount; ++p) parts.begin[p + 1] += parts.begin[p];
+  std::vector<std::size_t> next(parts.begin.begin(), parts.begin.end() - 1);
+  parts.segments.resize(segments.size());
+  for (std::size_t k = 0; k < segments.size(); ++k) {
+    parts.segments[next[partOf[firstStrip[k]]]++] = static_cast<std::uint32_t>(k);
   }
   return parts;
 }

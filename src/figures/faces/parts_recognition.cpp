@@ -27,13 +27,16 @@ double PartMargin(const CFaceOptions& options) {
 
 // Each part's recognition, on up to `threads` threads, this one among them; an exception of
 // any part (memory running out) is thrown here.
-std::vector<CLayerRecognition> RecognizeEach(const std::vector<CSegmentList>& parts,
+std::vector<CLayerRecognition> RecognizeEach(const CSegmentList& layerSegments,
+                                             const faces::CPartsApart& parts,
                                              const CFaceOptions& options, unsigned threads) {
   std::vector<CLayerRecognition> results;
-  results.reserve(parts.size());
+  results.reserve(parts.Count());
   ForOrderedRanges(
-      parts.size(), 1, threads,
-      [&](std::size_t part, std::size_t) { return RecognizeFaces(parts[part], options); },
+      parts.Count(), 1, threads,
+      [&](std::size_t part, std::size_t) {
+        return RecognizeFaces(parts.Segments(layerSegments, part), options);
+      },
       [&](CLayerRecognition result) { results.push_back(std::move(result)); });
   return results;
 }
@@ -51,29 +54,26 @@ CLayerRecognition RecognizeFacesInParts(const CSegmentList& layerSegments,
   if (threads < 2) return RecognizeFaces(layerSegments, options);
   std::vector<CLayerRecognition> results;
   {
-    const std::vector<CSegmentList> parts = faces::PartsApart(
-        layerSegments, PartMargin(options), std::size_t{threads} * kPartsPerThread);
-    if (parts.empty()) return RecognizeFaces(layerSegments, options);
+    const faces::CPartsApart parts = faces::PartsApart(layerSegments, PartMargin(options),
+                                                       std::size_t{threads} * kPartsPerThread);
+    if (parts.Count() == 0) return RecognizeFaces(layerSegments, options);
     // Each part on one thread: the parts share the threads out.
     CFaceOptions partOptions = options;
     partOptions.threads = 1;
-    results = RecognizeEach(parts, partOptions, threads);
+    results = RecognizeEach(layerSegments, parts, partOptions, threads);
   }
   if (!AllPlain(results)) {
     results.clear();
     return RecognizeFaces(layerSegments, options);
   }
-  CLayerRecognition whole;
-  std::size_t count = 0;
-  for (const CLayerRecognition& part : results) count += part.figures.size();
-  whole.figures.reserve(count);
-  for (CLayerRecognition& part : results) {
-    whole.figures.insert(whole.figures.end(), part.figures.begin(), part.figures.end());
-    part.figures = std::vector<CFigure>();
-  }
+  std::vector<std::vector<CFigure>> figures;
+  figures.reserve(results.size());
+  for (CLayerRecognition& part : results) figures.push_back(std::move(part.figures));
+  results.clear();
   // The parts lie side by side, so a figure's place in the reading order of the layer is that
   // of the figures of all parts together.
-  faces::NumberFigures(whole.figures);
+  CLayerRecognition whole;
+  whole.figures = faces::MergeNumbered(figures);
   return whole;
 }
 
