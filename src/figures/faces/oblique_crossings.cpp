@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "figures/faces/chord_ends.h"
 #include "figures/faces/plane_geometry.h"
+#include "figures/faces/radix_sort.h"
 #include "figures/faces/segment_touch.h"
 
 namespace qx::faces {
@@ -66,59 +68,6 @@ bool Passes(const CRun& r, const CBox& b, const CSideProducts& p) {
   const bool above = (c[0] > 0) & (c[1] > 0) & (c[2] > 0) & (c[3] > 0);
   const bool below = (c[0] < 0) & (c[1] < 0) & (c[2] < 0) & (c[3] < 0);
   return !above && !below;
-}
-
-// Where a chord of a box meets its boundary, as the length along the boundary from the lower
-// left corner counterclockwise, and how far rounding may have moved it.
-struct CChordEnd {
-  double at;
-  double error;
-  std::uint32_t chord;
-};
-
-bool AtLess(const CChordEnd& l, const CChordEnd& r) { return l.at < r.at; }
-
-// Sorts the ends along the boundary.  The ends of lines that do not cross inside come in few
-// runs up or down (the lines of a fan meet each side in the order of their angles), so runs are
-// found and merged; ends in many runs are sorted as they come.  Equal ends are as near as two
-// ends can be, which decides alone, so their order does not matter.
-void SortAlong(std::vector<CChordEnd>& ends, std::vector<CChordEnd>& buffer,
-               std::vector<std::size_t>& starts) {
-  const std::size_t n = ends.size();
-  starts.clear();
-  for (std::size_t i = 0; i < n;) {
-    starts.push_back(i);
-    std::size_t j = i + 1;
-    if (j < n && ends[j].at < ends[i].at) {
-      while (j < n && ends[j].at < ends[j - 1].at) ++j;
-      std::reverse(ends.begin() + static_cast<std::ptrdiff_t>(i),
-                   ends.begin() + static_cast<std::ptrdiff_t>(j));
-    } else {
-      while (j < n && !(ends[j].at < ends[j - 1].at)) ++j;
-    }
-    i = j;
-  }
-  if (starts.size() * 8 > n) {
-    std::sort(ends.begin(), ends.end(), AtLess);
-    return;
-  }
-  buffer.resize(n);
-  while (starts.size() > 1) {
-    std::size_t kept = 0;
-    for (std::size_t r = 0; r < starts.size(); r += 2) {
-      const std::size_t from = starts[r];
-      const std::size_t mid = r + 1 < starts.size() ? starts[r + 1] : n;
-      const std::size_t to = r + 2 < starts.size() ? starts[r + 2] : n;
-      std::merge(ends.begin() + static_cast<std::ptrdiff_t>(from),
-                 ends.begin() + static_cast<std::ptrdiff_t>(mid),
-                 ends.begin() + static_cast<std::ptrdiff_t>(mid),
-                 ends.begin() + static_cast<std::ptrdiff_t>(to),
-                 buffer.begin() + static_cast<std::ptrdiff_t>(from), AtLess);
-      starts[kept++] = from;
-    }
-    starts.resize(kept);
-    ends.swap(buffer);
-  }
 }
 
 double CircularTurn(double a, double b) {
@@ -194,8 +143,8 @@ class CCrossingTree {
   std::vector<std::uint32_t> rank_;   // of each run's bin among the bins
   std::vector<std::uint32_t> count_;  // runs of each bin, zero between uses
   std::vector<CLevel> levels_;        // by depth
-  std::vector<CChordEnd> ends_, endsBuffer_;
-  std::vector<std::size_t> runStarts_;
+  std::vector<CChordEnd> ends_;
+  CChordEndOrder order_;
   std::vector<char> open_;  // by chord, zero between uses
   CMembers stack_;
   double scale_ = 1.0;   // the largest coordinate, for the rounding of what is computed
@@ -234,7 +183,7 @@ void CCrossingTree::Run() {
   open_.assign(n, 0);
   levels_.resize(kDeepest + 2);  // never reallocated while a visit holds a level's members
   Visit(CSquare{x0, y0, std::fmax(x1 - x0, y1 - y0)}, all, false, 0);
-  std::sort(pairs_.begin(), pairs_.end());
+  StableSortByKey(pairs_, [](std::uint64_t pair) { return pair; });
   pairs_.erase(std::unique(pairs_.begin(), pairs_.end()), pairs_.end());
 }
 
@@ -304,20 +253,21 @@ bool CCrossingTree::ChordsCross(const CSquare& s, const CMembers& passing) {
   for (std::size_t k = 0; k < m; ++k) {  // the ends where the runs enter first, in their order
     if (!ChordEnds(b, passing[k], ends_[k], ends_[m + k])) return true;
   }
-  SortAlong(ends_, endsBuffer_, runStarts_);
+  order_.Start(ends_);
   const double around = 4 * (b.x1 - b.x0);
-  if (ends_.front().at + around - ends_.back().at < ends_.front().error + ends_.back().error) {
-    return true;
-  }
+  const CChordEnd& first = order_.First();
+  const CChordEnd& last = order_.Last();
+  if (first.at + around - last.at < first.error + last.error) return true;
   bool cross = false;
   stack_.clear();
-  for (std::size_t k = 0; k < ends_.size() && !cross; ++k) {
-    if (k > 0 && ends_[k].at - ends_[k - 1].at < ends_[k].error + ends_[k - 1].error) {
+  const CChordEnd* before = nullptr;
+  for (const CChordEnd* end = order_.Next(); end && !cross; before = end, end = order_.Next()) {
+    if (before && end->at - before->at < end->error + before->error) {
       cross = true;
-    } else if (const std::uint32_t chord = ends_[k].chord; !open_[chord]) {
-      open_[chord] = 1;
-      stack_.push_back(chord);
-    } else if (stack_.back() == chord) {
+    } else if (!open_[end->chord]) {
+      open_[end->chord] = 1;
+      stack_.push_back(end->chord);
+    } else if (stack_.back() == end->chord) {
       stack_.pop_back();
     } else {
       cross = true;
