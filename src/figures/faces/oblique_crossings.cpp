@@ -70,6 +70,16 @@ bool Passes(const CRun& r, const CBox& b, const CSideProducts& p) {
   return !above && !below;
 }
 
+// Whether two chord ends lie too close to tell apart, as the walk along the boundary finds
+// neighbours.  Two such ends decide that some runs count as crossing wherever the other ends lie:
+// the ends between them leave some two neighbours as close, since each end's error is at least
+// a 10^15th of another's (the least is the unit, the largest the unit times the tilt).
+constexpr double kMostTiltForNearEnds = 1e12;
+
+bool TooClose(const CChordEnd& u, const CChordEnd& v) {
+  return u.at <= v.at ? v.at - u.at < v.error + u.error : u.at - v.at < u.error + v.error;
+}
+
 double CircularTurn(double a, double b) {
   const double d = std::fabs(a - b);
   return std::fmin(d, kHalfTurn - d);
@@ -150,6 +160,7 @@ class CCrossingTree {
   double scale_ = 1.0;   // the largest coordinate, for the rounding of what is computed
   double margin_ = 0.0;  // squares are grown by it against that rounding
   double least_ = 0.0;   // the side below which no square is divided
+  double tilt_ = 1.0;    // the largest steep or flat of the runs
 };
 
 void CCrossingTree::Run() {
@@ -162,8 +173,11 @@ void CCrossingTree::Run() {
     x0 = std::fmin(x0, e.a.x), x1 = std::fmax(x1, e.b.x);
     y0 = std::fmin(y0, std::fmin(e.a.y, e.b.y)), y1 = std::fmax(y1, std::fmax(e.a.y, e.b.y));
     const double dx = e.b.x - e.a.x, dy = e.b.y - e.a.y;
-    shape_[i] = {e.a, e.b, std::fmin(e.a.y, e.b.y), std::fmax(e.a.y, e.b.y),
-                 dx,  dy,  1 + std::fabs(dy / dx),  1 + std::fabs(dx / dy)};
+    CRun& r = shape_[i];
+    r = {e.a, e.b, std::fmin(e.a.y, e.b.y), std::fmax(e.a.y, e.b.y), dx, dy, 0.0, 0.0};
+    r.steep = 1 + std::fabs(dy / dx);
+    r.flat = 1 + std::fabs(dx / dy);
+    tilt_ = std::max(tilt_, std::max(r.steep, r.flat));
   }
   scale_ = std::fmax(1.0, std::fmax(std::fmax(std::fabs(x0), std::fabs(x1)),
                                     std::fmax(std::fabs(y0), std::fabs(y1))));
@@ -250,8 +264,16 @@ bool CCrossingTree::ChordsCross(const CSquare& s, const CMembers& passing) {
   if (m < 2) return false;
   const CBox b = Grown(s, margin_);
   ends_.resize(2 * m);
+  const bool nearEndsDecide = tilt_ <= kMostTiltForNearEnds;
   for (std::size_t k = 0; k < m; ++k) {  // the ends where the runs enter first, in their order
     if (!ChordEnds(b, passing[k], ends_[k], ends_[m + k])) return true;
+    if (nearEndsDecide &&
+        (TooClose(ends_[k], ends_[m + k]) ||
+         (k > 0 &&
+          (TooClose(ends_[k], ends_[k - 1]) || TooClose(ends_[k], ends_[m + k - 1]) ||
+           TooClose(ends_[m + k], ends_[k - 1]) || TooClose(ends_[m + k], ends_[m + k - 1]))))) {
+      return true;
+    }
   }
   order_.Start(ends_);
   const double around = 4 * (b.x1 - b.x0);
