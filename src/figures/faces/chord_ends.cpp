@@ -33,7 +33,8 @@ void CChordEndOrder::Start(std::vector<CChordEnd>& ends) {
   }
   heap_.clear();
   next_ = 0;
-  if (starts_.size() * kEndsPerRun <= n) {
+  merged_ = starts_.size() * kEndsPerRun <= n;
+  if (merged_) {
     Merge();
     return;
   }
@@ -46,7 +47,8 @@ void CChordEndOrder::Start(std::vector<CChordEnd>& ends) {
 
 const CChordEnd* CChordEndOrder::Next() {
   std::vector<CChordEnd>& ends = *ends_;
-  if (heap_.empty()) return next_ < ends.size() ? &ends[next_++] : nullptr;
+  if (merged_) return next_ < ends.size() ? &ends[next_++] : nullptr;
+  if (heap_.empty()) return nullptr;
   CRun& top = heap_.front();
   const CChordEnd* end = &ends[top.next++];
   if (top.next < top.end) {

@@ -40,7 +40,8 @@ class CChordEndOrder {
   std::vector<CChordEnd>* ends_ = nullptr;
   std::vector<CChordEnd> buffer_;
   std::vector<std::size_t> starts_;
-  std::vector<CRun> heap_;  // empty once merged
+  bool merged_ = false;
+  std::vector<CRun> heap_;  // of the runs not walked through, unless merged
   std::size_t next_ = 0;    // of the merged ends
   std::size_t first_ = 0;
   std::size_t last_ = 0;
