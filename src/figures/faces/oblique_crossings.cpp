@@ -152,6 +152,7 @@ class CCrossingTree {
   std::vector<CRun> shape_;           // of each run
   std::vector<std::uint32_t> rank_;   // of each run's bin among the bins
   std::vector<std::uint32_t> count_;  // runs of each bin, zero between uses
+  bool binsApart_ = false;            // no two runs of one bin
   std::vector<CLevel> levels_;        // by depth
   std::vector<CChordEnd> ends_;
   CChordEndOrder order_;
@@ -194,6 +195,7 @@ void CCrossingTree::Run() {
                                           bins.begin());
   }
   count_.assign(bins.size(), 0);
+  binsApart_ = bins.size() == n;
   open_.assign(n, 0);
   levels_.resize(kDeepest + 2);  // never reallocated while a visit holds a level's members
   Visit(CSquare{x0, y0, std::fmax(x1 - x0, y1 - y0)}, all, false, 0);
@@ -221,6 +223,7 @@ void CCrossingTree::Emit(std::uint32_t i, std::uint32_t j, const CSquare& s) {
 // Pairs of runs of different bins, from the number of runs of each bin.
 std::uint64_t CCrossingTree::CrossPairs(const CMembers& members) {
   const auto m = static_cast<std::uint64_t>(members.size());
+  if (binsApart_) return (m * m - m) / 2;
   std::uint64_t alike = 0;
   for (std::uint32_t i : members) alike += 2 * count_[rank_[i]]++ + 1;
   for (std::uint32_t i : members) count_[rank_[i]] = 0;
@@ -484,24 +487,29 @@ void CCrossingTree::Divide(const CSquare& s, const CMembers& runs, bool endsDone
     child[c] = {s.x0 + (c & 1) * half, s.y0 + (c >> 1) * half, half};
     box[c] = Grown(child[c], margin_);
     near[c] = Near(child[c]);
-    inside[c].clear();
+    inside[c].resize(runs.size());
   }
+  std::size_t count[4] = {0, 0, 0, 0};
+  // The sides of the grown quarters: those of a column share their x, those of a row their y.
+  const double xs[4] = {box[0].x0, box[0].x1, box[1].x0, box[1].x1};
+  const double ys[4] = {box[0].y0, box[0].y1, box[2].y0, box[2].y1};
   for (std::uint32_t i : runs) {
     const CRun& r = shape_[i];
-    const int left = r.a.x - grow <= midX ? 0 : 1, right = r.b.x + grow >= midX ? 1 : 0;
-    const int low = r.low - grow <= midY ? 0 : 1, high = r.high + grow >= midY ? 1 : 0;
-    for (int row = low; row <= high; ++row) {
-      for (int column = left; column <= right; ++column) {
-        const int c = column + 2 * row;
-        const CBox& q = box[c];
-        const CSideProducts products{{r.dy * (q.x0 - r.a.x), r.dy * (q.x1 - r.a.x)},
-                                     {r.dx * (q.y0 - r.a.y), r.dx * (q.y1 - r.a.y)}};
-        if (Passes(r, box[c], products) || (!endsDone && EndInside(r, near[c]))) {
-          inside[c].push_back(i);
-        }
-      }
+    const bool column[2] = {r.a.x - grow <= midX, r.b.x + grow >= midX};
+    const bool row[2] = {r.low - grow <= midY, r.high + grow >= midY};
+    const double across[4] = {r.dy * (xs[0] - r.a.x), r.dy * (xs[1] - r.a.x),
+                              r.dy * (xs[2] - r.a.x), r.dy * (xs[3] - r.a.x)};
+    const double along[4] = {r.dx * (ys[0] - r.a.y), r.dx * (ys[1] - r.a.y), r.dx * (ys[2] - r.a.y),
+                             r.dx * (ys[3] - r.a.y)};
+    for (int c = 0; c < 4; ++c) {
+      const int x = 2 * (c & 1), y = 2 * (c >> 1);
+      const CSideProducts products{{across[x], across[x + 1]}, {along[y], along[y + 1]}};
+      inside[c][count[c]] = i;  // kept or not without a branch: which is no pattern
+      count[c] += column[c & 1] && row[c >> 1] &&
+                  (Passes(r, box[c], products) || (!endsDone && EndInside(r, near[c])));
     }
   }
+  for (int c = 0; c < 4; ++c) inside[c].resize(count[c]);
   for (int c = 0; c < 4; ++c) Visit(child[c], inside[c], endsDone, depth + 1);
 }
 
