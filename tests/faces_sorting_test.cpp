@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "figures/faces/chord_ends.h"
 #include "figures/faces/radix_sort.h"
 #include "figures/point.h"
 
@@ -120,6 +121,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, FacesSorting,
                                          SortCase{"rounded_side_by_side", 100000, Rounded},
                                          SortCase{"two_values_side_by_side", 100000, TwoValues}),
                          [](const testing::TestParamInfo<SortCase>& c) { return c.param.name; });
+
+// Chord ends in runs up and down, few (merged at once) and many (walked through a heap), with
+// ties: the walk hands out every end once, in order, and knows the first and the last.
+TEST(FacesChordEndOrder, WalksTheEndsInOrder) {
+  std::mt19937 random(11);
+  for (const std::size_t runLength : {1u, 2u, 7u, 40u, 500u}) {
+    std::vector<faces::CChordEnd> ends;
+    for (std::uint32_t k = 0; k < 1000; ++k) {
+      const bool up = (k / runLength) % 2 == 0;
+      const double step = static_cast<double>(k % runLength) * (up ? 1.0 : -1.0);
+      ends.push_back({static_cast<double>(random() % 50) + step * 0.5, 0.0, k});
+    }
+    std::vector<double> expected;
+    for (const faces::CChordEnd& end : ends) expected.push_back(end.at);
+    std::sort(expected.begin(), expected.end());
+    faces::CChordEndOrder order;
+    order.Start(ends);
+    EXPECT_EQ(order.First().at, expected.front()) << runLength;
+    EXPECT_EQ(order.Last().at, expected.back()) << runLength;
+    std::vector<char> seen(expected.size(), 0);
+    std::size_t count = 0;
+    for (const faces::CChordEnd* end = order.Next(); end; end = order.Next(), ++count) {
+      ASSERT_LT(count, expected.size()) << runLength;
+      ASSERT_EQ(end->at, expected[count]) << runLength << ", end " << count;
+      ASSERT_FALSE(seen[end->chord]) << runLength << ", end " << count;
+      seen[end->chord] = 1;
+    }
+    EXPECT_EQ(count, expected.size()) << runLength;
+  }
+}
 
 }  // namespace
 }  // namespace qx::test

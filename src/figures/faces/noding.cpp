@@ -16,36 +16,48 @@ double Along(const CPlanarEdge& edge, const CDPoint& p) {
   return (p.x - edge.a.x) * (edge.b.x - edge.a.x) + (p.y - edge.a.y) * (edge.b.y - edge.a.y);
 }
 
+// Cuts by run, then in PointLess order, stably.  They are counted into the runs in the order
+// they came, which orders each run's cuts unless a meeting with an oblique came after: the sweep
+// gives the cuts of each axis run in order along it.
+void SortByRunAndPoint(const CLineRuns& runs, std::vector<CCut>& cuts) {
+  std::vector<std::uint32_t> start(runs.edges.size() + 1, 0);
+  for (const CCut& cut : cuts) ++start[cut.edge + 1];
+  for (std::size_t e = 1; e < start.size(); ++e) start[e] += start[e - 1];
+  std::vector<CCut> sorted(cuts.size());
+  {
+    std::vector<std::uint32_t> next(start.begin(), start.end() - 1);
+    for (const CCut& cut : cuts) sorted[next[cut.edge]++] = cut;
+  }
+  const auto pointLess = [](const CCut& l, const CCut& r) { return PointLess(l.at, r.at); };
+  for (std::size_t e = 0; e + 1 < start.size(); ++e) {
+    const auto from = sorted.begin() + start[e], to = sorted.begin() + start[e + 1];
+    if (!std::is_sorted(from, to, pointLess)) std::stable_sort(from, to, pointLess);
+  }
+  cuts.swap(sorted);
+}
+
 // Along a run of an axis, PointLess order is the order of the cuts; cuts of an oblique may lie
 // a rounding off its line, so they go by their projection on it.
 void SortCuts(const CLineRuns& runs, std::vector<CCut>& cuts) {
-  // Cuts with equal keys are equal, so the integer keys give the comparison's order exactly.
-  if (cuts.size() >= kRadixSortFrom) {
-    // The sweep gives the cuts of each axis run in order along it: grouped by run in the order
-    // they came, a stable sort as the one by all the keys, they are in order unless a meeting
-    // with an oblique came after.
-    StableSortByKey(cuts, [](const CCut& cut) { return std::uint64_t{cut.edge}; });
-    const auto outOfOrder = [](const CCut& l, const CCut& r) {
-      if (l.edge != r.edge) return false;
-      const std::uint64_t lx = OrderedBits(l.at.x), rx = OrderedBits(r.at.x);
-      return lx > rx || (lx == rx && OrderedBits(l.at.y) > OrderedBits(r.at.y));
-    };
-    if (std::adjacent_find(cuts.begin(), cuts.end(), outOfOrder) != cuts.end()) {
-      radix::RadixSort<3>(cuts, [](const CCut& cut, std::size_t w) {
-        return w == 2 ? cut.edge : OrderedBits(w == 1 ? cut.at.x : cut.at.y);
-      });
-    }
-  } else {
-    std::stable_sort(cuts.begin(), cuts.end(), [](const CCut& l, const CCut& r) {
-      return l.edge < r.edge || (l.edge == r.edge && PointLess(l.at, r.at));
-    });
-  }
+  SortByRunAndPoint(runs, cuts);
   auto oblique = std::lower_bound(cuts.begin(), cuts.end(), runs.firstOblique,
                                   [](const CCut& cut, std::uint32_t e) { return cut.edge < e; });
-  std::sort(oblique, cuts.end(), [&](const CCut& l, const CCut& r) {
-    if (l.edge != r.edge) return l.edge < r.edge;
-    return Along(runs.edges[l.edge], l.at) < Along(runs.edges[r.edge], r.at);
+  // Each projection is computed once.  The sort compares the cuts with it as it compared them
+  // computing it anew, so cuts of one projection keep the order among them that gave.
+  struct CAlongCut {
+    CCut cut;
+    double along;
+  };
+  std::vector<CAlongCut> along;
+  along.reserve(static_cast<std::size_t>(cuts.end() - oblique));
+  for (auto it = oblique; it != cuts.end(); ++it) {
+    along.push_back({*it, Along(runs.edges[it->edge], it->at)});
+  }
+  std::sort(along.begin(), along.end(), [](const CAlongCut& l, const CAlongCut& r) {
+    if (l.cut.edge != r.cut.edge) return l.cut.edge < r.cut.edge;
+    return l.along < r.along;
   });
+  for (const CAlongCut& cut : along) *oblique++ = cut.cut;
 }
 
 void AddPiece(const CPlanarEdge& run, const CDPoint& from, const CDPoint& to, CPlanarEdges& out) {
@@ -117,8 +129,7 @@ std::vector<CDPoint> SolidEnds(const CDrawnLines& lines) {
 // reach along one of them, is one point with them: an oblique through a crossing of walls
 // meets both there.
 CPointJoins NearAxisCutJoins(const CLineRuns& runs, const std::vector<CCut>& cuts,
-                             const CPointJoins& obliqueJoins) {
-  const std::vector<CDPoint> joined = JoinedPoints(obliqueJoins);
+                             const std::vector<CDPoint>& joined) {
   CPointJoins joins;
   auto isJoined = [&](const CDPoint& p) {
     return std::binary_search(joined.begin(), joined.end(), p, CPointOrder());
@@ -190,9 +201,14 @@ CPlanarEdges NodeDrawing(const CDrawnLines& lines) {
   const CPointJoins nearCuts = NearCutJoins(runs, cuts);
   joins.insert(joins.end(), nearCuts.begin(), nearCuts.end());
   if (!joins.empty()) {
-    const CPointJoins nearAxisCuts = NearAxisCutJoins(runs, cuts, joins);
-    joins.insert(joins.end(), nearAxisCuts.begin(), nearAxisCuts.end());
-    MovePieceEnds(CPointMerging(joins, runs.edges, runs.firstOblique, cuts, SolidEnds(lines)),
+    std::vector<CDPoint> joined = JoinedPoints(joins);
+    const CPointJoins nearAxisCuts = NearAxisCutJoins(runs, cuts, joined);
+    if (!nearAxisCuts.empty()) {
+      joins.insert(joins.end(), nearAxisCuts.begin(), nearAxisCuts.end());
+      joined = JoinedPoints(joins);
+    }
+    MovePieceEnds(CPointMerging(std::move(joined), joins, runs.edges, runs.firstOblique, cuts,
+                                SolidEnds(lines)),
                   edges);
     // A moved piece may now repeat one of any line.
     firstObliquePiece = 0;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numeric>
+#include <utility>
 
 #include "figures/faces/disjoint_sets.h"
 #include "figures/faces/plane_geometry.h"
@@ -12,12 +14,35 @@ namespace {
 
 enum PointRank : int { kOnBothAxes = 0, kOnAxisRun = 1, kObliqueEnd = 2, kComputed = 3 };
 
+constexpr std::uint32_t kEmpty = UINT32_MAX;
+
+// The bits of a coordinate, -0 with 0, as equal coordinates have them.
+std::uint64_t Bits(double value) {
+  const double zeroMerged = value + 0.0;  // -0.0 + 0.0 is +0.0
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &zeroMerged, sizeof bits);
+  return bits;
+}
+
+std::uint64_t Mixed(std::uint64_t value) {
+  value ^= value >> 33;
+  value *= 0xff51afd7ed558ccdull;
+  return value ^ (value >> 29);
+}
+
 }  // namespace
 
+std::size_t CPointMerging::SlotOf(const CDPoint& p) const {
+  return static_cast<std::size_t>(Mixed(Bits(p.x) ^ Mixed(Bits(p.y)))) & (slots_.size() - 1);
+}
+
+// The joined points are apart, so a point is at most one of them.
 std::size_t CPointMerging::IndexOf(const CDPoint& p) const {
-  auto it = std::lower_bound(points_.begin(), points_.end(), p, CPointOrder());
-  return it != points_.end() && *it == p ? static_cast<std::size_t>(it - points_.begin())
-                                         : points_.size();
+  for (std::size_t slot = SlotOf(p);; slot = (slot + 1) & (slots_.size() - 1)) {
+    const std::uint32_t i = slots_[slot];
+    if (i == kEmpty) return points_.size();
+    if (points_[i] == p) return i;
+  }
 }
 
 std::vector<CPointMerging::CRank> CPointMerging::Ranks(
@@ -56,10 +81,18 @@ std::vector<CPointMerging::CRank> CPointMerging::Ranks(
 // Joined points form groups by chains of joins, which can run far along a line; within a group
 // each point goes to the best point not farther than the reach from it, the best first, so no
 // point moves by more than the reach.
-CPointMerging::CPointMerging(const CPointJoins& joins, const CPlanarEdges& runs,
-                             std::uint32_t firstOblique, const std::vector<CCut>& cuts,
-                             const std::vector<CDPoint>& solidEnds)
-    : points_(JoinedPoints(joins)) {
+CPointMerging::CPointMerging(std::vector<CDPoint> points, const CPointJoins& joins,
+                             const CPlanarEdges& runs, std::uint32_t firstOblique,
+                             const std::vector<CCut>& cuts, const std::vector<CDPoint>& solidEnds)
+    : points_(std::move(points)) {
+  std::size_t size = 16;
+  while (size < 2 * points_.size()) size *= 2;
+  slots_.assign(size, kEmpty);
+  for (std::uint32_t i = 0; i < points_.size(); ++i) {
+    std::size_t slot = SlotOf(points_[i]);
+    while (slots_[slot] != kEmpty) slot = (slot + 1) & (size - 1);
+    slots_[slot] = i;
+  }
   const std::vector<CRank> rank = Ranks(joins, runs, firstOblique, cuts, solidEnds);
   CDisjointSets sets(points_.size());
   for (const CPointJoin& pair : joins) {

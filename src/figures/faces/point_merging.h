@@ -31,9 +31,11 @@ class CPointMerging {
   // line moves it; then a crossing of a horizontal and a vertical run keeps both straight, a
   // point on one such run keeps that run straight, a drawn oblique end comes next, a computed
   // crossing last; among those the one nearest its oblique line, then the first in PointLess
-  // order.  `solidEnds` are the ends of the solid lines, sorted.
-  CPointMerging(const CPointJoins& joins, const CPlanarEdges& runs, std::uint32_t firstOblique,
-                const std::vector<CCut>& cuts, const std::vector<CDPoint>& solidEnds);
+  // order.  `points` are JoinedPoints(joins); `solidEnds` are the ends of the solid lines,
+  // sorted.
+  CPointMerging(std::vector<CDPoint> points, const CPointJoins& joins, const CPlanarEdges& runs,
+                std::uint32_t firstOblique, const std::vector<CCut>& cuts,
+                const std::vector<CDPoint>& solidEnds);
 
   // The point that stands for `p` (p itself when it was joined to nothing).
   CDPoint Map(const CDPoint& p) const;
@@ -45,12 +47,16 @@ class CPointMerging {
     double off;
   };
   std::size_t IndexOf(const CDPoint& p) const;
+  std::size_t SlotOf(const CDPoint& p) const;
   std::vector<CRank> Ranks(const CPointJoins& joins, const CPlanarEdges& runs,
                            std::uint32_t firstOblique, const std::vector<CCut>& cuts,
                            const std::vector<CDPoint>& solidEnds) const;
 
   std::vector<CDPoint> points_;  // every joined point, sorted
   std::vector<CDPoint> standFor_;
+  // The positions of the points by a hash of their coordinates, open addressed: far more points
+  // are looked up than are joined.
+  std::vector<std::uint32_t> slots_;
 };
 
 }  // namespace qx::faces
