@@ -74,12 +74,23 @@ bool AllNumbers(const CLineRuns& runs) {
       });
 }
 
+// Whether the verticals together span few enough lines; told before any cut is made, so that a
+// layer the sweep takes (a grid of whole lines) does not make most of its cuts twice.
+bool SpanFewLines(const CLineRuns& runs, std::uint32_t horizontalsEnd) {
+  std::size_t budget = kSpannedPerRun * runs.firstOblique;
+  for (std::uint32_t v = horizontalsEnd; v < runs.firstOblique; ++v) {
+    const CLinesSpanned lines = LinesSpanned(runs, runs.edges[v]);
+    if (lines.last - lines.first > budget) return false;
+    budget -= lines.last - lines.first;
+  }
+  return true;
+}
+
 // The cuts the sweep below makes, in its order: by vertical, then by horizontal, the ones open
 // where the vertical is met, those whose ends lie at its x or on either side of it.  False, with
-// `cuts` as they were, once the verticals span more lines than the budget.
+// no cut made, where the verticals span more lines than the budget.
 bool CutAlongLines(const CLineRuns& runs, std::uint32_t horizontalsEnd, std::vector<CCut>& cuts) {
-  const std::size_t cutsBefore = cuts.size();
-  std::size_t budget = kSpannedPerRun * runs.firstOblique;
+  if (!SpanFewLines(runs, horizontalsEnd)) return false;
   // Per line, its first run that does not end before the vertical's x.
   std::vector<std::uint32_t> mark(runs.horizontals.size());
   for (std::size_t l = 0; l < mark.size(); ++l) mark[l] = runs.horizontals[l].begin;
@@ -87,11 +98,6 @@ bool CutAlongLines(const CLineRuns& runs, std::uint32_t horizontalsEnd, std::vec
     const CPlanarEdge& edge = runs.edges[v];
     const std::uint64_t x = OrderedBits(edge.a.x);
     const CLinesSpanned lines = LinesSpanned(runs, edge);
-    if (lines.last - lines.first > budget) {
-      cuts.resize(cutsBefore);
-      return false;
-    }
-    budget -= lines.last - lines.first;
     for (std::size_t l = lines.first; l < lines.last; ++l) {
       const std::uint32_t end = runs.horizontals[l].end;
       std::uint32_t h = mark[l];
