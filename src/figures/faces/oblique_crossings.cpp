@@ -75,6 +75,7 @@ bool Passes(const CRun& r, const CBox& b, const CSideProducts& p) {
 // the ends between them leave some two neighbours as close, since each end's error is at least
 // a 10^15th of another's (the least is the unit, the largest the unit times the tilt).
 constexpr double kMostTiltForNearEnds = 1e12;
+constexpr std::size_t kRunsSearchedForNearEnds = 4;
 
 bool TooClose(const CChordEnd& u, const CChordEnd& v) {
   return u.at <= v.at ? v.at - u.at < v.error + u.error : u.at - v.at < u.error + v.error;
@@ -285,10 +286,12 @@ bool CCrossingTree::ChordsCross(const CSquare& s, const CMembers& passing) {
   if (m < 2) return false;
   const CBox b = Grown(s, margin_);
   ends_.resize(2 * m);
-  const bool nearEndsDecide = tilt_ <= kMostTiltForNearEnds;
+  // Near ends are looked for among the first runs alone: lines through one point have them
+  // there, and a square whose runs do not cross then pays little for the search.
+  const std::size_t searched = tilt_ <= kMostTiltForNearEnds ? kRunsSearchedForNearEnds : 0;
   for (std::size_t k = 0; k < m; ++k) {  // the ends where the runs enter first, in their order
     if (!ChordEnds(b, passing[k], ends_[k], ends_[m + k])) return true;
-    if (nearEndsDecide &&
+    if (k < searched &&
         (TooClose(ends_[k], ends_[m + k]) ||
          (k > 0 &&
           (TooClose(ends_[k], ends_[k - 1]) || TooClose(ends_[k], ends_[m + k - 1]) ||
