@@ -363,6 +363,17 @@ void CCrossingTree::PairEnds(const CSquare& s, const CMembers& members) {
   }
 }
 
+// Whether the ends (a - centre, b - centre) lie so far from a square's centre that their reach
+// asks less turn than the square's spread does, whatever their distances come to: the larger
+// coordinate, less far more than the rounding of a distance, is at most the distance.
+bool FarEnds(double ax, double ay, double bx, double by, double spread) {
+  if (!std::isfinite(ax + ay + bx + by)) return false;
+  const double nearer =
+      std::fmin(std::fmax(std::fabs(ax), std::fabs(ay)), std::fmax(std::fabs(bx), std::fabs(by)));
+  const double r = nearer * (1 - 0x1p-40) - kPointSpread;
+  return r > 0 && kEndReach / r <= spread;
+}
+
 // Two runs through the square turned by the least turn of each or more cross within the spread
 // of its centre (the turn is at least the square's diagonal over the spread), and each lies
 // beyond the reach of the other's line where the other ends (the turn is at least the reach of
@@ -371,27 +382,41 @@ CTurns CCrossingTree::Turns(const CSquare& s, const CMembers& passing) {
   const std::size_t m = passing.size();
   const CDPoint centre(s.y0 + s.side / 2, s.x0 + s.side / 2);
   const double diagonal = std::sqrt(2.0) * (s.side + 2 * margin_);
+  const double spread = diagonal / kPointSpread;
+  const double leastFar = spread >= 1.0 ? kHalfTurn : std::asin(spread);
   CTurns turns;
   turns.angle.resize(m);
   turns.least.resize(m);
-  turns.order.resize(m);
+  struct CAngleAt {
+    std::uint64_t angle;  // its bits in the order of the angles
+    std::uint32_t at;
+  };
+  std::vector<CAngleAt> byAngle(m);
   for (std::size_t k = 0; k < m; ++k) {
     const CPlanarEdge& e = Edge(passing[k]);
     double& angle = angle_[passing[k]];
     if (std::isnan(angle)) angle = std::atan2(e.b.y - e.a.y, e.b.x - e.a.x) + kHalfTurn / 2;
     turns.angle[k] = angle;
-    const double r = std::fmin(std::hypot(e.a.x - centre.x, e.a.y - centre.y),
-                               std::hypot(e.b.x - centre.x, e.b.y - centre.y)) -
-                     kPointSpread;
-    const double sine = r > 0 ? std::fmax(kEndReach / r, diagonal / kPointSpread) : 1.0;
+    byAngle[k] = {OrderedBits(angle), static_cast<std::uint32_t>(k)};
+    const double ax = e.a.x - centre.x, ay = e.a.y - centre.y;
+    const double bx = e.b.x - centre.x, by = e.b.y - centre.y;
+    if (FarEnds(ax, ay, bx, by, spread)) {
+      turns.least[k] = leastFar;
+      continue;
+    }
+    const double r = std::fmin(std::hypot(ax, ay), std::hypot(bx, by)) - kPointSpread;
+    const double sine = r > 0 ? std::fmax(kEndReach / r, spread) : 1.0;
     turns.least[k] = sine >= 1.0 ? kHalfTurn : std::asin(sine);
-    turns.order[k] = static_cast<std::uint32_t>(k);
   }
   // Equal angles stay in the order of their positions.
-  std::stable_sort(turns.order.begin(), turns.order.end(), [&](std::uint32_t l, std::uint32_t r) {
-    return turns.angle[l] < turns.angle[r];
-  });
-  for (std::uint32_t k : turns.order) turns.sorted.push_back(turns.angle[k]);
+  std::stable_sort(byAngle.begin(), byAngle.end(),
+                   [](const CAngleAt& l, const CAngleAt& r) { return l.angle < r.angle; });
+  turns.order.reserve(m);
+  turns.sorted.reserve(m);
+  for (const CAngleAt& k : byAngle) {
+    turns.order.push_back(k.at);
+    turns.sorted.push_back(turns.angle[k.at]);
+  }
   return turns;
 }
 
