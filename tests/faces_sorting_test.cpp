@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "figures/faces/chord_ends.h"
+#include "figures/faces/point_merging.h"
 #include "figures/faces/radix_sort.h"
+#include "figures/faces/plane_geometry.h"
 #include "figures/point.h"
 
 namespace qx::test {
@@ -149,6 +152,27 @@ TEST(FacesChordEndOrder, WalksTheEndsInOrder) {
       seen[end->chord] = 1;
     }
     EXPECT_EQ(count, expected.size()) << runLength;
+  }
+}
+
+// Joined points told apart before they are sorted are what sorting them all gives, bit for bit:
+// many joins of few points, and points that differ only in the sign of a zero.
+TEST(FacesJoinedPoints, AreWhatSortingAllGives) {
+  std::mt19937 random(5);
+  for (const bool zeros : {false, true}) {
+    const std::vector<double> values = {0.0, zeros ? -0.0 : 0.0, 1.25, -3.5, 2e-5};
+    auto any = [&] { return values[random() % values.size()]; };
+    faces::CPointJoins joins;
+    for (int k = 0; k < 500; ++k) joins.push_back({{any(), any()}, {any(), any()}, 0.0, 0.0});
+    std::vector<CDPoint> expected;
+    for (const faces::CPointJoin& join : joins) expected.insert(expected.end(), {join.p, join.q});
+    std::sort(expected.begin(), expected.end(), faces::CPointOrder());
+    expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+    const std::vector<CDPoint> points = faces::JoinedPoints(joins);
+    ASSERT_EQ(points.size(), expected.size()) << zeros;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+      EXPECT_EQ(std::memcmp(&points[k], &expected[k], sizeof(CDPoint)), 0) << zeros << ", " << k;
+    }
   }
 }
 

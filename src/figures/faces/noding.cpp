@@ -16,6 +16,9 @@ double Along(const CPlanarEdge& edge, const CDPoint& p) {
   return (p.x - edge.a.x) * (edge.b.x - edge.a.x) + (p.y - edge.a.y) * (edge.b.y - edge.a.y);
 }
 
+// A run's cuts up to this many are sorted by insertion: they come nearly in order.
+constexpr std::ptrdiff_t kFewCuts = 32;
+
 // Cuts by run, then in PointLess order, stably.  They are counted into the runs in the order
 // they came, which orders each run's cuts unless a meeting with an oblique came after: the sweep
 // gives the cuts of each axis run in order along it.
@@ -31,7 +34,17 @@ void SortByRunAndPoint(const CLineRuns& runs, std::vector<CCut>& cuts) {
   const auto pointLess = [](const CCut& l, const CCut& r) { return PointLess(l.at, r.at); };
   for (std::size_t e = 0; e + 1 < start.size(); ++e) {
     const auto from = sorted.begin() + start[e], to = sorted.begin() + start[e + 1];
-    if (!std::is_sorted(from, to, pointLess)) std::stable_sort(from, to, pointLess);
+    if (std::is_sorted(from, to, pointLess)) continue;
+    if (to - from > kFewCuts) {
+      std::stable_sort(from, to, pointLess);
+      continue;
+    }
+    for (auto it = from + 1; it != to; ++it) {  // by insertion, which keeps ties in place too
+      const CCut cut = *it;
+      auto at = it;
+      for (; at != from && pointLess(cut, *(at - 1)); --at) *at = *(at - 1);
+      *at = cut;
+    }
   }
   cuts.swap(sorted);
 }

@@ -75,6 +75,7 @@ bool Passes(const CRun& r, const CBox& b, const CSideProducts& p) {
 // the ends between them leave some two neighbours as close, since each end's error is at least
 // a 10^15th of another's (the least is the unit, the largest the unit times the tilt).
 constexpr double kMostTiltForNearEnds = 1e12;
+constexpr std::size_t kRunsSearchedForNearEnds = 4;
 
 bool TooClose(const CChordEnd& u, const CChordEnd& v) {
   return u.at <= v.at ? v.at - u.at < v.error + u.error : u.at - v.at < u.error + v.error;
@@ -96,20 +97,36 @@ struct CTurns {
   // Visits the positions in `order` of the runs whose angle lies within the least turn of run k.
   template <typename Visit>
   void Within(std::size_t k, Visit&& visit) const {
+    Spans(k, [&](std::size_t from, std::size_t to) {
+      for (std::size_t at = from; at < to; ++at) visit(at);
+    });
+  }
+
+  // How many Within visits.
+  std::size_t CountWithin(std::size_t k) const {
+    std::size_t count = 0;
+    Spans(k, [&](std::size_t from, std::size_t to) { count += to - from; });
+    return count;
+  }
+
+ private:
+  // Hands out the spans of positions in `order` that Within visits, in order.
+  template <typename Span>
+  void Spans(std::size_t k, Span&& span) const {
     const double a = angle[k], w = least[k];
     if (w >= kHalfTurn / 2) {
-      for (std::size_t at = 0; at < order.size(); ++at) visit(at);
+      span(0, order.size());
       return;
     }
-    auto span = [&](double from, double to) {
-      auto it = std::lower_bound(sorted.begin(), sorted.end(), from);
-      for (; it != sorted.end() && *it <= to; ++it) {
-        visit(static_cast<std::size_t>(it - sorted.begin()));
-      }
+    auto between = [&](double from, double to) {
+      const auto first = std::lower_bound(sorted.begin(), sorted.end(), from);
+      const auto last = std::upper_bound(first, sorted.end(), to);
+      span(static_cast<std::size_t>(first - sorted.begin()),
+           static_cast<std::size_t>(last - sorted.begin()));
     };
-    span(std::fmax(a - w, 0.0), std::fmin(a + w, kHalfTurn));
-    if (a - w < 0.0) span(a - w + kHalfTurn, kHalfTurn);
-    if (a + w > kHalfTurn) span(0.0, a + w - kHalfTurn);
+    between(std::fmax(a - w, 0.0), std::fmin(a + w, kHalfTurn));
+    if (a - w < 0.0) between(a - w + kHalfTurn, kHalfTurn);
+    if (a + w > kHalfTurn) between(0.0, a + w - kHalfTurn);
   }
 };
 
@@ -138,7 +155,7 @@ class CCrossingTree {
   bool ChordsCross(const CSquare& s, const CMembers& passing);
   bool ChordEnds(const CBox& b, std::uint32_t i, CChordEnd& enter, CChordEnd& leave) const;
   void PairEnds(const CSquare& s, const CMembers& members);
-  CTurns Turns(const CSquare& s, const CMembers& passing) const;
+  CTurns Turns(const CSquare& s, const CMembers& passing);
   CMembers Partners(const CTurns& turns, const CMembers& passing) const;
   void CutAtOnePoint(const CSquare& s, const CMembers& passing, const CMembers& partner);
   bool TakeAsPoint(const CSquare& s, const CMembers& passing, bool last);
@@ -150,6 +167,7 @@ class CCrossingTree {
   std::vector<std::uint64_t>& pairs_;
   std::vector<CCut>& cuts_;
   std::vector<CRun> shape_;           // of each run
+  std::vector<double> angle_;         // of each run's line, once needed (else NaN)
   std::vector<std::uint32_t> rank_;   // of each run's bin among the bins
   std::vector<std::uint32_t> count_;  // runs of each bin, zero between uses
   bool binsApart_ = false;            // no two runs of one bin
@@ -197,6 +215,7 @@ void CCrossingTree::Run() {
   count_.assign(bins.size(), 0);
   binsApart_ = bins.size() == n;
   open_.assign(n, 0);
+  angle_.assign(n, std::nan(""));
   levels_.resize(kDeepest + 2);  // never reallocated while a visit holds a level's members
   Visit(CSquare{x0, y0, std::fmax(x1 - x0, y1 - y0)}, all, false, 0);
   StableSortByKey(pairs_, [](std::uint64_t pair) { return pair; });
@@ -267,10 +286,12 @@ bool CCrossingTree::ChordsCross(const CSquare& s, const CMembers& passing) {
   if (m < 2) return false;
   const CBox b = Grown(s, margin_);
   ends_.resize(2 * m);
-  const bool nearEndsDecide = tilt_ <= kMostTiltForNearEnds;
+  // Near ends are looked for among the first runs alone: lines through one point have them
+  // there, and a square whose runs do not cross then pays little for the search.
+  const std::size_t searched = tilt_ <= kMostTiltForNearEnds ? kRunsSearchedForNearEnds : 0;
   for (std::size_t k = 0; k < m; ++k) {  // the ends where the runs enter first, in their order
     if (!ChordEnds(b, passing[k], ends_[k], ends_[m + k])) return true;
-    if (nearEndsDecide &&
+    if (k < searched &&
         (TooClose(ends_[k], ends_[m + k]) ||
          (k > 0 &&
           (TooClose(ends_[k], ends_[k - 1]) || TooClose(ends_[k], ends_[m + k - 1]) ||
@@ -342,32 +363,60 @@ void CCrossingTree::PairEnds(const CSquare& s, const CMembers& members) {
   }
 }
 
+// Whether the ends (a - centre, b - centre) lie so far from a square's centre that their reach
+// asks less turn than the square's spread does, whatever their distances come to: the larger
+// coordinate, less far more than the rounding of a distance, is at most the distance.
+bool FarEnds(double ax, double ay, double bx, double by, double spread) {
+  if (!std::isfinite(ax + ay + bx + by)) return false;
+  const double nearer =
+      std::fmin(std::fmax(std::fabs(ax), std::fabs(ay)), std::fmax(std::fabs(bx), std::fabs(by)));
+  const double r = nearer * (1 - 0x1p-40) - kPointSpread;
+  return r > 0 && kEndReach / r <= spread;
+}
+
 // Two runs through the square turned by the least turn of each or more cross within the spread
 // of its centre (the turn is at least the square's diagonal over the spread), and each lies
 // beyond the reach of the other's line where the other ends (the turn is at least the reach of
 // an end over the distance of the nearer end from the crossing).
-CTurns CCrossingTree::Turns(const CSquare& s, const CMembers& passing) const {
+CTurns CCrossingTree::Turns(const CSquare& s, const CMembers& passing) {
   const std::size_t m = passing.size();
   const CDPoint centre(s.y0 + s.side / 2, s.x0 + s.side / 2);
   const double diagonal = std::sqrt(2.0) * (s.side + 2 * margin_);
+  const double spread = diagonal / kPointSpread;
+  const double leastFar = spread >= 1.0 ? kHalfTurn : std::asin(spread);
   CTurns turns;
   turns.angle.resize(m);
   turns.least.resize(m);
-  turns.order.resize(m);
+  struct CAngleAt {
+    std::uint64_t angle;  // its bits in the order of the angles
+    std::uint32_t at;
+  };
+  std::vector<CAngleAt> byAngle(m);
   for (std::size_t k = 0; k < m; ++k) {
     const CPlanarEdge& e = Edge(passing[k]);
-    turns.angle[k] = std::atan2(e.b.y - e.a.y, e.b.x - e.a.x) + kHalfTurn / 2;
-    const double r = std::fmin(std::hypot(e.a.x - centre.x, e.a.y - centre.y),
-                               std::hypot(e.b.x - centre.x, e.b.y - centre.y)) -
-                     kPointSpread;
-    const double sine = r > 0 ? std::fmax(kEndReach / r, diagonal / kPointSpread) : 1.0;
+    double& angle = angle_[passing[k]];
+    if (std::isnan(angle)) angle = std::atan2(e.b.y - e.a.y, e.b.x - e.a.x) + kHalfTurn / 2;
+    turns.angle[k] = angle;
+    byAngle[k] = {OrderedBits(angle), static_cast<std::uint32_t>(k)};
+    const double ax = e.a.x - centre.x, ay = e.a.y - centre.y;
+    const double bx = e.b.x - centre.x, by = e.b.y - centre.y;
+    if (FarEnds(ax, ay, bx, by, spread)) {
+      turns.least[k] = leastFar;
+      continue;
+    }
+    const double r = std::fmin(std::hypot(ax, ay), std::hypot(bx, by)) - kPointSpread;
+    const double sine = r > 0 ? std::fmax(kEndReach / r, spread) : 1.0;
     turns.least[k] = sine >= 1.0 ? kHalfTurn : std::asin(sine);
-    turns.order[k] = static_cast<std::uint32_t>(k);
   }
-  std::sort(turns.order.begin(), turns.order.end(), [&](std::uint32_t l, std::uint32_t r) {
-    return turns.angle[l] < turns.angle[r] || (turns.angle[l] == turns.angle[r] && l < r);
-  });
-  for (std::uint32_t k : turns.order) turns.sorted.push_back(turns.angle[k]);
+  // Equal angles stay in the order of their positions.
+  std::stable_sort(byAngle.begin(), byAngle.end(),
+                   [](const CAngleAt& l, const CAngleAt& r) { return l.angle < r.angle; });
+  turns.order.reserve(m);
+  turns.sorted.reserve(m);
+  for (const CAngleAt& k : byAngle) {
+    turns.order.push_back(k.at);
+    turns.sorted.push_back(turns.angle[k.at]);
+  }
   return turns;
 }
 
@@ -430,7 +479,7 @@ bool CCrossingTree::TakeAsPoint(const CSquare& s, const CMembers& passing, bool 
   const std::size_t m = passing.size();
   const CTurns turns = Turns(s, passing);
   std::size_t paired = 0;
-  for (std::size_t k = 0; k < m; ++k) turns.Within(k, [&](std::size_t) { ++paired; });
+  for (std::size_t k = 0; k < m; ++k) paired += turns.CountWithin(k);
   if (!last && paired > 8 * m + 32) return false;
   for (std::size_t k = 0; k < m; ++k) {
     turns.Within(k, [&](std::size_t at) { Emit(passing[k], passing[turns.order[at]], s); });

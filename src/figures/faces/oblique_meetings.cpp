@@ -20,6 +20,7 @@ class CLineMeeting {
     a_ = o.a;
     b_ = o.b;
     line_ = runs.LineOf(o);
+    lineLength_ = std::hypot(line_.b.x - line_.a.x, line_.b.y - line_.a.y);
     const double across = std::fabs(frame.V(b_) - frame.V(a_));
     window_ = kObliqueReach * std::hypot(b_.x - a_.x, b_.y - a_.y) / across + kObliqueReach;
   }
@@ -51,7 +52,7 @@ class CLineMeeting {
     for (const CDPoint& end : {edge.a, edge.b}) {
       if (end == a_ || end == b_) {
         endOnOblique = true;
-      } else if (NearRun(end, a_, b_, line_.a, line_.b)) {
+      } else if (NearRun(end, a_, b_, line_.a, line_.b, lineLength_)) {
         cuts_.push_back({oblique_, end});
         endOnOblique = true;
       }
@@ -71,6 +72,7 @@ class CLineMeeting {
   std::vector<CCut>& cuts_;
   CDPoint a_, b_;
   CPlanarEdge line_;
+  double lineLength_ = 0.0;
   double window_ = 0.0;
 };
 
@@ -85,7 +87,24 @@ void MeetAxisLines(const CLineRuns& runs, const std::vector<CAxisLine>& lines,
   for (auto it = first; it != lines.end() && it->key <= high; ++it) meeting.Meet(*it);
 }
 
-void MeetOblique(const CLineRuns& runs, std::uint32_t i, std::uint32_t j, std::vector<CCut>& cuts) {
+// The oblique runs and the lengths of the lines they lie on, each computed once.
+struct CObliqueLines {
+  const CLineRuns& runs;
+  std::vector<double> length;  // by line less the number of horizontal and vertical lines
+
+  explicit CObliqueLines(const CLineRuns& r) : runs(r) {
+    for (const CPlanarEdge& line : runs.obliqueLines) {
+      length.push_back(std::hypot(line.b.x - line.a.x, line.b.y - line.a.y));
+    }
+  }
+  double LengthOf(const CPlanarEdge& run) const {
+    return length[run.line - runs.horizontals.size() - runs.verticals.size()];
+  }
+};
+
+void MeetOblique(const CObliqueLines& lines, std::uint32_t i, std::uint32_t j,
+                 std::vector<CCut>& cuts) {
+  const CLineRuns& runs = lines.runs;
   const CPlanarEdge& p = runs.edges[i];
   const CPlanarEdge& q = runs.edges[j];
   // Runs of one line meet only end to end, and rounding must not make them cross.
@@ -94,11 +113,16 @@ void MeetOblique(const CLineRuns& runs, std::uint32_t i, std::uint32_t j, std::v
   // An end near a run lies on it when it lies within the reach of the run's line.
   const CPlanarEdge& pLine = runs.LineOf(p);
   const CPlanarEdge& qLine = runs.LineOf(q);
+  const double pLength = lines.LengthOf(p), qLength = lines.LengthOf(q);
   for (const CDPoint& end : {q.a, q.b}) {
-    if (NearRun(end, p.a, p.b, pLine.a, pLine.b)) cuts.push_back({i, end}), endOnOther = true;
+    if (NearRun(end, p.a, p.b, pLine.a, pLine.b, pLength)) {
+      cuts.push_back({i, end}), endOnOther = true;
+    }
   }
   for (const CDPoint& end : {p.a, p.b}) {
-    if (NearRun(end, q.a, q.b, qLine.a, qLine.b)) cuts.push_back({j, end}), endOnOther = true;
+    if (NearRun(end, q.a, q.b, qLine.a, qLine.b, qLength)) {
+      cuts.push_back({j, end}), endOnOther = true;
+    }
   }
   if (endOnOther || !CrossProperly(p.a, p.b, q.a, q.b)) return;
   const CDPoint at = CrossingPoint(p.a, p.b, q.a, q.b);
@@ -154,8 +178,9 @@ bool MayMeet(const CPlanarEdge& p, double pLength, const CPlanarEdge& q) {
 // Pairs of nearly one direction (a hatching) meet only where their offsets are close: where
 // they meet, their offsets differ by at most the reach on each and the turn between them over
 // the distance from the centre.
-void MeetAlike(const CLineRuns& runs, const std::vector<CObliqueKey>& keys, double radius,
+void MeetAlike(const CObliqueLines& lines, const std::vector<CObliqueKey>& keys, double radius,
                const std::vector<double>& length, std::vector<CCut>& cuts) {
+  const CLineRuns& runs = lines.runs;
   std::vector<std::uint32_t> order(keys.size());
   for (std::uint32_t k = 0; k < order.size(); ++k) order[k] = k;
   std::sort(order.begin(), order.end(), [&](std::uint32_t l, std::uint32_t r) {
@@ -171,22 +196,23 @@ void MeetAlike(const CLineRuns& runs, const std::vector<CObliqueKey>& keys, doub
       const std::uint32_t i = std::min(order[k], order[m]), j = std::max(order[k], order[m]);
       const CPlanarEdge& p = runs.edges[runs.firstOblique + i];
       if (!MayMeet(p, length[i], runs.edges[runs.firstOblique + j])) continue;
-      MeetOblique(runs, runs.firstOblique + i, runs.firstOblique + j, cuts);
+      MeetOblique(lines, runs.firstOblique + i, runs.firstOblique + j, cuts);
     }
   }
 }
 
 // Pairs of different directions are paired where they may meet, found in a division of the
 // plane (lines through one point are cut there at once).
-void MeetUnlike(const CLineRuns& runs, const std::vector<CObliqueKey>& keys,
+void MeetUnlike(const CObliqueLines& lines, const std::vector<CObliqueKey>& keys,
                 const std::vector<double>& length, std::vector<CCut>& cuts) {
+  const CLineRuns& runs = lines.runs;
   std::vector<long long> bins;
   bins.reserve(keys.size());
   for (const CObliqueKey& key : keys) bins.push_back(key.bin);
   for (const std::uint64_t pair : UnlikeObliquePairs(runs, bins, cuts)) {
     const auto k = static_cast<std::uint32_t>(pair >> 32), m = static_cast<std::uint32_t>(pair);
     if (MayMeet(runs.edges[runs.firstOblique + k], length[k], runs.edges[runs.firstOblique + m])) {
-      MeetOblique(runs, runs.firstOblique + k, runs.firstOblique + m, cuts);
+      MeetOblique(lines, runs.firstOblique + k, runs.firstOblique + m, cuts);
     }
   }
 }
@@ -200,8 +226,9 @@ void MeetObliques(const CLineRuns& runs, std::vector<CCut>& cuts) {
     length.push_back(
         std::hypot(runs.edges[e].b.x - runs.edges[e].a.x, runs.edges[e].b.y - runs.edges[e].a.y));
   }
-  MeetAlike(runs, keys, radius, length, cuts);
-  MeetUnlike(runs, keys, length, cuts);
+  const CObliqueLines lines(runs);
+  MeetAlike(lines, keys, radius, length, cuts);
+  MeetUnlike(lines, keys, length, cuts);
 }
 
 }  // namespace

@@ -45,14 +45,14 @@ inline bool NearInterior(const CDPoint& p, const CDPoint& a, const CDPoint& b) {
 }
 
 // True when `p` lies strictly between the ends of the run a-b and within the oblique reach of
-// the line it lies on, the line through c and d.
+// the line it lies on, the line through c and d, `cd` long (std::hypot of d - c).
 inline bool NearRun(const CDPoint& p, const CDPoint& a, const CDPoint& b, const CDPoint& c,
-                    const CDPoint& d) {
+                    const CDPoint& d, double cd) {
   if (p == a || p == b) return false;
   const double dx = b.x - a.x, dy = b.y - a.y;
   const double along = (p.x - a.x) * dx + (p.y - a.y) * dy;
   if (!(along > 0.0 && along < dx * dx + dy * dy)) return false;
-  return std::fabs(Cross(c, d, p)) < kObliqueReach * std::hypot(d.x - c.x, d.y - c.y);
+  return std::fabs(Cross(c, d, p)) < kObliqueReach * cd;
 }
 
 // The y of the line through a and b at x (a.x != b.x); exact at the ends.

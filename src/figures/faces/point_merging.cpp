@@ -30,11 +30,42 @@ std::uint64_t Mixed(std::uint64_t value) {
   return value ^ (value >> 29);
 }
 
+// The first slot of a point among `size` (a power of two).
+std::size_t SlotIn(const CDPoint& p, std::size_t size) {
+  return static_cast<std::size_t>(Mixed(Bits(p.x) ^ Mixed(Bits(p.y)))) & (size - 1);
+}
+
+std::size_t SlotsFor(std::size_t points) {
+  std::size_t size = 16;
+  while (size < 2 * points) size *= 2;
+  return size;
+}
+
+bool SameBits(const CDPoint& p, const CDPoint& q) { return std::memcmp(&p, &q, sizeof p) == 0; }
+
+// The points, each once, in the order they first come; false where two equal points differ in
+// the sign of a zero or a coordinate is not a number.
+bool FirstOfEach(const CPointJoins& joins, std::vector<CDPoint>& points) {
+  std::vector<std::uint32_t> slots(SlotsFor(2 * joins.size()), kEmpty);
+  auto add = [&](const CDPoint& p) {
+    if (std::isnan(p.x) || std::isnan(p.y)) return false;
+    std::size_t slot = SlotIn(p, slots.size());
+    for (; slots[slot] != kEmpty; slot = (slot + 1) & (slots.size() - 1)) {
+      if (points[slots[slot]] == p) return SameBits(points[slots[slot]], p);
+    }
+    slots[slot] = static_cast<std::uint32_t>(points.size());
+    points.push_back(p);
+    return true;
+  };
+  for (const CPointJoin& join : joins) {
+    if (!add(join.p) || !add(join.q)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
-std::size_t CPointMerging::SlotOf(const CDPoint& p) const {
-  return static_cast<std::size_t>(Mixed(Bits(p.x) ^ Mixed(Bits(p.y)))) & (slots_.size() - 1);
-}
+std::size_t CPointMerging::SlotOf(const CDPoint& p) const { return SlotIn(p, slots_.size()); }
 
 // The joined points are apart, so a point is at most one of them.
 std::size_t CPointMerging::IndexOf(const CDPoint& p) const {
@@ -85,8 +116,7 @@ CPointMerging::CPointMerging(std::vector<CDPoint> points, const CPointJoins& joi
                              const CPlanarEdges& runs, std::uint32_t firstOblique,
                              const std::vector<CCut>& cuts, const std::vector<CDPoint>& solidEnds)
     : points_(std::move(points)) {
-  std::size_t size = 16;
-  while (size < 2 * points_.size()) size *= 2;
+  const std::size_t size = SlotsFor(points_.size());
   slots_.assign(size, kEmpty);
   for (std::uint32_t i = 0; i < points_.size(); ++i) {
     std::size_t slot = SlotOf(points_[i]);
@@ -141,10 +171,16 @@ CPointMerging::CPointMerging(std::vector<CDPoint> points, const CPointJoins& joi
   }
 }
 
+// A point is named by many joins, so they are told apart first and only the rest sorted.  Equal
+// points that differ in the sign of a zero are each what the sort of them all leaves first, so
+// then, and where a coordinate is not a number, all are sorted.
 std::vector<CDPoint> JoinedPoints(const CPointJoins& joins) {
   std::vector<CDPoint> points;
   points.reserve(joins.size() * 2);
-  for (const CPointJoin& join : joins) points.insert(points.end(), {join.p, join.q});
+  if (!FirstOfEach(joins, points)) {
+    points.clear();
+    for (const CPointJoin& join : joins) points.insert(points.end(), {join.p, join.q});
+  }
   std::sort(points.begin(), points.end(), CPointOrder());
   points.erase(std::unique(points.begin(), points.end()), points.end());
   return points;
