@@ -77,9 +77,10 @@ TEST(OrderedRanges, AFailureIsThrownWhereItsRangeIsTaken) {
                      1000, 10, threads,
                      [&](std::size_t begin, std::size_t) {
                        // The calling thread makes its ranges slowly, so that the helpers, however
-                       // slowly they start (under a sanitizer, on a loaded machine), make most.
+                       // slowly they start (under a sanitizer, on a loaded machine), make most;
+                       // for a whole millisecond, since Windows does not sleep for less.
                        if (std::this_thread::get_id() == caller) {
-                         std::this_thread::sleep_for(std::chrono::microseconds(200));
+                         std::this_thread::sleep_for(std::chrono::milliseconds(2));
                        }
                        if (begin != 370) return begin;
                        failedOnAHelper = std::this_thread::get_id() != caller;
