@@ -135,10 +135,13 @@ bool XYLess(const CEnd& l, const CEnd& r) {
 
 // The ends as the noding lays the edges out: the horizontal pieces line after line, so a first
 // stretch of ends in order of y, then x, and the vertical ones after them, in order of x, then
-// y.  The length of that first stretch; 0 where the ends are not laid out so, or are too many
-// for the copy of the first stretch to cost no more memory than the sort's buffer.
+// y.  The length of that first stretch; 0 where the ends are not laid out so, too few for the
+// sort to take more than a comparison sort, or too many for the copy of the first stretch to
+// cost no more memory than the sort's buffer.
 std::size_t RowsLaidOut(const std::vector<CEnd>& ends) {
-  if (ends.size() > radix::kBufferedUpTo || ends.empty() || Unusual(ends.front())) return 0;
+  if (ends.size() < kRadixSortFrom || ends.size() > radix::kBufferedUpTo || Unusual(ends.front())) {
+    return 0;
+  }
   std::size_t split = 1;
   while (split < ends.size() && ByYThenX(ends[split - 1], ends[split])) {
     if (Unusual(ends[split])) return 0;
