@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "figures/faces/chord_ends.h"
+#include "figures/faces/planar_graph.h"
 #include "figures/faces/point_merging.h"
 #include "figures/faces/radix_sort.h"
 #include "figures/faces/plane_geometry.h"
@@ -172,6 +173,45 @@ TEST(FacesJoinedPoints, AreWhatSortingAllGives) {
     ASSERT_EQ(points.size(), expected.size()) << zeros;
     for (std::size_t k = 0; k < points.size(); ++k) {
       EXPECT_EQ(std::memcmp(&points[k], &expected[k], sizeof(CDPoint)), 0) << zeros << ", " << k;
+    }
+  }
+}
+
+// Pieces of a lattice of lines laid out as the noding lays them, horizontals line after line and
+// verticals after them, and the same pieces in a shuffled order: both are numbered into the same
+// junctions, in PointLess order, each end at the junction of its point.  With a zero of either
+// sign among the coordinates, as with neither.
+TEST(PlanarGraphJunctions, AreNumberedAlikeLaidOutOrShuffled) {
+  for (const double zero : {0.0, -0.0}) {
+    faces::CPlanarEdges edges;
+    const auto piece = [&](double ax, double ay, double bx, double by) {
+      faces::CPlanarEdge& e = edges.emplace_back();
+      e.a = CDPoint(ay, ax);
+      e.b = CDPoint(by, bx);
+    };
+    const auto at = [&](int k) { return k == 4 ? zero : k * 0.25 - 1.0; };
+    for (int y = 0; y < 40; ++y) {
+      for (int x = 0; x + 1 < 40; x += 1 + y % 3) piece(at(x), at(y), at(x + 1), at(y));
+    }
+    for (int x = 0; x < 40; ++x) {
+      for (int y = 0; y + 1 < 40; ++y) piece(at(x), at(y), at(x), at(y + 1));
+    }
+    faces::CPlanarEdges shuffled = edges;
+    std::shuffle(shuffled.begin(), shuffled.end(), std::mt19937(3));
+    const faces::CPlanarGraph laid = faces::PlanarGraph(edges);
+    const faces::CPlanarGraph mixed = faces::PlanarGraph(shuffled);
+    ASSERT_EQ(laid.points.size(), mixed.points.size());
+    for (std::size_t j = 0; j < laid.points.size(); ++j) {
+      EXPECT_TRUE(laid.points[j] == mixed.points[j]) << j;
+      if (j > 0) {
+        EXPECT_TRUE(faces::PointLess(laid.points[j - 1], laid.points[j])) << j;
+      }
+    }
+    for (const faces::CPlanarGraph* graph : {&laid, &mixed}) {
+      for (std::uint32_t e = 0; e < graph->edges.size(); ++e) {
+        EXPECT_TRUE(graph->From(faces::CPlanarGraph::FromA(e)) == graph->edges[e].a) << e;
+        EXPECT_TRUE(graph->From(faces::CPlanarGraph::FromB(e)) == graph->edges[e].b) << e;
+      }
     }
   }
 }

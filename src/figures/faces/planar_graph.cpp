@@ -114,6 +114,61 @@ CDPoint PointOf(const CEnd& end) {
   return p;
 }
 
+// The bits of an end's x and y, ordered as the doubles are.
+std::uint64_t XBits(const CEnd& end) { return OrderedBits(PointOf(end).x); }
+std::uint64_t YBits(const CEnd& end) { return OrderedBits(PointOf(end).y); }
+
+// Not a number, or a zero with a sign, whose ends the merge below might order unlike the sort.
+bool Unusual(const CEnd& end) {
+  const CDPoint p = PointOf(end);
+  return std::isnan(p.x) || std::isnan(p.y) || (p.x == 0.0 && std::signbit(p.x)) ||
+         (p.y == 0.0 && std::signbit(p.y));
+}
+
+bool ByYThenX(const CEnd& l, const CEnd& r) {
+  return YBits(l) < YBits(r) || (YBits(l) == YBits(r) && XBits(l) <= XBits(r));
+}
+
+bool XYLess(const CEnd& l, const CEnd& r) {
+  return XBits(l) < XBits(r) || (XBits(l) == XBits(r) && YBits(l) < YBits(r));
+}
+
+// The ends as the noding lays the edges out: the horizontal pieces line after line, so a first
+// stretch of ends in order of y, then x, and the vertical ones after them, in order of x, then
+// y.  The length of that first stretch; 0 where the ends are not laid out so, too few for the
+// sort to take more than a comparison sort, or too many for the copy of the first stretch to
+// cost no more memory than the sort's buffer.
+std::size_t RowsLaidOut(const std::vector<CEnd>& ends) {
+  if (ends.size() < kRadixSortFrom || ends.size() > radix::kBufferedUpTo || Unusual(ends.front())) {
+    return 0;
+  }
+  std::size_t split = 1;
+  while (split < ends.size() && ByYThenX(ends[split - 1], ends[split])) {
+    if (Unusual(ends[split])) return 0;
+    ++split;
+  }
+  for (std::size_t i = split; i < ends.size(); ++i) {
+    if (Unusual(ends[i]) || (i > split && XYLess(ends[i], ends[i - 1]))) return 0;
+  }
+  return split;
+}
+
+// The ends so laid out in the order SortByPoint gives, handed to `ordered`: the first stretch
+// put in order by a stable sort by x alone, and merged with the rest.
+template <class Ordered>
+void MergeLaidOut(const std::vector<CEnd>& ends, std::size_t split, Ordered ordered) {
+  std::vector<CEnd> rows(ends.begin(), ends.begin() + static_cast<std::ptrdiff_t>(split));
+  StableSortByKey(rows, XBits);
+  std::size_t r = 0, c = split;
+  while (r < rows.size() || c < ends.size()) {
+    if (c == ends.size() || (r < rows.size() && !XYLess(ends[c], rows[r]))) {
+      ordered(rows[r++]);
+    } else {
+      ordered(ends[c++]);
+    }
+  }
+}
+
 // One sort of the edge ends, by integer keys, numbers the junctions and tells every end its number.
 // The noding lays the pieces of a line one after another, so an edge that starts where the one
 // before it ends takes that end's junction without a place in the sort.  The ends are counted
@@ -130,14 +185,22 @@ void NumberJunctions(CPlanarGraph& graph, unsigned threads) {
     if (!follows(e)) ends.push_back(EndAt(edges[e].a, CPlanarGraph::FromA(e)));
     ends.push_back(EndAt(edges[e].b, CPlanarGraph::FromB(e)));
   }
-  SortByPoint(
-      ends, [](const CEnd& end) { return PointOf(end); }, threads);
+  const std::size_t split = RowsLaidOut(ends);
+  if (split == 0) {
+    SortByPoint(
+        ends, [](const CEnd& end) { return PointOf(end); }, threads);
+  }
   graph.origins.assign(edges.size() * 2, 0);
   graph.points.reserve(ends.size());  // pages of the reserve that stay unused are never touched
-  for (const CEnd& end : ends) {
+  const auto number = [&](const CEnd& end) {
     const CDPoint at = PointOf(end);
     if (graph.points.empty() || graph.points.back() != at) graph.points.push_back(at);
     graph.origins[end.half] = static_cast<std::uint32_t>(graph.points.size() - 1);
+  };
+  if (split == 0) {
+    for (const CEnd& end : ends) number(end);
+  } else {
+    MergeLaidOut(ends, split, number);
   }
   for (std::uint32_t e = 1; e < edges.size(); ++e) {
     if (follows(e))
