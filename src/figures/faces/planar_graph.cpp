@@ -237,7 +237,7 @@ bool OrderAlongAxes(const CPlanarGraph& graph, std::uint32_t* first, std::uint32
     const double dx = q.x - p.x, dy = q.y - p.y;
     if (!std::isfinite(dx) || !std::isfinite(dy) || (dx != 0.0 && dy != 0.0)) return false;
     halves[k] = first[k];
-    planes[k] = dy == 0.0 ? (dx < 0.0 ? 0 : 2) : (dy < 0.0 ? 1 : 3);
+    planes[k] = HalfPlane({dx, dy, first[k]});  // unscaled: the same signs and zeros
     ++inPlane[planes[k]];
   }
   int start[4] = {0, inPlane[0], inPlane[0] + inPlane[1], inPlane[0] + inPlane[1] + inPlane[2]};
